@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+typedef void CURL;
+
+namespace zandrel::engine {
+
+// A safe file name, never empty: the last path component without direction controls,
+// control bytes, reserved characters or trailing dots and blanks; "download" when nothing is left.
+std::string sanitize_filename(std::string_view name);
+
+// The file name of the handle's last response: Content-Disposition (filename*=, then filename=),
+// else the last path component of `effective_url`, else "download". Always sanitized.
+std::string filename_from_response(CURL* handle, std::string_view effective_url);
+
+// The name rules of filename_from_response on an already read header value.
+std::string filename_from_disposition(CURL* handle, std::string_view disposition, std::string_view effective_url);
+
+// `path` itself when nothing exists there, else "stem (n).ext" with the first free n.
+std::filesystem::path unique_path(const std::filesystem::path& path);
+
+}  // namespace zandrel::engine

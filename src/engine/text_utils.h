@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+typedef void CURL;
+
+namespace zandrel::engine {
+
+// Percent-encodes every byte except ASCII letters, digits and "-._~" (upper-case hex).
+std::string url_encode(std::string_view text);
+// libcurl's unescaping ("%XX" only; "+" stays); the input unchanged when unescaping fails.
+std::string url_decode(CURL* handle, std::string_view text);
+
+// Without leading and trailing " \t\r\n".
+std::string trim(std::string_view text);
+// ASCII letters lower-cased, every other byte unchanged.
+std::string to_lower(std::string_view text);
+
+// UTF-8 to UTF-16 and back; invalid sequences become U+FFFD.
+std::u16string utf8_to_wide(std::string_view text);
+std::string to_utf8(std::u16string_view text);
+inline std::string to_utf8(const std::u16string& text) { return to_utf8(std::u16string_view(text)); }
+std::string to_utf8(const std::filesystem::path& path);
+// A file-system path from UTF-8 text (the bytes are taken unchanged on Linux).
+std::filesystem::path path_from_utf8(std::string_view text);
+
+// Removes the Unicode direction-control characters that can disguise a file's real extension.
+void strip_bidi_controls(std::string& text);
+
+}  // namespace zandrel::engine

@@ -1,0 +1,130 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace zandrel::platform {
+
+namespace {
+constexpr size_t max_write = size_t{1} << 30;
+}
+
+UniqueFd open_append_shared(const std::filesystem::path& path) {
+    return UniqueFd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+}
+
+UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate) {
+    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644));
+}
+
+UniqueFd open_for_reading(const std::filesystem::path& path) {
+    return UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool write_all_at(int fd, const char* data, size_t size, int64_t offset) {
+    while (size > 0) {
+        const size_t piece = size < max_write ? size : max_write;
+        ssize_t n = ::pwrite(fd, data, piece, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+int64_t read_head(int fd, char* buffer, size_t size) {
+    size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(fd, buffer + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<int64_t>(got);
+}
+
+bool set_file_size(int fd, int64_t size) {
+    int rc;
+    do {
+        rc = ::ftruncate(fd, static_cast<off_t>(size));
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+int64_t file_size(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+namespace {
+
+bool copy_into_twin(const std::filesystem::path& from, const std::filesystem::path& to) {
+    UniqueFd in = open_for_reading(from);
+    if (!in) return false;
+    std::string twin_name = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
+    UniqueFd out(::mkostemp(twin_name.data(), O_CLOEXEC));
+    if (!out) return false;
+    const std::filesystem::path twin = twin_name;
+    auto fail = [&] {
+        std::error_code ec;
+        std::filesystem::remove(twin, ec);
+        return false;
+    };
+    ::fchmod(out.get(), 0644);
+    std::string buffer(1 << 20, '\0');
+    for (;;) {
+        ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail();
+        if (n == 0) break;
+        if (!write_all(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) return fail();
+    }
+    if (::fsync(out.get()) != 0) return fail();
+    out.reset();
+    if (::rename(twin.c_str(), to.c_str()) != 0) return fail();
+    ::unlink(from.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EXDEV) return false;
+    return copy_into_twin(from, to);
+}
+
+bool set_origin_attributes(const std::filesystem::path& file, std::string_view origin_url,
+                           std::string_view referrer_url) {
+    if (::setxattr(file.c_str(), "user.xdg.origin.url", origin_url.data(), origin_url.size(), 0) != 0) return false;
+    if (!referrer_url.empty() &&
+        ::setxattr(file.c_str(), "user.xdg.referrer.url", referrer_url.data(), referrer_url.size(), 0) != 0)
+        return false;
+    return true;
+}
+
+bool is_terminal(int fd) { return ::isatty(fd) == 1; }
+
+}  // namespace zandrel::platform

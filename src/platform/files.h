@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/unique_fd.h"
+
+namespace zandrel::platform {
+
+// Opens a file for appending, creating it (0644) when missing; other processes may read and
+// write it at the same time. Not inherited by child processes. Empty on failure.
+UniqueFd open_append_shared(const std::filesystem::path& path);
+
+// Opens a file for positional writes, creating it (0644) when missing; `truncate` empties it.
+UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate);
+
+// Opens a file for reading. Empty on failure.
+UniqueFd open_for_reading(const std::filesystem::path& path);
+
+// Writes all of `data` at the descriptor's current position; false when any write fails.
+bool write_all(int fd, std::string_view data);
+
+// Writes all of `data` at `offset` in pieces of at most 1 GiB; false when a write fails or writes nothing.
+bool write_all_at(int fd, const char* data, size_t size, int64_t offset);
+
+// Reads up to `size` bytes from the start of the file; the count read, or -1 on failure.
+int64_t read_head(int fd, char* buffer, size_t size);
+
+// Sets the file's length; a longer file stays sparse, so this costs no disk writes.
+bool set_file_size(int fd, int64_t size);
+
+// The size of a regular file, or -1 when it cannot be read.
+int64_t file_size(const std::filesystem::path& path);
+
+// Moves `from` over `to`, replacing it; across file systems copies into a twin beside `to`,
+// syncs it, renames it into place and deletes `from`.
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Records where a downloaded file came from in the freedesktop extended attributes
+// (user.xdg.origin.url, and user.xdg.referrer.url when a referrer is given). False when the file
+// system keeps no user attributes.
+bool set_origin_attributes(const std::filesystem::path& file, std::string_view origin_url,
+                           std::string_view referrer_url);
+
+// True when the descriptor is a terminal (console colours are written only then).
+bool is_terminal(int fd);
+
+}  // namespace zandrel::platform

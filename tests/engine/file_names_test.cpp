@@ -1,0 +1,79 @@
+#include "engine/file_names.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "support/test_files.h"
+
+namespace zandrel::engine {
+namespace {
+
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+CurlHandle make_handle() { return CurlHandle(curl_easy_init(), curl_easy_cleanup); }
+
+TEST(SanitizeFilename, MakesSafeNonEmptyNames) {
+    struct Case {
+        std::string_view input, expected;
+    };
+    const Case cases[] = {
+        {"C:\\dir\\...", "download"},
+        {"re:port?.txt. ", "re_port_.txt"},
+        {"evil\u202Etxt.exe", "eviltxt.exe"},
+        {"../../etc/passwd", "passwd"},
+        {"..", "download"},
+        {"", "download"},
+        {"a<b>c\"d|e*f", "a_b_c_d_e_f"},
+        {"tab\there\x01.bin", "tab_here_.bin"},
+        {"na\xC3\xAFve.txt", "na\xC3\xAFve.txt"},
+        {"dir/", "download"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sanitize_filename(c.input), c.expected) << c.input;
+}
+
+TEST(FilenameFromDisposition, HeaderThenUrlThenFallback) {
+    auto handle = make_handle();
+    struct Case {
+        std::string_view disposition, url, expected;
+    };
+    const Case cases[] = {
+        {"attachment; filename*=UTF-8''na%C3%AFve.txt", "http://h/x", "na\xC3\xAFve.txt"},
+        {"attachment; filename=\"a b.zip\"", "http://h/x", "a b.zip"},
+        {"attachment; filename*=UTF-8''", "http://h/x.bin", "download"},
+        {"attachment; filename*=UTF-8''%2E%2E%2Fsecret; filename=\"other\"", "http://h/x", "secret"},
+        {"attachment; filename*=UTF-8''..%2F..%2Fevil.sh", "http://h/x", "evil.sh"},
+        {"attachment; filename=\"q%20x.bin\"", "http://h/x", "q%20x.bin"},  // plain names are not decoded
+        {"attachment; filename=  plain.txt ; size=3", "http://h/x", "plain.txt"},
+        {"attachment; filename=\"\"", "http://h/dir/f.bin", "f.bin"},
+        {"inline", "http://host/dir/file%20x.bin?q=1#frag", "file x.bin"},
+        {"", "http://host", "download"},
+        {"", "http://host/dir/", "download"},
+        {"", "https://host/a%2F..%2Fb", "b"},
+        {"", "", "download"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filename_from_disposition(handle.get(), c.disposition, c.url), c.expected) << c.disposition << c.url;
+}
+
+TEST(UniquePath, CountsUpToTheFirstFreeName) {
+    test::TempDir dir;
+    const auto report = dir.path() / "report.pdf";
+    EXPECT_EQ(unique_path(report), report);
+    std::ofstream(report) << "x";
+    std::ofstream(dir.path() / "report (1).pdf") << "x";
+    EXPECT_EQ(unique_path(report), dir.path() / "report (2).pdf");
+
+    const auto plain = dir.path() / "README";
+    std::ofstream(plain) << "x";
+    EXPECT_EQ(unique_path(plain), dir.path() / "README (1)");
+
+    // A dangling link still names something: writing through it would land elsewhere.
+    const auto link = dir.path() / "link.bin";
+    std::filesystem::create_symlink(dir.path() / "nowhere", link);
+    EXPECT_EQ(unique_path(link), dir.path() / "link (1).bin");
+}
+
+}  // namespace
+}  // namespace zandrel::engine
