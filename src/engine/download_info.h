@@ -39,7 +39,7 @@ struct Segment {
     int32_t index = 0;
     int64_t start = 0;
     int64_t end = -1;             // inclusive; -1 open-ended
-    CopyableAtomic<int64_t> downloaded{0};  // written only by the segment's own transfer
+    CopyableAtomic<int64_t> downloaded{0};  // written only by the segment's own transfer; atomic so records copy safely
     int64_t length = 0;           // 0 or less: unknown
     CopyableAtomic<int64_t> published{0};  // what other threads read of `downloaded`
     CopyableAtomic<bool> complete{false};
@@ -100,7 +100,7 @@ struct DownloadInfo {
     int64_t created_at = 0;  // ticks; 0 not yet set
     CopyableAtomic<int64_t> started_at{0};
     CopyableAtomic<int64_t> completed_at{0};
-    int64_t speed_sampled_at = 0;  // steady-clock nanoseconds
+    CopyableAtomic<int64_t> speed_sampled_at{0};  // steady-clock nanoseconds; copied while a run samples
     CopyableAtomic<int64_t> speed_limit{0};  // bytes per second; 0 none
 };
 

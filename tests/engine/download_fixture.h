@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/download_task.h"
+#include "engine/logger.h"
+#include "engine/network_config.h"
+#include "support/test_files.h"
+#include "support/test_http_server.h"
+#include "task_watcher.h"
+
+namespace zandrel::test {
+
+inline constexpr int64_t KiB = 1024;
+inline constexpr int64_t MiB = 1024 * KiB;
+
+// A test HTTP server, a private folder and fast retries; the engine's process-wide settings go
+// back to their defaults afterwards.
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Logger::instance().console = false;
+        engine::NetworkConfig config;
+        config.retry_delay = 1;
+        config.max_retries = 0;
+        engine::set_network_config(config);
+    }
+    void TearDown() override {
+        engine::set_network_config(engine::NetworkConfig{});
+        engine::global_rate_limiter().set_rate(0);
+        engine::set_image_processor(nullptr);
+        engine::Logger::instance().console = true;
+    }
+
+    void set_config(int max_retries, uint32_t connections = 0) {
+        engine::NetworkConfig config;
+        config.retry_delay = 1;
+        config.max_retries = max_retries;
+        config.connections = connections;
+        engine::set_network_config(config);
+    }
+
+    // Writes a source file of `size` random bytes and serves it at `path` with `options`.
+    std::filesystem::path serve(const std::string& path, int64_t size, nlohmann::json options = nlohmann::json::object(),
+                                uint32_t seed = 7) {
+        const auto file = write_random_file(dir.path() / "source" / path.substr(1), size, seed);
+        options["file"] = file.string();
+        server.route(path, options);
+        return file;
+    }
+
+    std::filesystem::path out_dir() const { return dir.path() / "out"; }
+
+    engine::DownloadInfo record_for(const std::string& path) const {
+        engine::DownloadInfo info;
+        info.url = server.url(path);
+        info.output_path = out_dir().string() + "/";
+        return info;
+    }
+
+    // Requests for `path` that fetched data (the probe's first-byte request left out).
+    std::vector<RecordedRequest> transfers(const std::string& path) const {
+        std::vector<RecordedRequest> out;
+        for (auto& r : server.requests_for(path)) {
+            if (r.method == "GET" && r.range != "bytes=0-0") out.push_back(r);
+        }
+        return out;
+    }
+
+    TestHttpServer server;
+    TempDir dir;
+};
+
+}  // namespace zandrel::test

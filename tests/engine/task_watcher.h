@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/download_task.h"
+
+namespace zandrel::test {
+
+// Follows a task through its callbacks, the way its owner would, and waits for its thread to end.
+class TaskWatcher {
+public:
+    explicit TaskWatcher(engine::DownloadTask& task) : task_(task) {
+        task.on_state = [this](engine::DownloadState s, const std::string& message) {
+            std::lock_guard lock(mutex_);
+            states_.push_back(s);
+            messages_.push_back(message);
+            changed_.notify_all();
+        };
+        task.on_complete = [this](const core::Result<>& result) {
+            std::lock_guard lock(mutex_);
+            results_.push_back(result);
+        };
+        task.on_finished = [this] {
+            std::lock_guard lock(mutex_);
+            ++finished_;
+            changed_.notify_all();
+        };
+    }
+
+    // Waits until the task thread has ended `runs` times in all.
+    bool wait_finished(int runs = 1, std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return finished_ >= runs; });
+    }
+
+    // Waits until the task's record satisfies `done` (polled every 10 ms).
+    template <typename Predicate>
+    bool wait_until(Predicate done, std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            if (done(task_)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done(task_);
+    }
+
+    std::vector<engine::DownloadState> states() const {
+        std::lock_guard lock(mutex_);
+        return states_;
+    }
+    std::vector<std::string> messages() const {
+        std::lock_guard lock(mutex_);
+        return messages_;
+    }
+    std::vector<core::Result<>> results() const {
+        std::lock_guard lock(mutex_);
+        return results_;
+    }
+
+private:
+    engine::DownloadTask& task_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<engine::DownloadState> states_;
+    std::vector<std::string> messages_;
+    std::vector<core::Result<>> results_;
+    int finished_ = 0;
+};
+
+}  // namespace zandrel::test
