@@ -28,6 +28,10 @@ struct SegmentTransfer {
     bool checked_range = false;
     bool range_ignored = false;
     bool write_failed = false;
+    // Received bytes not yet written: libcurl hands over 16 KiB at a time, and many threads
+    // writing such small pieces into one file spend their time fighting over its lock.
+    std::vector<char> pending;
+    int64_t flushed_at = 0;  // steady nanoseconds; slow transfers still show progress promptly
 };
 
 namespace {
@@ -36,8 +40,9 @@ constexpr int64_t KiB = 1024;
 constexpr int64_t MiB = 1024 * KiB;
 constexpr int64_t GiB = 1024 * MiB;
 constexpr int segment_attempts = 3;
-// Large receive blocks keep the per-block work (write, two limiters) off the hot path.
-constexpr long receive_buffer = 512 * 1024;
+constexpr long receive_buffer = 256 * 1024;  // fewer, larger reads from the socket
+constexpr size_t write_batch = 1024 * 1024;
+constexpr int64_t write_interval_ns = 200'000'000;
 
 uint32_t segments_for_size(int64_t total) {
     if (total < 1 * MiB) return 1;
@@ -45,6 +50,24 @@ uint32_t segments_for_size(int64_t total) {
     if (total < 100 * MiB) return 8;
     if (total < 1 * GiB) return 16;
     return 32;
+}
+
+// Writes the batched bytes at the segment's next offset; only written bytes count as downloaded,
+// so a resume always starts right after what is on disk.
+bool flush_pending(SegmentTransfer& transfer) {
+    if (transfer.pending.empty()) return true;
+    Segment& segment = *transfer.segment;
+    const bool ok = platform::write_all_at(transfer.fd, transfer.pending.data(), transfer.pending.size(),
+                                           segment.start + segment.downloaded);
+    if (ok) {
+        segment.downloaded = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
+        segment.published = segment.downloaded.load();
+    } else {
+        transfer.write_failed = true;
+    }
+    transfer.pending.clear();
+    transfer.flushed_at = steady_nanos();
+    return ok;
 }
 
 size_t segment_write_callback(char* data, size_t size, size_t count, void* context) {
@@ -66,7 +89,9 @@ int64_t content_range_start(std::string_view value) {
 }  // namespace
 
 core::Result<> DownloadTask::detect_file_info() {
-    set_state(DownloadState::Detecting, "Detecting file info");
+    if (!enter_state(DownloadState::Detecting, "Detecting file info")) {
+        return core::make_error(core::code::cancelled, core::msg::cancelled);
+    }
     if (auto probed = read_file_info(); !probed) return probed;
 
     const std::string output = info.output_path;
@@ -83,7 +108,8 @@ core::Result<> DownloadTask::detect_file_info() {
         if (!output.empty()) std::filesystem::create_directories(target, ec);
         target /= path_from_utf8(detected_filename);
     }
-    target = unique_path(target);
+    // Claiming the temporary file keeps a download that starts at the same moment off this name.
+    target = claim_unique_path(target, ".zandrelpart");
     {
         std::lock_guard lock(run_mutex);
         info.suggested_filename = to_utf8(target.filename());
@@ -134,7 +160,9 @@ core::Result<> DownloadTask::plan_segments() {
 }
 
 core::Result<> DownloadTask::run_segments() {
-    set_state(DownloadState::Downloading, "Downloading");
+    if (!enter_state(DownloadState::Downloading, "Downloading")) {
+        return core::make_error(core::code::cancelled, core::msg::cancelled);
+    }
     if (info.started_at == 0) info.started_at = now_ticks();
     info.speed_sampled_at = steady_nanos();
     bytes_at_last_sample = info.downloaded;
@@ -225,7 +253,9 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
             segment.published = 0;
         }
         transfer.checked_range = false;
-        const CURLcode rc = curl_easy_perform(h);
+        const CURLcode perform_rc = curl_easy_perform(h);
+        const bool flushed = flush_pending(transfer);
+        const CURLcode rc = flushed ? perform_rc : CURLE_WRITE_ERROR;
         CURLcode outcome = rc;
         if (rc == CURLE_OK) {
             if (segment.length <= 0 || segment.length == segment.downloaded) {
@@ -254,22 +284,21 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         long status = 0;
         curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
         // A 206 for other bytes than those asked for would be written to the wrong place.
-        const int64_t expected = segment.start + segment.downloaded;
+        const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
         if (status != 206 || content_range_start(response_header(transfer.handle, "Content-Range")) != expected) {
             transfer.range_ignored = true;
             return 0;
         }
         transfer.checked_range = true;
     }
+    const int64_t received = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
     int64_t take = static_cast<int64_t>(n);
-    if (segment.length > 0) take = std::clamp<int64_t>(segment.length - segment.downloaded, 0, take);
+    if (segment.length > 0) take = std::clamp<int64_t>(segment.length - received, 0, take);
     if (take > 0) {
-        if (!platform::write_all_at(transfer.fd, data, static_cast<size_t>(take), segment.start + segment.downloaded)) {
-            transfer.write_failed = true;
-            return 0;
-        }
-        segment.downloaded = segment.downloaded + take;
-        segment.published = segment.downloaded.load();
+        if (transfer.pending.size() + static_cast<size_t>(take) > write_batch && !flush_pending(transfer)) return 0;
+        if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
+        transfer.pending.insert(transfer.pending.end(), data, data + take);
+        if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
         limiter.consume(take);
         global_rate_limiter().consume(take);
     }

@@ -39,6 +39,7 @@ core::Result<> DownloadTask::start() {
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
+    thread_done_ = false;
     thread_ = std::thread([this] { thread_main(); });
     return {};
 }
@@ -101,23 +102,26 @@ void DownloadTask::join_thread() {
     if (thread_.joinable()) thread_.join();
 }
 
+std::string DownloadTask::id() const {
+    std::lock_guard lock(run_mutex);
+    return info.id;
+}
+
 void DownloadTask::set_state(DownloadState state, std::string_view message) {
     info.state = state;
     std::string text(message);
     if (!text.empty()) set_text(&DownloadInfo::error_message, text);
     if (on_state) on_state(state, text);
-    std::string id;
-    {
-        std::lock_guard lock(run_mutex);
-        id = info.id;
-    }
-    ZLOG_INF("Task {} state: {} - {}", id, static_cast<int>(state), text);
+    ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
 }
 
-bool DownloadTask::settle(DownloadState state) {
-    std::lock_guard lock(run_mutex);
-    if (paused || stop_requested) return false;
-    info.state = state;
+bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (paused || stop_requested) return false;
+        info.state = state;
+    }
+    set_state(state, message);
     return true;
 }
 
@@ -161,6 +165,7 @@ void DownloadTask::thread_main() {
         if (cancel_requested_) remove_partial_files();
     }
     if (on_finished) on_finished();
+    thread_done_ = true;
 }
 
 bool DownloadTask::wait_for_retry(int64_t seconds) {
@@ -203,8 +208,7 @@ void DownloadTask::run() {
         if (result) {
             write_zone_identifier();
             info.completed_at = now_ticks();
-            if (!settle(DownloadState::Completed)) return;
-            set_state(DownloadState::Completed, "Download complete");
+            if (!enter_state(DownloadState::Completed, "Download complete")) return;
             if (on_complete) on_complete(result);
             return;
         }
@@ -213,13 +217,11 @@ void DownloadTask::run() {
         const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
         if (!final_failure) {
             const int32_t count = info.retry_count.fetch_add(1) + 1;
-            if (!settle(DownloadState::Retrying)) return;
-            set_state(DownloadState::Retrying, result.error().to_string());
+            if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
             if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
             continue;
         }
-        if (!settle(DownloadState::Failed)) return;
-        set_state(DownloadState::Failed, result.error().to_string());
+        if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
         if (on_complete) on_complete(result);
         return;
     }

@@ -47,8 +47,15 @@ public:
     void stop();              // shutdown: pause an active run and wait for its thread
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
+    // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
+    // asked for, so that the run never overwrites the state that call set.
+    bool enter_state(DownloadState state, std::string_view message);
 
     DownloadState state() const { return info.state; }
+    std::string id() const;
+    // True when no task thread is left but, at most, one that only has to be joined: starting
+    // the task then never waits for a callback that is still running.
+    bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
     int64_t speed() const { return speed_.load(std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
@@ -93,12 +100,11 @@ private:
     void run();
     core::Result<> download_segment(size_t index, int fd);
     core::Result<> fail_permanently(int32_t code, std::string_view message);
-    // Publishes a final state unless a pause, cancel or stop got there first.
-    bool settle(DownloadState state);
     void set_text(std::string DownloadInfo::*field, std::string value);
     bool wait_for_retry(int64_t seconds);
 
     std::atomic<int64_t> speed_{0};
+    std::atomic<bool> thread_done_{true};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap

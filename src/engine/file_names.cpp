@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/text_utils.h"
+#include "platform/files.h"
 
 namespace zandrel::engine {
 
@@ -74,19 +75,38 @@ std::string filename_from_response(CURL* handle, std::string_view effective_url)
     return filename_from_disposition(handle, value, effective_url);
 }
 
+namespace {
+
+bool is_free(const std::filesystem::path& p) {
+    // A dangling link still names something: writing through it would land elsewhere.
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(p, ec);
+    return ec || status.type() == std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path numbered(const std::filesystem::path& path, unsigned long long n) {
+    if (n == 0) return path;
+    return path.parent_path() / fmt::format("{} ({}){}", path.stem().string(), n, path.extension().string());
+}
+
+}  // namespace
+
 std::filesystem::path unique_path(const std::filesystem::path& path) {
-    auto is_free = [](const std::filesystem::path& p) {
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(p, ec);
-        return ec || status.type() == std::filesystem::file_type::not_found;
-    };
-    if (is_free(path)) return path;
-    const auto parent = path.parent_path();
-    const std::string stem = path.stem().string();
-    const std::string ext = path.extension().string();
-    for (unsigned long long n = 1;; ++n) {
-        auto candidate = parent / fmt::format("{} ({}){}", stem, n, ext);
+    for (unsigned long long n = 0;; ++n) {
+        auto candidate = numbered(path, n);
         if (is_free(candidate)) return candidate;
+    }
+}
+
+std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix) {
+    for (unsigned long long n = 0;; ++n) {
+        auto candidate = numbered(path, n);
+        if (!is_free(candidate)) continue;
+        switch (platform::create_new_file(std::filesystem::path(candidate.string() + std::string(claim_suffix)))) {
+            case platform::CreateResult::created: return candidate;
+            case platform::CreateResult::exists: continue;
+            case platform::CreateResult::failed: return candidate;
+        }
     }
 }
 

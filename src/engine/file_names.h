@@ -22,4 +22,9 @@ std::string filename_from_disposition(CURL* handle, std::string_view disposition
 // `path` itself when nothing exists there, else "stem (n).ext" with the first free n.
 std::filesystem::path unique_path(const std::filesystem::path& path);
 
+// The first of `path`, "stem (1).ext", ... that is free and whose `claim_suffix` twin this call
+// could create: two downloads of one name never share a target, even when they start together.
+// When the twin cannot be created for another reason, that candidate is returned unclaimed.
+std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix);
+
 }  // namespace zandrel::engine

@@ -23,6 +23,12 @@ UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate) {
     return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644));
 }
 
+CreateResult create_new_file(const std::filesystem::path& path) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd) return CreateResult::created;
+    return errno == EEXIST ? CreateResult::exists : CreateResult::failed;
+}
+
 UniqueFd open_for_reading(const std::filesystem::path& path) {
     return UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
 }

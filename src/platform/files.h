@@ -15,6 +15,10 @@ UniqueFd open_append_shared(const std::filesystem::path& path);
 // Opens a file for positional writes, creating it (0644) when missing; `truncate` empties it.
 UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate);
 
+enum class CreateResult { created, exists, failed };
+// Creates an empty file (0644) only when nothing exists at `path`: the atomic way to claim a name.
+CreateResult create_new_file(const std::filesystem::path& path);
+
 // Opens a file for reading. Empty on failure.
 UniqueFd open_for_reading(const std::filesystem::path& path);
 

@@ -75,5 +75,19 @@ TEST(UniquePath, CountsUpToTheFirstFreeName) {
     EXPECT_EQ(unique_path(link), dir.path() / "link (1).bin");
 }
 
+TEST(ClaimUniquePath, TwoClaimsOfOneNameNeverMeet) {
+    test::TempDir dir;
+    const auto target = dir.path() / "clip.mp4";
+    const auto first = claim_unique_path(target, ".part");
+    const auto second = claim_unique_path(target, ".part");  // nothing at clip.mp4 yet, but it is claimed
+    EXPECT_EQ(first, target);
+    EXPECT_EQ(second, dir.path() / "clip (1).mp4");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "clip.mp4.part"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "clip (1).mp4.part"));
+    // A folder that cannot hold the claim still yields a name; creating the file there reports the error.
+    const auto nowhere = dir.path() / "missing" / "x.bin";
+    EXPECT_EQ(claim_unique_path(nowhere, ".part"), nowhere);
+}
+
 }  // namespace
 }  // namespace zandrel::engine
