@@ -2,20 +2,41 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+CMAKE_CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
-.PHONY: bootstrap configure build test clean
+.PHONY: bootstrap configure build build-sanitizers test test-fast bench clean
 
 bootstrap:
 	bash scripts/bootstrap
 
 configure: bootstrap
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(CMAKE_CONFIGURE) -S . -B $(BUILD_DIR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+# The engine's tests again under ThreadSanitizer and under AddressSanitizer with
+# UndefinedBehaviorSanitizer.
+build-sanitizers: bootstrap
+	$(CMAKE_CONFIGURE) -S . -B build-tsan -DZANDREL_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS)
+	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address
+	cmake --build build-asan -j $(JOBS)
+
+test: build build-sanitizers
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) build-tsan
+	ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" $(CTEST) build-asan
+	$(CTEST) $(BUILD_DIR)
+
+# Only the ordinary build's tests.
+test-fast: build
+	$(CTEST) $(BUILD_DIR)
+
+bench: build
+	./$(BUILD_DIR)/bench/manager_bench
+	bash bench/rate_limit.sh
+	bash bench/throughput.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-tsan build-asan

@@ -1,0 +1,77 @@
+// How the download manager copes with many downloads: restoring 10,000 list files at start-up
+// and one statistics pass over 10,000 tasks (run on every progress report of every download).
+//   manager_bench [COUNT]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/download_manager.h"
+#include "engine/list_files.h"
+#include "engine/logger.h"
+
+using namespace zandrel::engine;
+
+namespace {
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A paused download with an eight-segment plan, like a real one in the middle of its transfer.
+std::string sample_list_file(int i) {
+    DownloadInfo info;
+    info.id = make_download_id();
+    info.url = "https://downloads.example.test/files/archive-" + std::to_string(i) + ".zip";
+    info.referer = "https://example.test/page";
+    info.output_path = "/home/user/Downloads/archive-" + std::to_string(i) + ".zip";
+    info.temp_path = info.output_path + ".zandrelpart";
+    info.suggested_filename = "archive-" + std::to_string(i) + ".zip";
+    info.total_size = 80 * 1024 * 1024;
+    info.supports_range = true;
+    info.segment_count = 8;
+    info.state = DownloadState::Paused;
+    info.error_message = "Paused by user";
+    info.created_at = seconds_to_ticks(1'700'000'000 + i);
+    std::vector<SegmentSnapshot> segments;
+    for (int s = 0; s < 8; ++s) segments.push_back({s * 10'485'760LL, 10'485'760, 1'000'000LL * s, s < 2, false});
+    return list_file_text(info, segments, {});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 10'000;
+    Logger::instance().console = false;
+    char pattern[] = "/tmp/zandrel-manager-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return 1;
+    const std::filesystem::path data = pattern;
+    std::filesystem::create_directories(data / "list");
+    for (int i = 0; i < count; ++i) {
+        const std::string text = sample_list_file(i);
+        auto written = write_list_file((data / "list" / (std::to_string(i) + ".json")).string(), text);
+        if (!written) return 1;
+    }
+
+    int rc = 0;
+    {
+        DownloadManager manager(data);
+        const auto start = std::chrono::steady_clock::now();
+        manager.restore();
+        const double restore_s = seconds_since(start);
+        if (manager.stats.task_count != count) rc = 1;
+
+        const int passes = 1000;
+        const auto stats_start = std::chrono::steady_clock::now();
+        for (int i = 0; i < passes; ++i) manager.update_stats();
+        const double stats_ms = seconds_since(stats_start) * 1000.0 / passes;
+
+        std::printf("downloads=%d restore_seconds=%.3f (target 2) stats_pass_ms=%.4f (target 1)\n", count, restore_s,
+                    stats_ms);
+    }
+    std::filesystem::remove_all(data);
+    return rc;
+}

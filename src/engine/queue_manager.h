@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+
+namespace zandrel::engine {
+
+// The download database downloads.db: opened and given its schema at start-up; afterwards rows
+// are only ever deleted by download id.
+class QueueManager {
+public:
+    QueueManager() = default;
+    ~QueueManager();
+    QueueManager(const QueueManager&) = delete;
+    QueueManager& operator=(const QueueManager&) = delete;
+
+    core::Result<> open(const std::string& path);
+    core::Result<> exec(const std::string& sql);
+    core::Result<> remove(std::string_view id);
+
+    std::function<void()> on_change;  // after each successful delete
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const { sqlite3_close(db); }
+    };
+    core::Result<> exec_locked(const std::string& sql);
+    core::Result<> remove_locked(std::string_view id);
+
+    std::unique_ptr<sqlite3, Closer> db_;
+    std::mutex mutex_;
+};
+
+}  // namespace zandrel::engine
