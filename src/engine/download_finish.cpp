@@ -111,7 +111,7 @@ core::Result<> DownloadTask::post_process() {
         info.output_path = *converted;
         info.suggested_filename = to_utf8(result.filename());
     }
-    info.total_size = platform::file_size(result);
+    info.total_size = platform::regular_file_size(result);
     info.downloaded = info.total_size.load();
     if (on_progress) on_progress();
     return {};

@@ -196,7 +196,7 @@ void DownloadTask::run() {
                 if (result) result = plan_segments();
             } else {
                 // A plan is only worth keeping with the temporary file it describes.
-                const int64_t size = platform::file_size(path_from_utf8(info.temp_path));
+                const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
                 if (size < 0 || (info.supports_range && size != info.total_size)) result = plan_segments();
             }
             if (result) result = run_segments();

@@ -78,7 +78,7 @@ bool set_file_size(int fd, int64_t size) {
     return rc == 0;
 }
 
-int64_t file_size(const std::filesystem::path& path) {
+int64_t regular_file_size(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<int64_t>(st.st_size);

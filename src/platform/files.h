@@ -35,7 +35,7 @@ int64_t read_head(int fd, char* buffer, size_t size);
 bool set_file_size(int fd, int64_t size);
 
 // The size of a regular file, or -1 when it cannot be read.
-int64_t file_size(const std::filesystem::path& path);
+int64_t regular_file_size(const std::filesystem::path& path);
 
 // Moves `from` over `to`, replacing it; across file systems copies into a twin beside `to`,
 // syncs it, renames it into place and deletes `from`.
