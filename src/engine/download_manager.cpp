@@ -91,13 +91,18 @@ core::Result<> DownloadManager::run_after_join(std::string_view id, Operation op
         task = find_locked(id);
         if (!task) return task_not_found();
     }
-    task->join_thread();
-    std::lock_guard lock(mutex_);
-    // It may have been removed meanwhile; then it is gone for the caller too.
-    if (find_locked(id) != task) return task_not_found();
-    auto result = (task.get()->*operation)();
-    if (result && queue_pass) process_queue();
-    return result;
+    for (;;) {
+        task->join_thread();
+        std::lock_guard lock(mutex_);
+        // It may have been removed meanwhile; then it is gone for the caller too.
+        if (find_locked(id) != task) return task_not_found();
+        // Another thread may have started and stopped a new run since the join: a start now would
+        // wait for that run's last callback under this lock. Join that one too.
+        if (!is_active(task->state()) && !task->thread_done()) continue;
+        auto result = (task.get()->*operation)();
+        if (result && queue_pass) process_queue();
+        return result;
+    }
 }
 
 core::Result<> DownloadManager::resume_task(std::string_view id) {
