@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
-.PHONY: bootstrap configure build build-sanitizers test test-fast bench clean
+.PHONY: bootstrap configure build build-sanitizers run test test-fast bench clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -16,12 +16,15 @@ configure: bootstrap
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+run: build
+	./$(BUILD_DIR)/zandrel
+
 # The engine's tests again under ThreadSanitizer and under AddressSanitizer with
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer (Qt itself is not instrumented, so the desktop program is left out).
 build-sanitizers: bootstrap
-	$(CMAKE_CONFIGURE) -S . -B build-tsan -DZANDREL_SANITIZE=thread
+	$(CMAKE_CONFIGURE) -S . -B build-tsan -DZANDREL_SANITIZE=thread -DZANDREL_BUILD_GUI=OFF
 	cmake --build build-tsan -j $(JOBS)
-	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address
+	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address -DZANDREL_BUILD_GUI=OFF
 	cmake --build build-asan -j $(JOBS)
 
 test: build build-sanitizers

@@ -8,19 +8,19 @@
 
 namespace zandrel::platform {
 
+std::filesystem::path home_dir() {
+    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') return env;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+    return {};
+}
+
 std::filesystem::path user_data_home() {
     // Like Qt, a relative XDG_DATA_HOME is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg);
     }
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
-        home = env;
-    } else if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) {
-        home = pw->pw_dir;
-    }
-    if (home.empty()) return {};
-    return std::filesystem::path(home) / ".local" / "share";
+    const auto home = home_dir();
+    return home.empty() ? home : home / ".local" / "share";
 }
 
 std::filesystem::path app_data_dir() {

@@ -4,6 +4,9 @@
 
 namespace zandrel::platform {
 
+// The user's home folder ($HOME, else the password database); empty when unknown.
+std::filesystem::path home_dir();
+
 // The per-user data folder ($XDG_DATA_HOME, else ~/.local/share); empty when neither is known.
 std::filesystem::path user_data_home();
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QTime>
+
+class QWidget;
+
+namespace zandrel::gui {
+
+// Raises the window above all others, now and once more after 150 ms.
+void bringToFront(QWidget* widget);
+
+// The folder downloads go to unless the user picks another.
+QString defaultDownloadFolder();
+
+// "m:ss", or "h:mm:ss" with an hour, with `separator` between the parts.
+QString formatSectionTime(const QTime& time, QChar separator);
+
+// "5 sn", "1 dk 1 sn" or "2 sa 2 dk".
+QString formatRemainingTime(qint64 ms);
+
+// "m:ss" or "h:mm:ss"; empty for zero or less.
+QString formatDuration(double seconds);
+
+// The address of one entry of a flat playlist listing, or empty.
+QString playlistEntryUrl(const QJsonObject& entry);
+
+// True for a video-site link that names a playlist.
+bool isYoutubePlaylistUrl(const QString& text);
+
+// A playlist title made usable as a folder name; may be empty.
+QString sanitizeFolderName(const QString& name);
+
+}  // namespace zandrel::gui

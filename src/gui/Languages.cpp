@@ -1,0 +1,77 @@
+#include "gui/Languages.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include "engine/logger.h"
+#include "platform/session.h"
+
+namespace zandrel::gui {
+
+QList<QPair<QString, QString>> availableLanguages() {
+    return {
+        {"tr", QString::fromUtf8("Türkçe")},
+        {"en", "English"},
+        {"es", QString::fromUtf8("Español")},
+        {"pt_BR", QString::fromUtf8("Português (Brasil)")},
+        {"ru", QString::fromUtf8("Русский")},
+        {"ar", QString::fromUtf8("العربية")},
+        {"de", "Deutsch"},
+        {"fr", QString::fromUtf8("Français")},
+        {"id", "Bahasa Indonesia"},
+        {"vi", QString::fromUtf8("Tiếng Việt")},
+    };
+}
+
+QString languageFor(const QString& saved, const QStringList& uiLanguages) {
+    const auto languages = availableLanguages();
+    auto exact = [&](const QString& code, Qt::CaseSensitivity cs) -> QString {
+        for (const auto& [c, name] : languages) {
+            if (c.compare(code, cs) == 0) return c;
+        }
+        return {};
+    };
+    if (const QString hit = exact(saved, Qt::CaseSensitive); !hit.isEmpty()) return hit;
+    for (QString tag : uiLanguages) {
+        tag.replace('-', '_');
+        if (const QString hit = exact(tag, Qt::CaseInsensitive); !hit.isEmpty()) return hit;
+        const QString base = tag.section('_', 0, 0);
+        if (base.compare("pt", Qt::CaseInsensitive) == 0) return "pt_BR";
+        if (const QString hit = exact(base, Qt::CaseInsensitive); !hit.isEmpty()) return hit;
+    }
+    return "en";
+}
+
+QString currentLanguage() {
+    return languageFor(QSettings().value("appearance/language").toString(), QLocale::system().uiLanguages());
+}
+
+void installTranslators(QObject* parent) {
+    const QString lang = currentLanguage();
+    QLocale::setDefault(QLocale(lang));
+    for (const QString& catalogue : {QStringLiteral(":/i18n/zandrel_"), QStringLiteral(":/i18n/qtbase_")}) {
+        auto* translator = new QTranslator(parent);
+        if (translator->load(catalogue + lang)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
+    if (lang == "ar") QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+QString translateEngineMessage(std::string_view text) {
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("Engine", source.constData());
+}
+
+void setStartWithWindows(bool enable) {
+    const auto result = enable ? platform::write_autostart_entry(
+                                     QCoreApplication::applicationFilePath().toStdString(), "--tray")
+                               : platform::remove_autostart_entry();
+    if (!result) ZLOG_WRN("Start with the session: {}", result.error().to_string());
+}
+
+}  // namespace zandrel::gui

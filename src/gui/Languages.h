@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+class QObject;
+
+namespace zandrel::gui {
+
+// The ten interface languages as (code, native name), in the order the choosers show them.
+QList<QPair<QString, QString>> availableLanguages();
+
+// The language to use: the saved choice when it is one of the codes exactly, else the first of the
+// system's languages that is offered, else "en".
+QString currentLanguage();
+// The same rule on explicit inputs (`uiLanguages` as QLocale gives them, with "-").
+QString languageFor(const QString& saved, const QStringList& uiLanguages);
+
+// Makes the chosen language the default locale and installs the program's and Qt's catalogues
+// as children of `parent`; Arabic turns the layout right-to-left.
+void installTranslators(QObject* parent);
+
+// An English engine message in the user's language (context "Engine"), unchanged when untranslated.
+QString translateEngineMessage(std::string_view text);
+
+// Starts the program with the user's session (the XDG autostart entry) or stops doing so.
+void setStartWithWindows(bool enable);
+
+}  // namespace zandrel::gui

@@ -1,0 +1,125 @@
+// The program's start-up and orderly end.
+#include <QApplication>
+#include <QDir>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <memory>
+
+#include "engine/download_manager.h"
+#include "engine/logger.h"
+#include "engine/queue_manager.h"
+#include "engine/scheduler.h"
+#include "gui/Languages.h"
+#include "gui/platform/QuitSignals.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui/platform/SingleInstance.h"
+#include "platform/app_paths.h"
+#include "platform/session.h"
+
+using namespace zandrel;
+
+namespace {
+
+constexpr int bridgeWaitMs = 2000;
+
+bool hasTrayArgument() {
+    return QCoreApplication::arguments().contains(QStringLiteral("--tray"), Qt::CaseSensitive);
+}
+
+// A second start asks the running instance to show its window; it never waits for the answer.
+void askRunningInstanceToShow() {
+    auto path = platform::bridge_socket_path();
+    if (!path) return;
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromStdString(path->string()), QIODevice::ReadWrite);
+    if (!socket.waitForConnected(bridgeWaitMs)) return;
+    const QByteArray text = R"({"action":"open_manager"})";
+    const quint32 length = static_cast<quint32>(text.size());
+    socket.write(reinterpret_cast<const char*>(&length), sizeof length);  // little-endian machine
+    socket.write(text);
+    socket.flush();
+    socket.waitForReadyRead(bridgeWaitMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::restrict_library_search();
+    // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Zandrel");
+    QCoreApplication::setApplicationVersion("1.0.9");
+    QCoreApplication::setOrganizationName("Zandrel");
+    QCoreApplication::setOrganizationDomain("zandrel.app");
+    gui::useSettingsFormat();
+    const bool trayMode = hasTrayArgument();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    gui::installTranslators(&app);
+    gui::quitOnTerminationSignals();
+
+    auto& logger = engine::Logger::instance();
+    logger.min_level = engine::log_level::info;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataDir);
+    logger.open((dataDir + "/zandrel.log").toStdString());
+
+    gui::SingleInstance instance;
+    if (!instance.claim()) {
+        if (!trayMode) askRunningInstanceToShow();
+        return 0;
+    }
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    auto manager = std::make_shared<engine::DownloadManager>(platform::app_data_dir());
+    manager->max_concurrent = 4;
+    manager->restore();
+
+    auto database = std::make_shared<engine::QueueManager>();
+    const QString databasePath = dataDir + "/downloads.db";
+    QDir().mkpath(QFileInfo(databasePath).absolutePath());
+    if (auto opened = database->open(databasePath.toStdString()); !opened) {
+        QMessageBox::critical(nullptr, "Zandrel", QString::fromStdString(opened.error().to_string()), QMessageBox::Ok);
+        database.reset();
+        manager.reset();
+        return 1;
+    }
+
+    auto scheduler = std::make_shared<engine::Scheduler>();
+    (void)scheduler->start();
+
+    QSplashScreen splash(QPixmap(":/images/splash.png"));
+    if (!trayMode) {
+        splash.show();
+        splash.showMessage(QCoreApplication::translate("main", "Yükleniyor..."), Qt::AlignHCenter | Qt::AlignBottom,
+                           Qt::white);
+        QCoreApplication::processEvents();
+    }
+
+    QSettings settings;
+    gui::setStartWithWindows(settings.value("general/start_with_windows", true).toBool());
+
+    QTimer::singleShot(500, [&] {
+        if (!trayMode) splash.close();
+    });
+
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &app,
+        [&] {
+            manager->shutdown();
+            scheduler->stop();
+        },
+        Qt::DirectConnection);
+
+    const int code = QApplication::exec();
+    scheduler.reset();
+    database.reset();
+    manager.reset();
+    return code;
+}

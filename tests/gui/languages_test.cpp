@@ -1,0 +1,121 @@
+#include "gui/Languages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "platform/app_paths.h"
+#include "platform/session.h"
+
+namespace zandrel::gui {
+namespace {
+
+TEST(Languages, OfferedInOrder) {
+    QStringList codes;
+    for (const auto& [code, name] : availableLanguages()) codes << code;
+    EXPECT_EQ(codes, (QStringList{"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}));
+    EXPECT_EQ(availableLanguages().at(5).second, QString::fromUtf8("العربية"));
+}
+
+TEST(Languages, SelectionRule) {
+    struct Case {
+        QString saved;
+        QStringList system;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"de", {"fr-FR"}, "de"},
+        {"DE", {"fr-FR"}, "fr"},
+        {"de_DE", {}, "en"},
+        {"", {"pt-PT"}, "pt_BR"},
+        {"", {"pt-BR"}, "pt_BR"},
+        {"", {"en-GB"}, "en"},
+        {"", {"zh-CN", "fr-FR"}, "fr"},
+        {"", {"zh-CN"}, "en"},
+        {"", {"PT_br"}, "pt_BR"},
+        {"", {"tr"}, "tr"},
+        {"pt_BR", {"ru"}, "pt_BR"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(languageFor(c.saved, c.system), c.expected) << c.saved.toStdString();
+}
+
+// Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.
+class WithLanguage {
+public:
+    explicit WithLanguage(const QString& lang) {
+        QSettings().setValue("appearance/language", lang);
+        installTranslators(&parent_);
+    }
+    ~WithLanguage() {
+        QSettings().remove("appearance/language");
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    QObject parent_;
+};
+
+TEST(Languages, EveryCatalogueLoadsAndTranslates) {
+    const std::pair<QString, QString> loading[] = {
+        {"tr", "Yükleniyor..."}, {"en", "Loading..."},   {"es", "Cargando..."},   {"pt_BR", "Carregando..."},
+        {"ru", "Загрузка..."},   {"ar", "جارٍ التحميل..."}, {"de", "Wird geladen..."}, {"fr", "Chargement..."},
+        {"id", "Memuat..."},     {"vi", "Đang tải..."},
+    };
+    for (const auto& [lang, text] : loading) {
+        WithLanguage with(lang);
+        EXPECT_EQ(QCoreApplication::translate("main", "Yükleniyor..."), text) << lang.toStdString();
+        EXPECT_EQ(QLocale().name().left(2), lang.left(2));
+        EXPECT_EQ(QApplication::layoutDirection(), lang == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+}
+
+TEST(Languages, QtOwnTextsFollowExceptForIndonesianAndVietnamese) {
+    {
+        WithLanguage with("fr");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    }
+    {
+        WithLanguage with("vi");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+        EXPECT_EQ(QCoreApplication::translate("main", "Yükleniyor..."), QString::fromUtf8("Đang tải..."));
+    }
+}
+
+TEST(Languages, EngineMessagesUseTheirOwnContext) {
+    WithLanguage with("de");
+    EXPECT_EQ(translateEngineMessage("Download complete"), "Download abgeschlossen");
+    EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "[read_file_info] HTTP 404");
+}
+
+TEST(Languages, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {
+    const QString entry = QString::fromStdString(platform::autostart_entry_path().string());
+    ASSERT_TRUE(entry.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << entry.toStdString();
+    setStartWithWindows(true);
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --tray\n")) << text.toStdString();
+    setStartWithWindows(false);
+    EXPECT_FALSE(QFile::exists(entry));
+    setStartWithWindows(false);  // already gone: fine
+}
+
+TEST(Languages, DesktopExecQuoting) {
+    EXPECT_EQ(platform::desktop_exec_quote("/opt/my apps/zandrel"), "\"/opt/my apps/zandrel\"");
+    EXPECT_EQ(platform::desktop_exec_quote("/a\"b$c`d\\e"), "\"/a\\\"b\\$c\\`d\\\\e\"");
+}
+
+TEST(Languages, EngineAndQtAgreeOnTheDataFolder) {
+    EXPECT_EQ(QString::fromStdString(platform::app_data_dir().string()),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace
+}  // namespace zandrel::gui

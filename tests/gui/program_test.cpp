@@ -1,0 +1,109 @@
+// The built program as a user starts it: real processes, offscreen, in a private home.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/child_process.h"
+#include "support/test_files.h"
+
+namespace zandrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* sub : {"config", "data", "runtime"}) std::filesystem::create_directories(home.path() / sub);
+        std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
+    }
+    std::map<std::string, std::string> environment() const {
+        return {{"HOME", home.path().string()},
+                {"XDG_CONFIG_HOME", (home.path() / "config").string()},
+                {"XDG_DATA_HOME", (home.path() / "data").string()},
+                {"XDG_RUNTIME_DIR", (home.path() / "runtime").string()},
+                {"QT_QPA_PLATFORM", "offscreen"}};
+    }
+    std::unique_ptr<ChildProcess> start(std::vector<std::string> args = {}) {
+        args.insert(args.begin(), ZANDREL_PROGRAM);
+        return std::make_unique<ChildProcess>(args, environment());
+    }
+    std::filesystem::path data() const { return home.path() / "data" / "Zandrel" / "Zandrel"; }
+    std::string log() const {
+        std::error_code ec;
+        return std::filesystem::exists(data() / "zandrel.log", ec) ? read_file(data() / "zandrel.log") : "";
+    }
+    // Waits until the log holds `count` lines with `text`.
+    bool logged(const std::string& text, int count = 1, std::chrono::seconds timeout = 20s) const {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            const std::string text_now = log();
+            int n = 0;
+            for (size_t at = text_now.find(text); at != std::string::npos; at = text_now.find(text, at + 1)) ++n;
+            if (n >= count) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+    TempDir home;
+};
+
+TEST_F(Program, OneInstanceRunsAndASecondStartExitsWithZero) {
+    auto first = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads")) << log();
+
+    auto tray_again = start({"--tray"});
+    EXPECT_EQ(tray_again->wait_for(3s), 0);
+    auto plain_again = start();
+    EXPECT_EQ(plain_again->wait_for(5s), 0);  // nothing answers yet: gives up within its 2 s wait
+    auto tray_late = start({"x", "--tray"});  // --tray counts in any position
+    EXPECT_EQ(tray_late->wait_for(3s), 0);
+    EXPECT_TRUE(first->running());
+    EXPECT_EQ(log().find("Restored 0 downloads", log().find("Restored 0 downloads") + 1), std::string::npos);
+
+    // A killed instance leaves its marker behind; the next start must still become the instance.
+    first->signal(SIGKILL);
+    first->wait();
+    auto after_crash = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads", 2));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(after_crash->running());
+
+    after_crash->signal(SIGTERM);  // the session ending quits in order
+    EXPECT_EQ(after_crash->wait_for(10s), 0);
+    EXPECT_TRUE(std::filesystem::exists(data() / "downloads.db"));
+}
+
+TEST_F(Program, StartsWithTheSessionByDefault) {
+    auto program = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads"));
+    const auto entry = home.path() / "config" / "autostart" / "zandrel.desktop";
+    for (int i = 0; i < 200 && !std::filesystem::exists(entry); ++i) std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_NE(read_file(entry).find(std::string("Exec=\"") + ZANDREL_PROGRAM + "\" --tray\n"), std::string::npos);
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait_for(10s), 0);
+
+    write_file(home.path() / "config" / "Zandrel" / "Zandrel.conf", R"({"general/start_with_windows": false})");
+    auto again = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads", 2));
+    for (int i = 0; i < 200 && std::filesystem::exists(entry); ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    again->signal(SIGTERM);
+    EXPECT_EQ(again->wait_for(10s), 0);
+}
+
+TEST_F(Program, UnusableDatabaseEndsWithExitCodeOne) {
+    std::filesystem::create_directories(data() / "downloads.db");  // a folder where the file should be
+    auto program = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(program->running());  // the critical message waits for the user
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait_for(10s), 1);
+}
+
+}  // namespace
+}  // namespace zandrel::test

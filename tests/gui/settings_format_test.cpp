@@ -1,0 +1,47 @@
+#include "gui/platform/SettingsFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QSettings>
+
+namespace zandrel::gui {
+namespace {
+
+TEST(SettingsFormat, EveryKeyAndTypeSurvivesARestart) {
+    const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("general/start_minimized", true);  // a group Qt's INI files cannot keep
+        settings.setValue("General/other", 1);
+        settings.setValue("download/max_concurrent", 7);
+        settings.setValue("speed/limit", qint64(5'000'000'000));
+        settings.setValue("appearance/language", QString::fromUtf8("pt_BR"));
+        settings.setValue("window/geometry", geometry);
+        settings.setValue("browser/list", QStringList{"a", "b"});
+        settings.setValue("window/point", QPoint(3, 4));
+    }
+    QSettings settings;
+    EXPECT_EQ(settings.value("general/start_minimized", false).toBool(), true);
+    EXPECT_EQ(settings.value("General/other").toInt(), 1);
+    EXPECT_EQ(settings.value("download/max_concurrent", 4).toInt(), 7);
+    EXPECT_EQ(settings.value("speed/limit").toLongLong(), 5'000'000'000);
+    EXPECT_EQ(settings.value("appearance/language").toString(), "pt_BR");
+    EXPECT_EQ(settings.value("window/geometry").toByteArray(), geometry);
+    EXPECT_EQ(settings.value("browser/list").toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(settings.value("window/point").toPoint(), QPoint(3, 4));
+    EXPECT_TRUE(settings.fileName().endsWith("/Zandrel/Zandrel.conf")) << settings.fileName().toStdString();
+
+    QFile file(settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(json.value("general/start_minimized").toBool(), true);
+    settings.clear();
+}
+
+}  // namespace
+}  // namespace zandrel::gui

@@ -1,0 +1,94 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zandrel::test {
+
+ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const size_t eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [k, v] : environment) env[k] = v;
+    std::vector<std::string> env_text;
+    for (const auto& [k, v] : env) env_text.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    out_ = ::fdopen(fds[0], "r");
+}
+
+ChildProcess::~ChildProcess() {
+    if (!exit_code_) {
+        ::kill(pid_, SIGKILL);
+        wait();
+    }
+    if (out_ != nullptr) ::fclose(out_);
+}
+
+std::string ChildProcess::line() {
+    char buffer[4096];
+    if (::fgets(buffer, sizeof buffer, out_) == nullptr) return {};
+    std::string s(buffer);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+void ChildProcess::signal(int sig) const {
+    if (!exit_code_) ::kill(pid_, sig);
+}
+
+bool ChildProcess::running() { return !wait_for(std::chrono::milliseconds(0)); }
+
+std::optional<int> ChildProcess::wait_for(std::chrono::milliseconds timeout) {
+    if (exit_code_) return exit_code_;
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+        if (r == pid_) {
+            exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return exit_code_;
+        }
+        if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+int ChildProcess::wait() {
+    if (!exit_code_) {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return *exit_code_;
+}
+
+}  // namespace zandrel::test
