@@ -38,6 +38,7 @@ test-fast: build
 
 bench: build
 	./$(BUILD_DIR)/bench/manager_bench
+	./$(BUILD_DIR)/bench/list_bench
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
 

@@ -104,6 +104,9 @@ struct DownloadInfo {
     CopyableAtomic<int64_t> speed_limit{0};  // bytes per second; 0 none
 };
 
+// A copy of every field but the segment plan, for readers that show a download without its segments.
+DownloadInfo copy_without_segments(const DownloadInfo& info);
+
 // A new random UUID version 4, lower-case, 8-4-4-4-12.
 std::string make_download_id();
 

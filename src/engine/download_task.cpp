@@ -143,6 +143,11 @@ DownloadInfo DownloadTask::info_copy() const {
     return info;
 }
 
+DownloadInfo DownloadTask::info_copy_without_segments() const {
+    std::lock_guard lock(run_mutex);
+    return copy_without_segments(info);
+}
+
 std::vector<std::string> DownloadTask::media_files() const {
     std::lock_guard lock(run_mutex);
     std::vector<std::string> out;

@@ -60,6 +60,7 @@ public:
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
     DownloadInfo info_copy() const;
+    DownloadInfo info_copy_without_segments() const;  // cheaper, for lists that show many downloads
     std::vector<std::string> media_files() const;
     void set_media_files(const std::vector<std::string>& files);
 

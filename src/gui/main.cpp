@@ -15,7 +15,10 @@
 #include "engine/logger.h"
 #include "engine/queue_manager.h"
 #include "engine/scheduler.h"
+#include "gui/EngineSettings.h"
 #include "gui/Languages.h"
+#include "gui/MainWindow.h"
+#include "gui/SystemTray.h"
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/platform/SingleInstance.h"
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     const bool trayMode = hasTrayArgument();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     gui::installTranslators(&app);
+    gui::applyAppFont();
     gui::quitOnTerminationSignals();
 
     auto& logger = engine::Logger::instance();
@@ -102,22 +106,37 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
 
-    QSettings settings;
-    gui::setStartWithWindows(settings.value("general/start_with_windows", true).toBool());
+    auto window = std::make_unique<gui::MainWindow>(manager, database);
+    window->resize(1024, 700);
+
+    auto settings = std::make_unique<QSettings>();
+    gui::setStartWithWindows(settings->value("general/start_with_windows", true).toBool());
+    if (settings->contains("window/geometry")) window->restoreGeometry(settings->value("window/geometry").toByteArray());
+    if (settings->contains("window/state")) window->restoreState(settings->value("window/state").toByteArray(), 0);
+
+    auto tray = std::make_unique<gui::SystemTray>(window.get());
+    tray->setVisible(true);
+    window->setTrayIcon(tray.get());
 
     QTimer::singleShot(500, [&] {
-        if (!trayMode) splash.close();
+        if (!trayMode) splash.finish(window.get());
+        if (!trayMode && !QSettings().value("general/start_minimized", false).toBool()) window->show();
     });
 
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, &app,
         [&] {
+            settings->setValue("window/geometry", window->saveGeometry());
+            settings->setValue("window/state", window->saveState(0));
             manager->shutdown();
             scheduler->stop();
         },
         Qt::DirectConnection);
 
     const int code = QApplication::exec();
+    tray.reset();
+    settings.reset();
+    window.reset();
     scheduler.reset();
     database.reset();
     manager.reset();

@@ -86,6 +86,66 @@ TEST(DownloadInfo, CopyingWhileAtomicsChangeIsSafe) {
     writer.join();
 }
 
+TEST(DownloadInfo, CopyWithoutSegmentsKeepsEveryOtherField) {
+    DownloadInfo full;
+    // Give every field a value different from its default.
+    for (std::string* text : {&full.id, &full.url, &full.referer, &full.user_agent, &full.cookies, &full.auth,
+                              &full.output_path, &full.temp_path, &full.suggested_filename, &full.media_format,
+                              &full.media_section, &full.origin, &full.image_format, &full.subtitle_lang, &full.etag,
+                              &full.last_modified, &full.content_type, &full.error_message, &full.notice}) {
+        *text = "x" + std::to_string(reinterpret_cast<uintptr_t>(text) % 1000);
+    }
+    full.media_full_size = 1;
+    full.remove_background = full.sort_by_type = full.smart_speed = full.subtitles = full.embed_subtitles = true;
+    full.open_when_done = 2;
+    full.total_size = 3;
+    full.downloaded = 4;
+    full.supports_range = true;
+    full.segment_count = 5;
+    full.dynamic_segmentation = false;
+    full.state = DownloadState::Failed;
+    full.retry_count = 6;
+    full.created_at = 7;
+    full.started_at = 8;
+    full.completed_at = 9;
+    full.speed_sampled_at = 10;
+    full.speed_limit = 11;
+    full.segments.resize(3);
+    DownloadInfo expected = full;
+    expected.segments.clear();
+    const DownloadInfo light = copy_without_segments(full);
+    EXPECT_TRUE(light.segments.empty());
+    // Byte-compare through the fields one by one by comparing against a full copy.
+    EXPECT_EQ(light.id, expected.id);
+    EXPECT_EQ(light.notice, expected.notice);
+    EXPECT_EQ(light.cookies, expected.cookies);
+    EXPECT_EQ(light.auth, expected.auth);
+    EXPECT_EQ(light.subtitle_lang, expected.subtitle_lang);
+    EXPECT_EQ(light.media_full_size, 1);
+    EXPECT_TRUE(light.remove_background && light.sort_by_type && light.smart_speed && light.subtitles &&
+                light.embed_subtitles);
+    EXPECT_EQ(light.open_when_done, 2);
+    EXPECT_EQ(light.total_size, 3);
+    EXPECT_EQ(light.downloaded, 4);
+    EXPECT_TRUE(light.supports_range);
+    EXPECT_EQ(light.segment_count, 5u);
+    EXPECT_FALSE(light.dynamic_segmentation);
+    EXPECT_EQ(light.state, DownloadState::Failed);
+    EXPECT_EQ(light.retry_count, 6);
+    EXPECT_EQ(light.created_at, 7);
+    EXPECT_EQ(light.started_at, 8);
+    EXPECT_EQ(light.completed_at, 9);
+    EXPECT_EQ(light.speed_sampled_at, 10);
+    EXPECT_EQ(light.speed_limit, 11);
+    for (auto member : {&DownloadInfo::id, &DownloadInfo::url, &DownloadInfo::referer, &DownloadInfo::user_agent,
+                        &DownloadInfo::output_path, &DownloadInfo::temp_path, &DownloadInfo::suggested_filename,
+                        &DownloadInfo::media_format, &DownloadInfo::media_section, &DownloadInfo::origin,
+                        &DownloadInfo::image_format, &DownloadInfo::etag, &DownloadInfo::last_modified,
+                        &DownloadInfo::content_type, &DownloadInfo::error_message}) {
+        EXPECT_EQ(light.*member, expected.*member);
+    }
+}
+
 TEST(SegmentSnapshot, CarriesLengthNotEnd) {
     Segment open_ended;  // a download of unknown size
     open_ended.end = -1;

@@ -1,0 +1,432 @@
+#include "gui/DownloadListWidget.h"
+
+#include <fmt/format.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+
+#include "engine/clock.h"
+#include "engine/download_manager.h"
+#include "engine/logger.h"
+#include "engine/queue_manager.h"
+#include "gui/DownloadRowDelegate.h"
+#include "gui/Languages.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+using engine::DownloadState;
+
+const QSet<QString>& suffixSet(int category) {
+    static const QSet<QString> archives{"zip", "rar", "7z", "tar", "gz", "bz2", "xz", "iso"};
+    static const QSet<QString> documents{"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "txt", "csv", "epub"};
+    static const QSet<QString> music{"mp3", "wav", "flac", "aac", "ogg", "m4a", "wma"};
+    static const QSet<QString> programs{"exe", "msi", "bat", "cmd", "apk"};
+    static const QSet<QString> video{"mp4", "mkv", "avi", "mov", "webm", "wmv", "flv", "m4v", "ts"};
+    static const QSet<QString> none;
+    switch (category) {
+        case 1: return archives;
+        case 2: return documents;
+        case 3: return music;
+        case 4: return programs;
+        case 5: return video;
+        default: return none;
+    }
+}
+
+QString statusText(int state, double percent) {
+    const QString pct = "%" + QString::number(percent, 'f', 2);
+    switch (static_cast<DownloadState>(state)) {
+        case DownloadState::Pending: return DownloadListWidget::tr("Bekliyor");
+        case DownloadState::Connecting:
+        case DownloadState::Detecting: return DownloadListWidget::tr("Bağlanıyor");
+        case DownloadState::Downloading: return pct;
+        case DownloadState::Paused: return pct + " " + DownloadListWidget::tr("Durduruldu");
+        case DownloadState::Completed: return DownloadListWidget::tr("Tamamlandı");
+        case DownloadState::Failed: return DownloadListWidget::tr("Hata");
+        case DownloadState::Cancelled: return DownloadListWidget::tr("İptal edildi");
+        case DownloadState::Queued: return DownloadListWidget::tr("Kuyrukta");
+        case DownloadState::Retrying: return DownloadListWidget::tr("Yeniden denenecek");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString remainingTimeText(int64_t ms) {
+    const int64_t s = ms / 1000;
+    const int64_t h = s / 3600;
+    const int64_t m = (s - h * 3600) / 60;
+    const int64_t sec = s % 60;
+    return QString::fromStdString(h > 0 ? fmt::format("{:02d}:{:02d}:{:02d}", h, m, sec)
+                                        : fmt::format("{:02d}:{:02d}", m, sec));
+}
+
+namespace {
+
+bool paletteIsDark() { return QApplication::palette().color(QPalette::Window).lightness() <= 128; }
+
+constexpr int rightAligned = Qt::AlignRight | Qt::AlignVCenter;  // 130
+
+}  // namespace
+
+std::string formatBytes(uint64_t bytes, int decimals) {
+    static constexpr const char* units[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    double v = static_cast<double>(bytes);
+    int unit = 0;
+    while (v >= 1024.0 && unit < 5) {
+        v /= 1024.0;
+        ++unit;
+    }
+    return fmt::format("{:.{}f} {}", v, decimals, units[unit]);
+}
+
+DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
+                                       std::shared_ptr<engine::QueueManager> database, QWidget* parent)
+    : QTableView(parent), manager_(std::move(manager)), database_(std::move(database)) {
+    setupModel();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Unsorted until the user clicks a header: the rows keep the order of adding.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setIconSize(QSize(18, 18));
+    setWordWrap(false);
+    setItemDelegate(new DownloadRowDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(32);
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int widths[] = {220, 26, 80, 165, 80, 100, 100};
+    for (int c = 0; c < 7; ++c) setColumnWidth(c, widths[c]);
+    connect(this, &QAbstractItemView::doubleClicked, this, &DownloadListWidget::openSelectedFile);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport()->mapToGlobal(pos));
+        contextMenuEvent(&event);
+    });
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &DownloadListWidget::refresh);
+    timer_->start();
+    ZLOG_DBG("DownloadListWidget initialized");
+}
+
+void DownloadListWidget::setupModel() {
+    model_ = new QStandardItemModel(0, ColumnCount, this);
+    model_->setHorizontalHeaderLabels({tr("Dosya Adı"), tr("K"), tr("Boyut"), tr("Durum"), tr("Kalan süre"),
+                                       tr("Aktarım oranı"), tr("Son Deneme"), tr("Açıklama")});
+    for (int c : {Size, Remaining, Rate}) model_->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment(rightAligned));
+    proxy_ = new QSortFilterProxyModel(this);
+    proxy_->setSourceModel(model_);
+    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy_->setFilterKeyColumn(-1);
+    setModel(proxy_);
+}
+
+bool DownloadListWidget::matchesCategory(const QString& suffix, int state) const {
+    switch (category_) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: return suffixSet(category_).contains(suffix);
+        case 6: return state != static_cast<int>(DownloadState::Completed);
+        case 7: return state == static_cast<int>(DownloadState::Completed);
+        default: return true;
+    }
+}
+
+void DownloadListWidget::refresh() {
+    const bool dark = paletteIsDark();
+    const QColor dim = dark ? QColor(168, 174, 184) : QColor(88, 96, 110);
+    const QColor speedColour = dark ? QColor(80, 200, 140) : QColor(20, 135, 80);
+    const QColor errorColour = dark ? QColor(240, 120, 120) : QColor(196, 43, 43);
+    const QBrush downloadingBrush(QColor(45, 118, 232, 28));
+
+    int r = 0;
+    for (const auto& task : manager_->list_tasks()) {
+        const engine::DownloadInfo info = task->info_copy_without_segments();
+        const int state = static_cast<int>(info.state.load());
+        const QString name = QString::fromStdString(info.suggested_filename);
+        const QString url = QString::fromStdString(info.url);
+        const qsizetype dot = name.lastIndexOf('.');
+        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
+        if (!matchesCategory(suffix, state)) continue;
+        if (!searchText_.isEmpty() && !name.contains(searchText_, Qt::CaseInsensitive) &&
+            !url.contains(searchText_, Qt::CaseInsensitive))
+            continue;
+
+        const int64_t speed = task->speed();
+        const int64_t eta = task->eta_ms();
+        RowValues values{info.id, info.suggested_filename, info.url, info.output_path,
+                         state == static_cast<int>(DownloadState::Failed) ? info.error_message : std::string(),
+                         info.content_type, state, info.total_size.load(), info.downloaded.load(), speed, eta,
+                         info.completed_at != 0 ? info.completed_at.load() : info.started_at.load(), dark};
+        if (r < static_cast<int>(shown_.size()) && r < model_->rowCount() && shown_[r] == values) {
+            ++r;
+            continue;
+        }
+
+        while (model_->rowCount() <= r) {
+            QList<QStandardItem*> row;
+            for (int c = 0; c < ColumnCount; ++c) row << new QStandardItem;
+            model_->appendRow(row);
+        }
+        QStandardItem* cells[ColumnCount];
+        for (int c = 0; c < ColumnCount; ++c) cells[c] = model_->item(r, c);
+
+        QStandardItem* first = cells[Name];
+        first->setText(name.isEmpty() ? url : name);
+        first->setToolTip(url);
+        first->setData(url, ListRole::Url);
+        first->setData(QString::fromStdString(info.output_path), ListRole::OutputPath);
+        if (first->data(ListRole::IconSuffix).toString() != suffix || first->icon().isNull() ||
+            !first->data(ListRole::IconSuffix).isValid()) {
+            first->setIcon(iconForFile(name));
+            first->setData(suffix, ListRole::IconSuffix);
+        }
+
+        const int64_t total = info.total_size;
+        const double percent = total > 0 ? static_cast<double>(info.downloaded.load()) / static_cast<double>(total) * 100.0 : 0.0;
+        const bool downloading = state == static_cast<int>(DownloadState::Downloading);
+        cells[QueueMark]->setText(state == static_cast<int>(DownloadState::Queued) ? tr("K") : QString());
+        cells[Size]->setText(total >= 1 ? QString::fromStdString(formatBytes(static_cast<uint64_t>(total), 1)) : QString());
+        cells[Status]->setText(statusText(state, percent));
+        cells[Status]->setData(percent, ListRole::Percent);
+        cells[Remaining]->setText(downloading && eta > 0 ? remainingTimeText(eta) : QString());
+        cells[Rate]->setText(downloading && speed > 0
+                                 ? QString::fromStdString(formatBytes(static_cast<uint64_t>(speed), 1)) + "/s"
+                                 : QString());
+        const int64_t when = info.completed_at != 0 ? info.completed_at.load() : info.started_at.load();
+        cells[LastTry]->setText(when != 0 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(when)),
+                                                               "d MMM HH:mm")
+                                          : QString());
+        cells[Description]->setText(state == static_cast<int>(DownloadState::Failed)
+                                        ? translateEngineMessage(info.error_message)
+                                        : QString::fromStdString(info.content_type));
+
+        const QVariant id(QString::fromStdString(info.id));
+        const QVariant stateValue(state);
+        const QBrush background = downloading ? downloadingBrush : QBrush();
+        const bool failed = state == static_cast<int>(DownloadState::Failed);
+        for (int c = 0; c < ColumnCount; ++c) {
+            QStandardItem* item = cells[c];
+            item->setData(id, ListRole::Id);
+            item->setData(stateValue, ListRole::State);
+            item->setBackground(background);
+            // Each cell gets its final colour in one step: an unchanged value signals no change.
+            if (c == Rate) {
+                item->setForeground(speedColour);
+            } else if (c == Description && failed) {
+                item->setForeground(errorColour);
+            } else if (c > 0) {
+                item->setForeground(dim);
+            }
+        }
+        for (int c : {Size, Remaining, Rate}) cells[c]->setTextAlignment(Qt::Alignment(rightAligned));
+        if (r >= static_cast<int>(shown_.size())) shown_.resize(r + 1);
+        shown_[r] = std::move(values);
+        ++r;
+    }
+    while (model_->rowCount() > r) model_->removeRow(model_->rowCount() - 1);
+    if (static_cast<int>(shown_.size()) > r) shown_.resize(r);
+}
+
+void DownloadListWidget::setCategory(int id) {
+    category_ = id;
+    refresh();
+}
+
+void DownloadListWidget::setSearchText(const QString& text) {
+    searchText_ = text;
+    proxy_->setFilterFixedString(text);
+}
+
+QStringList DownloadListWidget::selectedIds() const {
+    QStringList ids;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.column() == 0) ids << index.data(ListRole::Id).toString();
+    }
+    return ids;
+}
+
+QString DownloadListWidget::selectedTaskId() const {
+    const QStringList ids = selectedIds();
+    return ids.isEmpty() ? QString() : ids.first();
+}
+
+void DownloadListWidget::cancelSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->cancel_task(id.toStdString());
+}
+
+void DownloadListWidget::pauseSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->pause_task(id.toStdString());
+}
+
+void DownloadListWidget::resumeSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->start_task(id.toStdString());
+}
+
+void DownloadListWidget::retrySelected() {
+    for (const QString& id : selectedIds()) (void)manager_->retry_task(id.toStdString());
+}
+
+void DownloadListWidget::removeSelected() {
+    const QStringList ids = selectedIds();
+    if (ids.isEmpty()) return;
+    if (ids.size() == 1) {
+        const auto task = manager_->get_task(ids.first().toStdString());
+        if (task && task->state() == DownloadState::Downloading &&
+            QMessageBox::question(this, tr("İndirmeyi Sil"), tr("Bu indirme devam ediyor. Silmek istediğine emin misin?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
+            return;
+        }
+    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"), tr("Seçili %1 indirme silinsin mi?").arg(ids.size()),
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    for (const QString& id : ids) {
+        (void)manager_->remove_task(id.toStdString());
+        if (database_) (void)database_->remove(id.toStdString());
+    }
+    refresh();
+}
+
+void DownloadListWidget::openSelectedFile() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task || task->state() != DownloadState::Completed) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(task->info_copy().output_path)));
+}
+
+void DownloadListWidget::openSelectedFolder() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task) return;
+    const QString folder = QFileInfo(QString::fromStdString(task->info_copy().output_path)).absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void DownloadListWidget::showProperties() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task) return;
+    const engine::DownloadInfo info = task->info_copy();
+    const int64_t size = std::max<int64_t>(info.total_size, 0);
+    QMessageBox::information(this, tr("Özellikler"),
+                             tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
+                                 .arg(QString::fromStdString(info.suggested_filename),
+                                      QString::fromStdString(info.output_path),
+                                      QString::fromStdString(formatBytes(static_cast<uint64_t>(size), 1)),
+                                      QString::fromStdString(info.url), QString::number(info.segment_count.load())),
+                             QMessageBox::Ok);
+}
+
+void DownloadListWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        removeSelected();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        resumeSelected();
+    } else if (event->matches(QKeySequence::Copy)) {
+        QStringList urls;
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+            if (index.column() == 0) urls << index.data(ListRole::Url).toString();
+        }
+        QApplication::clipboard()->setText(urls.join("\n"));
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* resume = menu.addAction(tr("Devam Et"), this, &DownloadListWidget::resumeSelected);
+    QAction* pause = menu.addAction(tr("Durdur"), this, &DownloadListWidget::pauseSelected);
+    QAction* cancel = menu.addAction(tr("İptal Et"), this, &DownloadListWidget::cancelSelected);
+    menu.addSeparator();
+    QAction* retry = menu.addAction(tr("Yeniden Dene"), this, &DownloadListWidget::retrySelected);
+    QAction* remove = menu.addAction(tr("Sil"), this, &DownloadListWidget::removeSelected);
+    menu.addSeparator();
+    QAction* open = menu.addAction(tr("Aç"), this, &DownloadListWidget::openSelectedFile);
+    QAction* folder = menu.addAction(tr("Klasörünü Aç"), this, &DownloadListWidget::openSelectedFolder);
+    menu.addSeparator();
+    QAction* properties = menu.addAction(tr("Özellikler"), this, &DownloadListWidget::showProperties);
+
+    bool any = false, downloading = false, paused = false, completed = false, failed = false;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.column() != 0) continue;
+        any = true;
+        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
+            case DownloadState::Downloading: downloading = true; break;
+            case DownloadState::Paused: paused = true; break;
+            case DownloadState::Completed: completed = true; break;
+            case DownloadState::Failed:
+            case DownloadState::Cancelled: failed = true; break;
+            default: break;
+        }
+    }
+    resume->setEnabled(any && (paused || failed));
+    pause->setEnabled(downloading);
+    cancel->setEnabled(downloading || paused);
+    retry->setEnabled(failed);
+    remove->setEnabled(any);
+    properties->setEnabled(any);
+    open->setEnabled(completed);
+    folder->setEnabled(completed);
+    menu.exec(event->globalPos());
+}
+
+// A column never starts narrower than its own header text: the themes' bold, padded headers
+// would otherwise clip "Kalan süre" and "Aktarım oranı".
+void DownloadListWidget::widenColumnsToHeaders() {
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < ColumnCount - 1; ++c) {
+        const int needed = header->sectionSizeHint(c);
+        if (header->sectionSize(c) < needed) header->resizeSection(c, needed);
+    }
+}
+
+void DownloadListWidget::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    widenColumnsToHeaders();
+}
+
+void DownloadListWidget::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) widenColumnsToHeaders();
+}
+
+QIcon DownloadListWidget::iconForFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (const auto it = iconCache_.constFind(suffix); it != iconCache_.constEnd()) return *it;
+    QTemporaryFile file(QDir::tempPath() + "/zandrelXXXXXX." + (suffix.isEmpty() ? QStringLiteral("bin") : suffix));
+    QIcon icon;
+    if (file.open()) {
+        icon = QFileIconProvider().icon(QFileInfo(file.fileName()));
+    }
+    if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_FileIcon);
+    iconCache_.insert(suffix, icon);
+    return icon;
+}
+
+}  // namespace zandrel::gui

@@ -1,0 +1,358 @@
+// What the main window does while the program runs: its slots, link intake, finished downloads,
+// closing, minimising and quitting.
+#include <fmt/format.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSet>
+#include <QUrl>
+
+#include "engine/download_manager.h"
+#include "engine/file_kinds.h"
+#include "gui/DialogHelpers.h"
+#include "gui/DownloadListWidget.h"
+#include "gui/MainWindow.h"
+#include "gui/SystemTray.h"
+#include "gui/platform/ShowInFolder.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+using engine::DownloadState;
+
+bool isWebLink(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
+           !url.host(QUrl::FullyDecoded).isEmpty();
+}
+
+const QRegularExpression& whitespace() {
+    static const QRegularExpression re("\\s");
+    return re;
+}
+
+const QRegularExpression& whitespaceRuns() {
+    static const QRegularExpression re("\\s+");
+    return re;
+}
+
+}  // namespace
+
+std::string formatSpeed(uint64_t bytesPerSecond, int decimals) {
+    static constexpr const char* units[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+    double v = static_cast<double>(bytesPerSecond);
+    int unit = 0;
+    while (v >= 1024.0 && unit < 5) {
+        v *= 1.0 / 1024.0;
+        ++unit;
+    }
+    return fmt::format("{:.{}f} {}", v, decimals, units[unit]) + "/s";
+}
+
+QStringList extractUrls(const QMimeData* data) {
+    QStringList found;
+    if (data == nullptr) return found;
+    if (data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (isWebLink(url)) found << url.toString(QUrl::FullyEncoded);
+        }
+    }
+    if (found.isEmpty() && data->hasText()) {
+        for (const QString& part : data->text().split(whitespaceRuns(), Qt::SkipEmptyParts)) {
+            const QUrl url(part, QUrl::StrictMode);
+            if (isWebLink(url)) found << url.toString(QUrl::FullyEncoded);
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+DropIntake dropIntake(const QStringList& urls) {
+    if (urls.isEmpty()) return {};
+    if (urls.size() >= 2) return {DropIntake::Batch, urls};
+    if (isYoutubePlaylistUrl(urls.first())) return {DropIntake::Playlist, urls};
+    return {DropIntake::NewDownload, urls};
+}
+
+bool isNeverOpened(const QString& suffix) {
+    static const QSet<QString> never{
+        "exe", "msi", "msix", "appx", "bat", "cmd", "com", "scr", "ps1", "vbs", "vbe", "js", "jse", "wsf", "wsh",
+        "hta", "lnk", "pif", "cpl", "reg", "jar",
+        // what runs on Linux when opened
+        "sh", "bash", "zsh", "ksh", "csh", "run", "bin", "appimage", "desktop", "py", "pl", "rb", "deb", "rpm"};
+    return never.contains(suffix.toLower());
+}
+
+void MainWindow::setupConnections() {
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::onClipboardChanged);
+    // These run on engine threads: convert and post, never touch a widget here.
+    manager_->on_task_added = [this](const std::string& id) {
+        QMetaObject::invokeMethod(this, "onTaskAdded", Qt::QueuedConnection, Q_ARG(QString, QString::fromStdString(id)));
+    };
+    manager_->on_task_removed = [this](const std::string& id) {
+        QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
+                                  Q_ARG(QString, QString::fromStdString(id)));
+    };
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
+}
+
+// The adding dialogs come with their own windows; until they exist these slots have nothing to open.
+void MainWindow::onNewDownload() {}
+void MainWindow::onBatchDownload() {}
+void MainWindow::onSettings() {}
+void MainWindow::onScheduler() {}
+void MainWindow::onSpeedLimit() {}
+void MainWindow::onAbout() {}
+void MainWindow::showExtensionSetup() {}
+void MainWindow::openPlaylist(const QString&) {}
+
+void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
+void MainWindow::onQueueStart() { (void)manager_->start_queue(); }
+void MainWindow::onStopAll() { (void)manager_->pause_all(); }
+
+void MainWindow::onStartSelected() {
+    if (list_->selectionModel()->hasSelection()) {
+        list_->resumeSelected();
+    } else {
+        (void)manager_->resume_all();
+    }
+}
+
+void MainWindow::onPauseSelected() {
+    if (list_->selectionModel()->hasSelection()) {
+        list_->pauseSelected();
+    } else {
+        (void)manager_->pause_all();
+    }
+}
+
+void MainWindow::onCancelSelected() { list_->cancelSelected(); }
+void MainWindow::onRemoveSelected() { list_->removeSelected(); }
+void MainWindow::onRetrySelected() { list_->retrySelected(); }
+void MainWindow::onOpenFile() { list_->openSelectedFile(); }
+void MainWindow::onOpenFolder() { list_->openSelectedFolder(); }
+void MainWindow::onProperties() { list_->showProperties(); }
+void MainWindow::onSelectAll() { list_->selectAll(); }
+
+void MainWindow::onClearCompleted() {
+    (void)manager_->clear_completed();
+    list_->refresh();
+}
+
+void MainWindow::onClearFailed() {
+    (void)manager_->clear_failed();
+    list_->refresh();
+}
+
+void MainWindow::onCheckUpdates() {
+    // The updater front end arrives with the update engine; without one there is nothing to ask.
+}
+
+void MainWindow::onToggleTray() { QSettings().setValue("general/minimize_to_tray", toggleTrayAction_->isChecked()); }
+
+void MainWindow::onTaskAdded(const QString&) {
+    list_->refresh();
+    updateWindowTitle();
+}
+
+void MainWindow::onTaskRemoved(const QString&) {
+    list_->refresh();
+    updateWindowTitle();
+}
+
+void MainWindow::onQueueChanged() { list_->refresh(); }
+
+void MainWindow::onSearchTextChanged(const QString& text) { list_->setSearchText(text); }
+
+void MainWindow::updateGlobalStats() {
+    speedLabel_->setText(tr("Hız: %1").arg(QString::fromStdString(
+        formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1))));
+    activeLabel_->setText(tr("Etkin: %1").arg(manager_->stats.active.load()));
+    updateActions();
+}
+
+void MainWindow::updateWindowTitle() {
+    const int active = manager_->stats.active.load();
+    setWindowTitle(active != 0 ? QString("Zandrel") + tr(" - %1 indirme").arg(active) : QString("Zandrel"));
+}
+
+void MainWindow::updateActions() {
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    const bool selection = !selected.isEmpty();
+    bool downloading = false, paused = false, completed = false, failed = false;
+    for (const QModelIndex& index : selected) {
+        if (index.column() != 0) continue;
+        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
+            case DownloadState::Downloading: downloading = true; break;
+            case DownloadState::Paused: paused = true; break;
+            case DownloadState::Completed: completed = true; break;
+            case DownloadState::Failed:
+            case DownloadState::Cancelled: failed = true; break;
+            default: break;
+        }
+    }
+    const bool anyDownloading = !manager_->tasks_in_state(DownloadState::Downloading).empty();
+    const bool anyPaused = !manager_->tasks_in_state(DownloadState::Paused).empty();
+    const bool anyCompleted = !manager_->tasks_in_state(DownloadState::Completed).empty();
+    resumeAction_->setEnabled(selection ? (paused || failed) : anyPaused);
+    pauseAction_->setEnabled(selection ? downloading : anyDownloading);
+    stopAllAction_->setEnabled(anyDownloading);
+    queueStopAction_->setEnabled(anyDownloading);
+    clearCompletedAction_->setEnabled(anyCompleted);
+    cancelAction_->setEnabled(downloading || paused);
+    retryAction_->setEnabled(failed);
+    removeAction_->setEnabled(selection);
+    propertiesAction_->setEnabled(selection);
+    openAction_->setEnabled(completed);
+    openFolderAction_->setEnabled(completed);
+}
+
+void MainWindow::openFinished() {
+    for (const auto& task : manager_->list_tasks()) {
+        const QString id = QString::fromStdString(task->id());
+        const int state = static_cast<int>(task->state());
+        const auto seen = lastStates_.constFind(id);
+        const bool justFinished =
+            seen != lastStates_.constEnd() && *seen != state && state == static_cast<int>(DownloadState::Completed);
+        lastStates_.insert(id, state);
+        if (!justFinished) continue;
+        const engine::DownloadInfo info = task->info_copy();
+        if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
+    }
+}
+
+void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {
+    const QFileInfo file(path);
+    if (!file.exists()) return;
+    if (openWhenDone == 1 && !isNeverOpened(file.suffix())) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    } else {
+        showInFolder(path);
+    }
+}
+
+ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
+    const QString text = raw.trimmed();
+    if (text.isEmpty() || text == lastClipboardText_ || text.size() > 4096 || text.contains(whitespace())) return {};
+    lastClipboardText_ = text;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!isWebLink(url)) return {};
+    if (isYoutubePlaylistUrl(text)) return {ClipboardIntake::Playlist, text};
+    const QString name = url.fileName(QUrl::FullyDecoded);
+    if (engine::category_folder(name.toStdString()).empty()) return {};
+    return {ClipboardIntake::NewDownload, text};
+}
+
+void MainWindow::onClipboardChanged() {
+    if (clipboardDialogOpen_ || !QSettings().value("general/monitor_clipboard", false).toBool()) return;
+    const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
+    if (intake.kind == ClipboardIntake::Playlist) openPlaylist(intake.url);
+    // A link to a known kind of file is offered through the new-download dialog once it exists.
+}
+
+void MainWindow::onPasteUrl() {
+    const QString text = QApplication::clipboard()->text().trimmed();
+    if (isYoutubePlaylistUrl(text) && !text.contains(whitespace())) {
+        openPlaylist(text);
+        return;
+    }
+    // Other links are handed to the batch dialog once it exists.
+}
+
+void MainWindow::onPlaylistDownload() {
+    const QString clip = QApplication::clipboard()->text().trimmed();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, tr("Oynatma Listesi İndir"), tr("YouTube oynatma listesi adresi:"),
+                                                 QLineEdit::Normal, isYoutubePlaylistUrl(clip) ? clip : QString(), &ok)
+                               .trimmed();
+    if (!ok || answer.isEmpty()) return;
+    if (isYoutubePlaylistUrl(answer)) {
+        openPlaylist(answer);
+    } else {
+        QMessageBox::warning(this, "Zandrel", tr("Bu bir YouTube oynatma listesi adresi değil."), QMessageBox::Ok);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!extractUrls(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!extractUrls(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const DropIntake intake = dropIntake(extractUrls(event->mimeData()));
+    if (intake.kind == DropIntake::Nothing) return;
+    event->acceptProposedAction();
+    if (intake.kind == DropIntake::Playlist) openPlaylist(intake.urls.first());
+    // Batches and single links go to their adding dialogs once those exist.
+}
+
+bool MainWindow::closesToTray() const {
+    return QSettings().value("general/close_to_tray", true).toBool() && tray_ != nullptr && tray_->isVisible();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closesToTray()) {
+        event->accept();
+        QCoreApplication::quit();
+        return;
+    }
+    hide();
+    event->ignore();
+    QSettings settings;
+    if (!settings.value("general/tray_hint_shown", false).toBool()) {
+        settings.setValue("general/tray_hint_shown", true);
+        tray_->showMessage("Zandrel",
+                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
+                              "tıklayıp Çıkış'ı seç."),
+                           QSystemTrayIcon::Information, 10000);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && toggleTrayAction_->isChecked() &&
+        tray_ != nullptr && tray_->isVisible()) {
+        hide();
+        event->ignore();
+        return;
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::requestQuit() {
+    if (manager_->stats.active.load() != 0 && QSettings().value("general/confirm_exit", true).toBool()) {
+        showAndActivate();
+        if (QMessageBox::question(this, tr("Çıkış"),
+                                  tr("Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam "
+                                     "ederler. Çıkılsın mı?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            return;
+        }
+    }
+    QCoreApplication::quit();
+}
+
+void MainWindow::onBrowserConnected() { QSettings().setValue("browser/extension_connected", true); }
+
+void MainWindow::showAndActivate() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+}  // namespace zandrel::gui

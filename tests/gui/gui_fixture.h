@@ -1,0 +1,104 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "engine/download_manager.h"
+#include "engine/logger.h"
+#include "engine/network_config.h"
+#include "engine/queue_manager.h"
+#include "support/test_files.h"
+#include "support/test_http_server.h"
+
+namespace zandrel::test {
+
+// Processes events until `done()` holds or the time is up.
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+        if (done()) return true;
+        QTest::qWait(20);
+    }
+    return done();
+}
+
+// Answers the next message box that opens with `button` and reports its title and text.
+struct MessageBoxAnswer {
+    QString title, text;
+    bool seen = false;
+};
+inline std::shared_ptr<MessageBoxAnswer> answerNextMessageBox(QMessageBox::StandardButton button) {
+    auto answer = std::make_shared<MessageBoxAnswer>();
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, button] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            answer->title = box->windowTitle();
+            answer->text = box->text();
+            answer->seen = true;
+            box->button(button)->click();
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start();
+    return answer;
+}
+
+// A real manager in a private folder, with the test HTTP server for its downloads.
+class ManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Logger::instance().console = false;
+        engine::NetworkConfig config;
+        config.max_retries = 0;
+        engine::set_network_config(config);
+        manager = std::make_shared<engine::DownloadManager>(dir.path() / "data");
+        database = std::make_shared<engine::QueueManager>();
+        ASSERT_TRUE(database->open((dir.path() / "downloads.db").string()));
+    }
+    void TearDown() override {
+        manager->shutdown();
+        manager.reset();
+        engine::set_network_config(engine::NetworkConfig{});
+    }
+
+    std::filesystem::path serve(const std::string& path, int64_t size, nlohmann::json options = nlohmann::json::object()) {
+        const auto file = write_random_file(dir.path() / "source" / path.substr(1), size, 3);
+        options["file"] = file.string();
+        server.route(path, options);
+        return file;
+    }
+    engine::DownloadInfo record(const std::string& path) const {
+        engine::DownloadInfo info;
+        info.url = server.url(path);
+        info.output_path = (dir.path() / "out").string() + "/";
+        return info;
+    }
+    // Adds and starts a download and waits for `state`.
+    std::string download(const std::string& path, engine::DownloadState state) {
+        const std::string id = *manager->add_download(record(path));
+        EXPECT_TRUE(manager->start_task(id));
+        EXPECT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == state; })) << path;
+        return id;
+    }
+
+    TempDir dir;
+    TestHttpServer server;
+    std::shared_ptr<engine::DownloadManager> manager;
+    std::shared_ptr<engine::QueueManager> database;
+};
+
+}  // namespace zandrel::test

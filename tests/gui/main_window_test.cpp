@@ -1,0 +1,266 @@
+#include "gui/MainWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "gui/DownloadListWidget.h"
+#include "gui/SystemTray.h"
+#include "gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadState;
+using gui::MainWindow;
+
+QMimeData* mime(const QList<QUrl>& urls, const QString& text = {}) {
+    auto* data = new QMimeData;
+    if (!urls.isEmpty()) data->setUrls(urls);
+    if (!text.isEmpty()) data->setText(text);
+    return data;
+}
+
+TEST(LinkIntake, ExtractUrlsFromDropsAndText) {
+    struct Case {
+        QList<QUrl> urls;
+        QString text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{QUrl("https://a.test/x.zip"), QUrl("ftp://a.test/y"), QUrl("https://a.test/x.zip")}, {}, {"https://a.test/x.zip"}},
+        {{QUrl("file:///tmp/x")}, "see http://b.test/1 and https://c.test/2\nhttp://b.test/1", {"http://b.test/1", "https://c.test/2"}},
+        {{}, "no links here, ftp://x.test/f", {}},
+        {{}, "https://d.test/a%20b.bin", {"https://d.test/a%20b.bin"}},
+        {{}, "http:///nohost", {}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QMimeData> data(mime(c.urls, c.text));
+        EXPECT_EQ(gui::extractUrls(data.get()), c.expected) << c.text.toStdString();
+    }
+    EXPECT_EQ(gui::dropIntake({}).kind, gui::DropIntake::Nothing);
+    EXPECT_EQ(gui::dropIntake({"https://a.test/1", "https://a.test/2"}).kind, gui::DropIntake::Batch);
+    EXPECT_EQ(gui::dropIntake({"https://www.youtube.com/playlist?list=PL"}).kind, gui::DropIntake::Playlist);
+    EXPECT_EQ(gui::dropIntake({"https://a.test/1.zip"}).kind, gui::DropIntake::NewDownload);
+}
+
+TEST(LinkIntake, NeverOpenedKinds) {
+    for (const char* s : {"EXE", "msi", "ps1", "jar", "sh", "AppImage", "desktop", "run"}) EXPECT_TRUE(gui::isNeverOpened(s)) << s;
+    for (const char* s : {"pdf", "mp4", "zip", "txt", ""}) EXPECT_FALSE(gui::isNeverOpened(s)) << s;
+}
+
+class Window : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        QSettings().clear();
+    }
+    void TearDown() override {
+        window.reset();
+        QSettings().clear();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        qApp->setStyleSheet({});
+        ManagerFixture::TearDown();
+    }
+    void build() { window = std::make_unique<MainWindow>(manager, database); }
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, LayoutMenusAndDefaults) {
+    build();
+    EXPECT_EQ(window->windowTitle(), "Zandrel");
+    EXPECT_EQ(window->minimumSize(), QSize(800, 500));
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Görevler", "&Dosya", "&İndirmeler", "&Görünüm", "&Yardım"}));
+    auto* toolbar = window->findChild<QToolBar*>("mainToolBar");
+    ASSERT_TRUE(toolbar);
+    QStringList buttons;
+    for (QAction* a : toolbar->actions()) buttons << a->iconText();
+    EXPECT_EQ(buttons, (QStringList{"URL Ekle", "Devam Et", "Durdur", "T. Durdur", "Sil", "Tam. Sil", "Seçenekler",
+                                    "Zamanlayıcı", "K. Başlat", "K. Durdur"}));
+    EXPECT_FALSE(toolbar->isMovable());
+    EXPECT_TRUE(toolbar->isVisibleTo(window.get()));
+    EXPECT_FALSE(action("actionToggleTray")->isChecked());
+    EXPECT_EQ(manager->max_concurrent, 4);
+    EXPECT_EQ(action("actionAddUrl")->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(action("actionSettings")->shortcut(), QKeySequence("Ctrl+,"));
+
+    auto* dock = window->findChild<QDockWidget*>("categoryDock");
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable);
+    EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea);
+    auto* tree = dock->findChild<QTreeWidget*>();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 5);
+    EXPECT_EQ(tree->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 7);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+
+    window->updateGlobalStats();
+    EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");
+    EXPECT_EQ(window->findChild<QLabel*>("activeLabel")->text(), "Etkin: 0");
+}
+
+TEST_F(Window, WindowSettingsSurviveARestart) {
+    QSettings().setValue("download/max_concurrent", 9);
+    QSettings().setValue("general/minimize_to_tray", true);
+    QSettings().setValue("toolbars/main", false);
+    build();
+    EXPECT_EQ(manager->max_concurrent, 9);
+    EXPECT_TRUE(action("actionToggleTray")->isChecked());
+    EXPECT_FALSE(window->findChild<QToolBar*>("mainToolBar")->isVisibleTo(window.get()));
+    action("actionToggleTray")->trigger();
+    EXPECT_FALSE(QSettings().value("general/minimize_to_tray").toBool());
+    window.reset();  // saves
+    EXPECT_TRUE(QSettings().contains("window/geometry"));
+    EXPECT_TRUE(QSettings().contains("window/state"));
+    EXPECT_FALSE(QSettings().value("toolbars/main").toBool());
+}
+
+TEST_F(Window, ThemesFollowTheSetting) {
+    struct Case {
+        QString theme;
+        QColor window;
+    };
+    const Case cases[] = {{"Dark", QColor(21, 24, 30)}, {"light", QColor(243, 245, 248)},
+                          {"purple", QColor(243, 245, 248)}, {"", QColor(243, 245, 248)}};
+    build();
+    for (const auto& c : cases) {
+        QSettings().setValue("appearance/theme", c.theme);
+        window->applyTheme();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), c.window) << c.theme.toStdString();
+        EXPECT_TRUE(qApp->styleSheet().contains(c.window == QColor(21, 24, 30) ? "#15181e" : "#ffffff"));
+    }
+    QSettings().remove("appearance/theme");  // missing: dark
+    window->applyTheme();
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(21, 24, 30));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(120, 123, 128));
+}
+
+TEST_F(Window, ActionsFollowSelectionAndDownloads) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    serve("/small.bin", 100);
+    build();
+    auto enabled = [&](const char* name) { return action(name)->isEnabled(); };
+
+    window->updateActions();
+    EXPECT_FALSE(enabled("actionResume"));
+    EXPECT_FALSE(enabled("actionPause"));
+    EXPECT_FALSE(enabled("actionStopAll"));
+    EXPECT_FALSE(enabled("actionClearCompleted"));
+    EXPECT_FALSE(enabled("actionRemove"));
+
+    const std::string running = download("/slow.bin", DownloadState::Downloading);
+    const std::string done = download("/small.bin", DownloadState::Completed);
+    auto* list = window->downloadList();
+    list->refresh();
+    window->updateActions();
+    EXPECT_TRUE(enabled("actionPause"));
+    EXPECT_TRUE(enabled("actionStopAll"));
+    EXPECT_TRUE(enabled("actionQueueStop"));
+    EXPECT_TRUE(enabled("actionClearCompleted"));
+    EXPECT_FALSE(enabled("actionResume"));  // nothing paused
+
+    // Select the finished row only.
+    auto* source = list->sourceModel();
+    for (int r = 0; r < source->rowCount(); ++r) {
+        if (source->item(r, 0)->data(gui::ListRole::Id).toString().toStdString() == done) {
+            const QModelIndex index = qobject_cast<QSortFilterProxyModel*>(list->model())->mapFromSource(source->index(r, 0));
+            list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    }
+    EXPECT_TRUE(enabled("actionOpen"));
+    EXPECT_TRUE(enabled("actionOpenFolder"));
+    EXPECT_TRUE(enabled("actionRemove"));
+    EXPECT_TRUE(enabled("actionProperties"));
+    EXPECT_FALSE(enabled("actionPause"));   // the selected row is not downloading
+    EXPECT_FALSE(enabled("actionCancel"));
+    EXPECT_FALSE(enabled("actionRetry"));
+
+    // Without a selection, "resume" resumes every paused download.
+    list->clearSelection();
+    action("actionStopAll")->trigger();
+    EXPECT_EQ(manager->get_task(running)->state(), DownloadState::Paused);
+    window->updateActions();
+    EXPECT_TRUE(enabled("actionResume"));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(running)->thread_done(); }));
+    action("actionResume")->trigger();
+    EXPECT_TRUE(engine::is_active(manager->get_task(running)->state()));
+}
+
+TEST_F(Window, ClipboardRules) {
+    build();
+    struct Step {
+        QString text;
+        gui::ClipboardIntake::Kind expected;
+    };
+    const Step steps[] = {
+        {"https://files.test/setup.zip", gui::ClipboardIntake::NewDownload},
+        {"https://files.test/setup.zip", gui::ClipboardIntake::Nothing},  // the same text again
+        {"https://files.test/page", gui::ClipboardIntake::Nothing},       // no known kind of file
+        {"https://files.test/setup.zip", gui::ClipboardIntake::NewDownload},
+        {"https://files.test/a b.zip", gui::ClipboardIntake::Nothing},
+        {"ftp://files.test/x.zip", gui::ClipboardIntake::Nothing},
+        {"https://www.youtube.com/playlist?list=PL1", gui::ClipboardIntake::Playlist},
+        {"  https://files.test/movie.MKV  ", gui::ClipboardIntake::NewDownload},
+        {"", gui::ClipboardIntake::Nothing},
+    };
+    for (const auto& s : steps) EXPECT_EQ(window->clipboardIntake(s.text).kind, s.expected) << s.text.toStdString();
+    // Too long: ignored and not remembered, so the link before it still counts as the last one.
+    EXPECT_EQ(window->clipboardIntake("https://x.test/" + QString(5000, 'a') + ".zip").kind, gui::ClipboardIntake::Nothing);
+    EXPECT_EQ(window->clipboardIntake("https://files.test/movie.MKV").kind, gui::ClipboardIntake::Nothing);
+}
+
+TEST_F(Window, TitleCountsActiveDownloadsWhenTheListChanges) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    download("/slow.bin", DownloadState::Downloading);
+    download("/slow.bin", DownloadState::Downloading);
+    manager->update_stats();
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; })) << window->windowTitle().toStdString();
+}
+
+TEST_F(Window, ClosingWithoutAVisibleTrayQuits) {
+    build();
+    gui::SystemTray tray(window.get());
+    window->setTrayIcon(&tray);
+    EXPECT_FALSE(window->closesToTray());  // the icon is not visible
+    QSettings().setValue("general/close_to_tray", false);
+    EXPECT_FALSE(window->closesToTray());
+}
+
+TEST_F(Window, TrayMenuStopsButNeverResumes) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    gui::SystemTray tray(window.get());
+    QStringList texts;
+    for (QAction* a : tray.menu()->actions()) {
+        if (!a->isSeparator()) texts << a->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"Pencereyi Aç", "Tüm İndirmeleri Durdur", "Çıkış"}));
+    EXPECT_EQ(tray.toolTip(), "Zandrel");
+    const std::string id = download("/slow.bin", DownloadState::Downloading);
+    tray.onToggleDownload();
+    EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
+    tray.onToggleDownload();
+    EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
+    window->hide();
+    tray.onActivated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    tray.onActivated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace zandrel::test
