@@ -42,6 +42,15 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) list.refresh();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-    std::printf("downloads=%d refresh_ms=%.1f (target 50)\n", count, ms);
+    // The worst case: a theme change makes every row different.
+    const QPalette light(QColor(243, 245, 248)), dark(QColor(21, 24, 30));
+    const auto all_start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
+        QApplication::setPalette(i % 2 ? light : dark);
+        list.refresh();
+    }
+    const double all_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - all_start).count() / runs;
+    std::printf("downloads=%d refresh_ms=%.1f (target 50) refresh_every_row_changed_ms=%.1f\n", count, ms, all_ms);
     return 0;
 }

@@ -123,7 +123,12 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     ZLOG_INF("Main window initialized");
 }
 
-MainWindow::~MainWindow() { saveSettings(); }
+MainWindow::~MainWindow() {
+    saveSettings();
+    // The manager may outlive the window; its callbacks must not reach a destroyed one.
+    manager_->on_task_added = nullptr;
+    manager_->on_task_removed = nullptr;
+}
 
 void MainWindow::setupCategoryDock() {
     categoryDock_ = new QDockWidget(tr("Kategoriler"), this);
