@@ -51,16 +51,8 @@ const QRegularExpression& whitespaceRuns() {
 
 }  // namespace
 
-std::string formatSpeed(uint64_t bytesPerSecond, int decimals) {
-    static constexpr const char* units[] = {"B", "KB", "MB", "GB", "TB", "PB"};
-    double v = static_cast<double>(bytesPerSecond);
-    int unit = 0;
-    while (v >= 1024.0 && unit < 5) {
-        v *= 1.0 / 1024.0;
-        ++unit;
-    }
-    return fmt::format("{:.{}f} {}", v, decimals, units[unit]) + "/s";
-}
+// Scaling by 1/1024 and dividing by 1024 give the same doubles, so the byte text serves here.
+std::string formatSpeed(uint64_t bytesPerSecond, int decimals) { return formatBytes(bytesPerSecond, decimals) + "/s"; }
 
 QStringList extractUrls(const QMimeData* data) {
     QStringList found;

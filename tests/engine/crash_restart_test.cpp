@@ -1,8 +1,4 @@
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,62 +6,18 @@
 #include <sstream>
 
 #include "download_fixture.h"
-
-extern char** environ;
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {
 
 using nlohmann::json;
 
-// The helper program as a real child process, its output read line by line.
-class Helper {
-public:
-    explicit Helper(std::vector<std::string> args) {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        args.insert(args.begin(), ZANDREL_MANAGER_HELPER);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (rc != 0) throw std::runtime_error("cannot start the manager helper");
-        out_ = fdopen(fds[0], "r");
-    }
-    ~Helper() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            wait();
-        }
-        if (out_) fclose(out_);
-    }
-    std::string line() {
-        char buffer[4096];
-        if (!fgets(buffer, sizeof buffer, out_)) return {};
-        std::string s(buffer);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        return s;
-    }
-    void kill_hard() {
-        kill(pid_, SIGKILL);
-        wait();
-    }
-    int wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-};
+// The helper program as a real child process.
+std::unique_ptr<ChildProcess> helper(std::vector<std::string> args) {
+    args.insert(args.begin(), ZANDREL_MANAGER_HELPER);
+    return std::make_unique<ChildProcess>(args);
+}
 
 class CrashRestart : public DownloadTest {
 protected:
@@ -77,10 +29,10 @@ protected:
         const json saved = list_json(id);
         const size_t before = transfers("/big.bin").size();
         server.route("/big.bin", {{"file", source.string()}});  // full speed now
-        Helper second({data().string(), "resume", id});
-        EXPECT_EQ(second.line(), "STATE 4");  // restored as Paused
-        const std::string done = second.line();
-        EXPECT_EQ(second.wait(), 0) << done;
+        auto second = helper({data().string(), "resume", id});
+        EXPECT_EQ(second->line(), "STATE 4");  // restored as Paused
+        const std::string done = second->line();
+        EXPECT_EQ(second->wait(), 0) << done;
         const std::string prefix = "DONE 5 ";
         ASSERT_TRUE(done.starts_with(prefix)) << done;
         EXPECT_EQ(sha256_of_file(done.substr(prefix.size())), sha256_of_file(source));
@@ -103,8 +55,8 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
     const auto source = serve("/big.bin", 8 * MiB, {{"rate", 64 * KiB}});
     std::string id;
     {
-        Helper first({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string()});
-        const std::string line = first.line();
+        auto first = helper({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string()});
+        const std::string line = first->line();
         ASSERT_TRUE(line.starts_with("ID ")) << line;
         id = line.substr(3);
         // Running downloads are saved every ten seconds: wait for the first such save, then kill.
@@ -118,7 +70,8 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
             }
         }
         ASSERT_TRUE(saved);
-        first.kill_hard();
+        first->signal(SIGKILL);
+        first->wait();
     }
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);
     resume_and_check(id, source);
@@ -126,12 +79,12 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
 
 TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const auto source = serve("/big.bin", 4 * MiB, {{"rate", 256 * KiB}});
-    Helper first({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string(),
-                  std::to_string(1 * MiB)});
-    const std::string line = first.line();
+    auto first = helper({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string(),
+                         std::to_string(1 * MiB)});
+    const std::string line = first->line();
     ASSERT_TRUE(line.starts_with("ID ")) << line;
     const std::string id = line.substr(3);
-    ASSERT_EQ(first.wait(), 0);
+    ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
     EXPECT_EQ(saved["state"], 4);
     EXPECT_EQ(saved["error_message"], "Paused");

@@ -18,17 +18,6 @@ using engine::DownloadManager;
 using engine::DownloadState;
 using nlohmann::json;
 
-// Waits until `done()` holds, polling every 10 ms.
-template <typename Predicate>
-bool eventually(Predicate done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
-
 class Manager : public DownloadTest {
 protected:
     std::filesystem::path data() const { return dir.path() / "data"; }

@@ -13,16 +13,6 @@ using engine::DownloadManager;
 using engine::DownloadState;
 using nlohmann::json;
 
-template <typename Predicate>
-bool eventually(Predicate done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
-
 class Queue : public DownloadTest {
 protected:
     std::filesystem::path data() const { return dir.path() / "data"; }
