@@ -66,6 +66,8 @@ public:
 
     // The clipboard rules on one text; remembers it as the last text when it qualifies.
     ClipboardIntake clipboardIntake(const QString& text);
+    // Opens what dropped links ask for (the drop event's work once it is accepted).
+    void handleDrop(const QMimeData* data);
     // Whether closing the window hides it in the tray instead of quitting.
     bool closesToTray() const;
 
@@ -126,6 +128,8 @@ private:
     void loadSettings();
     void saveSettings();
     void openPlaylist(const QString& url);
+    void runNewDownload(const QString& url);
+    void runBatch(const QStringList& urls);
     void openFinishedFile(const QString& path, int openWhenDone);
     QAction* addAction(QMenu* menu, const QString& text, const char* name, void (MainWindow::*slot)(),
                        int iconKind = -1, const QKeySequence& shortcut = {});

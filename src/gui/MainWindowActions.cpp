@@ -25,7 +25,13 @@
 #include "gui/DialogHelpers.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/MainWindow.h"
+#include "gui/EngineSettings.h"
 #include "gui/SystemTray.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+#include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
 
 namespace zandrel::gui {
@@ -101,13 +107,47 @@ void MainWindow::setupConnections() {
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
 }
 
-// The adding dialogs come with their own windows; until they exist these slots have nothing to open.
-void MainWindow::onNewDownload() {}
-void MainWindow::onBatchDownload() {}
-void MainWindow::onSettings() {}
+void MainWindow::onNewDownload() {
+    NewDownloadDialog dialog(manager_, this);
+    dialog.exec();
+}
+
+void MainWindow::runNewDownload(const QString& url) {
+    NewDownloadDialog dialog(manager_, this);
+    dialog.setUrl(url);
+    dialog.exec();
+}
+
+void MainWindow::runBatch(const QStringList& urls) {
+    BatchDownloadDialog dialog(urls, manager_, this);
+    dialog.exec();
+}
+
+void MainWindow::onBatchDownload() { runBatch({}); }
+
+void MainWindow::onSettings() {
+    SettingsDialog dialog(manager_, this);
+    connect(&dialog, &SettingsDialog::extensionSetupRequested, this, &MainWindow::showExtensionSetup);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted || dialog.applied) {
+        applyTheme();
+        applyAppFont();
+        toggleTrayAction_->setChecked(QSettings().value("general/minimize_to_tray", false).toBool());
+    }
+}
+
+void MainWindow::onSpeedLimit() {
+    SpeedLimitDialog dialog(manager_, this);
+    dialog.exec();
+}
+
+void MainWindow::onAbout() {
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+// The scheduler, playlist and extension set-up dialogs are not part of this version yet.
 void MainWindow::onScheduler() {}
-void MainWindow::onSpeedLimit() {}
-void MainWindow::onAbout() {}
 void MainWindow::showExtensionSetup() {}
 void MainWindow::openPlaylist(const QString&) {}
 
@@ -251,8 +291,17 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 void MainWindow::onClipboardChanged() {
     if (clipboardDialogOpen_ || !QSettings().value("general/monitor_clipboard", false).toBool()) return;
     const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
-    if (intake.kind == ClipboardIntake::Playlist) openPlaylist(intake.url);
-    // A link to a known kind of file is offered through the new-download dialog once it exists.
+    if (intake.kind == ClipboardIntake::Playlist) {
+        openPlaylist(intake.url);
+    } else if (intake.kind == ClipboardIntake::NewDownload) {
+        clipboardDialogOpen_ = true;
+        NewDownloadDialog dialog(manager_, this);
+        dialog.setUrl(intake.url);
+        dialog.show();
+        bringToFront(&dialog);
+        dialog.exec();
+        clipboardDialogOpen_ = false;
+    }
 }
 
 void MainWindow::onPasteUrl() {
@@ -261,7 +310,7 @@ void MainWindow::onPasteUrl() {
         openPlaylist(text);
         return;
     }
-    // Other links are handed to the batch dialog once it exists.
+    if (!text.isEmpty()) runBatch(text.split(whitespaceRuns(), Qt::SkipEmptyParts));
 }
 
 void MainWindow::onPlaylistDownload() {
@@ -287,11 +336,19 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const DropIntake intake = dropIntake(extractUrls(event->mimeData()));
-    if (intake.kind == DropIntake::Nothing) return;
+    if (extractUrls(event->mimeData()).isEmpty()) return;
     event->acceptProposedAction();
-    if (intake.kind == DropIntake::Playlist) openPlaylist(intake.urls.first());
-    // Batches and single links go to their adding dialogs once those exist.
+    handleDrop(event->mimeData());
+}
+
+void MainWindow::handleDrop(const QMimeData* data) {
+    const DropIntake intake = dropIntake(extractUrls(data));
+    switch (intake.kind) {
+        case DropIntake::Batch: runBatch(intake.urls); break;
+        case DropIntake::Playlist: openPlaylist(intake.urls.first()); break;
+        case DropIntake::NewDownload: runNewDownload(intake.urls.first()); break;
+        case DropIntake::Nothing: break;
+    }
 }
 
 bool MainWindow::closesToTray() const {

@@ -57,6 +57,29 @@ inline std::shared_ptr<MessageBoxAnswer> answerNextMessageBox(QMessageBox::Stand
     return answer;
 }
 
+// Waits for the next visible top-level dialog of type T, lets `inspect` look at it, then rejects it.
+// Returns a flag that turns true once that happened.
+template <typename T>
+std::shared_ptr<bool> closeNextDialog(std::function<void(T*)> inspect = {}) {
+    auto seen = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, inspect] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<T*>(w);
+            if (dialog == nullptr || !dialog->isVisible()) continue;
+            if (inspect) inspect(dialog);
+            *seen = true;
+            dialog->reject();
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start();
+    return seen;
+}
+
 // A real manager in a private folder, with the test HTTP server for its downloads.
 class ManagerFixture : public ::testing::Test {
 protected:

@@ -12,7 +12,16 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+
 #include "gui/DownloadListWidget.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+#include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/SystemTray.h"
 #include "gui_fixture.h"
 
@@ -260,6 +269,45 @@ TEST_F(Window, TrayMenuStopsButNeverResumes) {
     window->hide();
     tray.onActivated(QSystemTrayIcon::Context);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Window, ActionsAndIntakeOpenTheirDialogs) {
+    build();
+    auto about = closeNextDialog<gui::AboutDialog>();
+    action("actionAbout")->trigger();
+    EXPECT_TRUE(*about);
+    auto speed = closeNextDialog<gui::SpeedLimitDialog>();
+    action("actionSpeedLimit")->trigger();
+    EXPECT_TRUE(*speed);
+    auto settings = closeNextDialog<gui::SettingsDialog>();
+    action("actionSettings")->trigger();
+    EXPECT_TRUE(*settings);
+    auto fresh = closeNextDialog<gui::NewDownloadDialog>();
+    action("actionAddUrl")->trigger();
+    EXPECT_TRUE(*fresh);
+
+    // One dropped link opens the new-download dialog with it; two open the batch dialog.
+    QString shownUrl;
+    auto single = closeNextDialog<gui::NewDownloadDialog>([&](gui::NewDownloadDialog* d) {
+        for (auto* edit : d->findChildren<QLineEdit*>()) {
+            if (edit->placeholderText() == "Enter download URL...") shownUrl = edit->text();
+        }
+    });
+    std::unique_ptr<QMimeData> one(mime({QUrl("https://files.test/a.zip"), QUrl("https://files.test/a.zip")}));
+    window->handleDrop(one.get());
+    EXPECT_TRUE(*single);
+    EXPECT_EQ(shownUrl, "https://files.test/a.zip");
+    auto batch = closeNextDialog<gui::BatchDownloadDialog>();
+    std::unique_ptr<QMimeData> two(mime({QUrl("https://files.test/a.zip"), QUrl("https://files.test/b.zip")}));
+    window->handleDrop(two.get());
+    EXPECT_TRUE(*batch);
+
+    // With watching on, a copied link to a known kind of file opens the new-download dialog.
+    QSettings().setValue("general/monitor_clipboard", true);
+    auto fromClipboard = closeNextDialog<gui::NewDownloadDialog>();
+    QApplication::clipboard()->setText("https://files.test/movie.mkv");
+    ASSERT_TRUE(waitUntil([&] { return *fromClipboard; }));
+    QSettings().remove("general/monitor_clipboard");
 }
 
 }  // namespace

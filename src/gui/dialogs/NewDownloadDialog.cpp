@@ -1,0 +1,160 @@
+#include "gui/dialogs/NewDownloadDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "engine/download_manager.h"
+#include "gui/DialogHelpers.h"
+#include "gui/Languages.h"
+
+namespace zandrel::gui {
+
+NewDownloadDialog::NewDownloadDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent)
+    : QDialog(parent), manager_(std::move(manager)) {
+    setWindowTitle(tr("New Download"));
+    setMinimumSize(500, 400);
+    setModal(true);
+    setupUi();
+}
+
+NewDownloadDialog::~NewDownloadDialog() = default;
+
+void NewDownloadDialog::setupUi() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* urlGroup = new QGroupBox(tr("URL"), this);
+    auto* urlForm = new QFormLayout(urlGroup);
+    urlEdit_ = new QLineEdit(urlGroup);
+    urlEdit_->setPlaceholderText(tr("Enter download URL..."));
+    auto* pasteButton = new QPushButton(tr("Paste from Clipboard"), urlGroup);
+    auto* urlRow = new QHBoxLayout;
+    urlRow->addWidget(urlEdit_);
+    urlRow->addWidget(pasteButton);
+    urlForm->addRow(tr("URL:"), urlRow);
+    refererEdit_ = new QLineEdit(urlGroup);
+    refererEdit_->setPlaceholderText(tr("Optional referer URL"));
+    urlForm->addRow(tr("Referer:"), refererEdit_);
+    layout->addWidget(urlGroup);
+
+    auto* outputGroup = new QGroupBox(tr("Output"), this);
+    auto* outputForm = new QFormLayout(outputGroup);
+    outputEdit_ = new QLineEdit(QDir::toNativeSeparators(defaultDownloadFolder()), outputGroup);
+    auto* browseButton = new QPushButton(tr("Browse..."), outputGroup);
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(outputEdit_);
+    outputRow->addWidget(browseButton);
+    outputForm->addRow(tr("Save to folder:"), outputRow);
+    filenameEdit_ = new QLineEdit(outputGroup);
+    filenameEdit_->setPlaceholderText(tr("Auto-detect from server"));
+    outputForm->addRow(tr("File name:"), filenameEdit_);
+    layout->addWidget(outputGroup);
+
+    auto* advancedGroup = new QGroupBox(tr("Advanced Options"), this);
+    auto* advancedForm = new QFormLayout(advancedGroup);
+    userAgentEdit_ = new QLineEdit(advancedGroup);
+    userAgentEdit_->setPlaceholderText(tr("Default: Zandrel/1.0"));
+    advancedForm->addRow(tr("User Agent:"), userAgentEdit_);
+    cookiesEdit_ = new QLineEdit(advancedGroup);
+    cookiesEdit_->setPlaceholderText(tr("Cookies for authentication"));
+    advancedForm->addRow(tr("Cookies:"), cookiesEdit_);
+    usernameEdit_ = new QLineEdit(advancedGroup);
+    usernameEdit_->setPlaceholderText(tr("Username"));
+    advancedForm->addRow(tr("Username:"), usernameEdit_);
+    passwordEdit_ = new QLineEdit(advancedGroup);
+    passwordEdit_->setEchoMode(QLineEdit::Password);
+    passwordEdit_->setPlaceholderText(tr("Password"));
+    advancedForm->addRow(tr("Password:"), passwordEdit_);
+    segmentsSpin_ = new QSpinBox(advancedGroup);
+    segmentsSpin_->setRange(0, 32);
+    segmentsSpin_->setSpecialValueText(tr("Auto"));
+    segmentsSpin_->setValue(0);
+    advancedForm->addRow(tr("Max segments:"), segmentsSpin_);
+    startCheck_ = new QCheckBox(tr("Start download immediately"), advancedGroup);
+    startCheck_->setChecked(true);
+    advancedForm->addRow(startCheck_);
+    layout->addWidget(advancedGroup);
+
+    buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(false);
+    layout->addWidget(buttonBox_);
+
+    connect(urlEdit_, &QLineEdit::textChanged, this, &NewDownloadDialog::onUrlChanged);
+    connect(pasteButton, &QPushButton::clicked, this, &NewDownloadDialog::onPasteFromClipboard);
+    connect(browseButton, &QPushButton::clicked, this, &NewDownloadDialog::onBrowseOutput);
+    connect(buttonBox_, &QDialogButtonBox::accepted, this, &NewDownloadDialog::onOk);
+    connect(buttonBox_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void NewDownloadDialog::setUrl(const QString& url) { urlEdit_->setText(url); }
+
+void NewDownloadDialog::onUrlChanged(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(https?|ftp)://[^\\s]+$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(pattern.match(text.trimmed()).hasMatch());
+}
+
+void NewDownloadDialog::onPasteFromClipboard() {
+    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard).trimmed();
+    if (!text.isEmpty()) urlEdit_->setText(text);
+}
+
+void NewDownloadDialog::onBrowseOutput() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Select Output Folder"), outputEdit_->text(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) outputEdit_->setText(folder);
+}
+
+void NewDownloadDialog::onOk() {
+    const QString url = urlEdit_->text().trimmed();
+    if (url.isEmpty()) return;
+
+    if (isYoutubePlaylistUrl(url)) {
+        // Playlists belong to the playlist dialog, which takes over from here; nothing is added.
+        accept();
+        return;
+    }
+
+    const QString folder = outputEdit_->text().trimmed();
+    engine::DownloadInfo info;
+    info.url = url.toStdString();
+    info.referer = refererEdit_->text().trimmed().toStdString();
+    // Only the default folder is split into type subfolders; a folder the user picked is used as is.
+    info.sort_by_type = QDir::cleanPath(defaultDownloadFolder()) == QDir::cleanPath(folder);
+    info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
+    info.user_agent = userAgentEdit_->text().trimmed().toStdString();
+    info.cookies = cookiesEdit_->text().trimmed().toStdString();
+    if (!usernameEdit_->text().isEmpty()) {
+        const QByteArray credentials = (usernameEdit_->text() + ":" + passwordEdit_->text()).toUtf8();
+        info.auth = "Basic " + credentials.toBase64().toStdString();
+    }
+    if (!filenameEdit_->text().isEmpty()) info.suggested_filename = filenameEdit_->text().toStdString();
+    if (segmentsSpin_->value() > 0) {
+        info.segment_count = static_cast<uint32_t>(segmentsSpin_->value());
+        info.dynamic_segmentation = false;
+    }
+
+    const auto added = manager_->add_download(info);
+    if (!added) {
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Failed to add download: %1").arg(translateEngineMessage(added.error().to_string())),
+                              QMessageBox::Ok);
+        return;
+    }
+    if (startCheck_->isChecked()) (void)manager_->start_task(*added);
+    accept();
+}
+
+}  // namespace zandrel::gui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace zandrel::engine {
+class DownloadManager;
+}
+
+namespace zandrel::gui {
+
+// Adds one download by its address, with optional referer, folder, file name and request options.
+class NewDownloadDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    NewDownloadDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent = nullptr);
+    ~NewDownloadDialog() override;
+
+    void setUrl(const QString& url);
+
+private slots:
+    void onOk();
+    void onBrowseOutput();
+    void onPasteFromClipboard();
+    void onUrlChanged(const QString& text);
+
+private:
+    void setupUi();
+
+    std::shared_ptr<engine::DownloadManager> manager_;
+    QLineEdit* urlEdit_ = nullptr;
+    QLineEdit* refererEdit_ = nullptr;
+    QLineEdit* outputEdit_ = nullptr;
+    QLineEdit* filenameEdit_ = nullptr;
+    QLineEdit* userAgentEdit_ = nullptr;
+    QLineEdit* cookiesEdit_ = nullptr;
+    QLineEdit* usernameEdit_ = nullptr;
+    QLineEdit* passwordEdit_ = nullptr;
+    QSpinBox* segmentsSpin_ = nullptr;
+    QCheckBox* startCheck_ = nullptr;
+    QDialogButtonBox* buttonBox_ = nullptr;
+};
+
+}  // namespace zandrel::gui

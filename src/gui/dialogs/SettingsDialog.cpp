@@ -1,0 +1,413 @@
+#include "gui/dialogs/SettingsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/download_manager.h"
+#include "engine/logger.h"
+#include "gui/EngineSettings.h"
+#include "gui/Languages.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+// Keys of earlier versions that no reader uses any more.
+constexpr const char* obsoleteKeys[] = {"download/temp_dir",     "advanced/verify_ssl",
+                                        "advanced/segment_size", "advanced/dynamic_segmentation",
+                                        "speed/global_enabled",  "speed/global_limit"};
+
+constexpr auto defaultFontFamily = "Segoe UI";
+
+QString systemDownloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+
+QLabel* hint(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setEnabled(false);
+    return label;
+}
+
+QCheckBox* checkBox(const QString& text, const char* name) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QSpinBox* spinBox(int minimum, int maximum, const char* name, const QString& suffix = {}) {
+    auto* box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setSuffix(suffix);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QLineEdit* lineEdit(const char* name) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// A tab: the groups one below the other, then a stretch.
+QWidget* tab(std::initializer_list<QWidget*> groups) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    for (QWidget* group : groups) layout->addWidget(group);
+    layout->addStretch();
+    return page;
+}
+
+void selectData(QComboBox* combo, const QString& data) {
+    int index = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toString() == data) {
+            index = i;
+            break;
+        }
+    }
+    combo->setCurrentIndex(index);
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent)
+    : QDialog(parent), manager_(std::move(manager)) {
+    setWindowTitle(tr("Settings"));
+    setMinimumSize(600, 500);
+    setModal(true);
+    setupUi();
+    loadSettings();
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::setupUi() {
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    layout->addWidget(tabs_);
+
+    // General
+    auto* startup = new QGroupBox(tr("Startup"));
+    auto* startupLayout = new QVBoxLayout(startup);
+    startWithWindows_ = checkBox(tr("Bilgisayar açılınca arka planda başlat"), "startWithWindows");
+    startMinimized_ = checkBox(tr("Start minimized"), "startMinimized");
+    minimizeToTray_ = checkBox(tr("Küçültülünce sistem tepsisine gizle"), "minimizeToTray");
+    closeToTray_ = checkBox(tr("Minimize to tray when closing window"), "closeToTray");
+    confirmExit_ = checkBox(tr("Çıkarken devam eden indirme varsa sor"), "confirmExit");
+    for (QCheckBox* box : {startWithWindows_, startMinimized_, minimizeToTray_, closeToTray_, confirmExit_}) {
+        startupLayout->addWidget(box);
+    }
+
+    auto* behavior = new QGroupBox(tr("Behavior"));
+    auto* behaviorLayout = new QFormLayout(behavior);
+    monitorClipboard_ = checkBox(tr("Kopyalanan indirme adreslerini yakala"), "monitorClipboard");
+    behaviorLayout->addRow(monitorClipboard_);
+    behaviorLayout->addRow(
+        hint(tr("Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.")));
+    maxConcurrent_ = spinBox(1, 32, "maxConcurrent");
+    behaviorLayout->addRow(tr("Maximum concurrent downloads:"), maxConcurrent_);
+    tabs_->addTab(tab({startup, behavior}), tr("General"));
+
+    // Downloads
+    auto* folders = new QGroupBox(tr("Default Folders"));
+    auto* foldersLayout = new QFormLayout(folders);
+    defaultDir_ = lineEdit("defaultDir");
+    auto* browse = new QPushButton(tr("Browse..."));
+    browse->setObjectName(QStringLiteral("browseDefaultDir"));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(defaultDir_);
+    folderRow->addWidget(browse);
+    auto* folderLabel = new QLabel(tr("Default download folder:"));
+    folderLabel->setBuddy(defaultDir_);
+    foldersLayout->addRow(folderLabel, folderRow);
+    foldersLayout->addRow(hint(tr("Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, "
+                                  "Documents, Programs ve Compressed klasörlerine iner.")));
+
+    auto* limiter = new QGroupBox(tr("Speed Limiter"));
+    auto* limiterLayout = new QFormLayout(limiter);
+    speedLimitEnabled_ = checkBox(tr("Enable global speed limit"), "speedLimitEnabled");
+    limiterLayout->addRow(speedLimitEnabled_);
+    globalSpeedLimit_ = spinBox(1, 1000000, "globalSpeedLimit", tr(" KB/s"));
+    limiterLayout->addRow(tr("Global limit:"), globalSpeedLimit_);
+
+    auto* retry = new QGroupBox(tr("Retry Settings"));
+    auto* retryLayout = new QFormLayout(retry);
+    maxRetries_ = spinBox(0, 100, "maxRetries");
+    retryLayout->addRow(tr("Maximum retries:"), maxRetries_);
+    retryDelay_ = spinBox(1, 3600, "retryDelay", tr(" sn"));
+    retryLayout->addRow(tr("Retry delay:"), retryDelay_);
+    connectTimeout_ = spinBox(1, 300, "connectTimeout", tr(" sn"));
+    retryLayout->addRow(tr("Connection timeout:"), connectTimeout_);
+    readTimeout_ = spinBox(5, 600, "readTimeout", tr(" sn"));
+    retryLayout->addRow(tr("Read timeout:"), readTimeout_);
+    connections_ = spinBox(0, 32, "connections");
+    connections_->setSpecialValueText(tr("Otomatik"));
+    retryLayout->addRow(tr("Dosya başına bağlantı:"), connections_);
+    retryLayout->addRow(hint(tr("Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.")));
+    tabs_->addTab(tab({folders, limiter, retry}), tr("Downloads"));
+
+    // Connection
+    auto* proxy = new QGroupBox(tr("Proxy Settings"));
+    auto* proxyLayout = new QFormLayout(proxy);
+    useSystemProxy_ = checkBox(tr("Use system proxy settings"), "useSystemProxy");
+    proxyLayout->addRow(useSystemProxy_);
+    proxyType_ = new QComboBox;
+    proxyType_->setObjectName(QStringLiteral("proxyType"));
+    proxyType_->addItems({tr("No Proxy"), tr("HTTP"), tr("SOCKS4"), tr("SOCKS5")});
+    proxyLayout->addRow(tr("Proxy type:"), proxyType_);
+    proxyHost_ = lineEdit("proxyHost");
+    proxyLayout->addRow(tr("Host:"), proxyHost_);
+    proxyPort_ = spinBox(1, 65535, "proxyPort");
+    proxyLayout->addRow(tr("Port:"), proxyPort_);
+    proxyUser_ = lineEdit("proxyUser");
+    proxyLayout->addRow(tr("Username:"), proxyUser_);
+    proxyPassword_ = lineEdit("proxyPassword");
+    proxyPassword_->setEchoMode(QLineEdit::Password);
+    proxyLayout->addRow(tr("Password:"), proxyPassword_);
+    proxyLayout->addRow(hint(tr("Şifre bu Windows kullanıcısına özel olarak şifrelenip saklanır.")));
+    tabs_->addTab(tab({proxy}), tr("Connection"));
+
+    // Browser Integration
+    auto* browser = new QWidget;
+    auto* browserLayout = new QVBoxLayout(browser);
+    browserIntegration_ = checkBox(tr("Tarayıcıdaki indirmeleri Zandrel'e al"), "browserIntegration");
+    browserLayout->addWidget(browserIntegration_);
+    browserLayout->addWidget(hint(tr("Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. "
+                                     "Eklenti Chrome ve Edge'de çalışır.")));
+    auto* extension = new QPushButton(tr("Tarayıcı Eklentisini Kur"));
+    extension->setObjectName(QStringLiteral("extensionSetup"));
+    auto* extensionRow = new QHBoxLayout;
+    extensionRow->addWidget(extension);
+    extensionRow->addStretch();
+    browserLayout->addLayout(extensionRow);
+    browserLayout->addStretch();
+    tabs_->addTab(browser, tr("Browser Integration"));
+
+    // Appearance
+    auto* themeGroup = new QGroupBox(tr("Theme"));
+    auto* themeLayout = new QFormLayout(themeGroup);
+    theme_ = new QComboBox;
+    theme_->setObjectName(QStringLiteral("theme"));
+    theme_->addItem(tr("System"), QStringLiteral("system"));
+    theme_->addItem(tr("Light"), QStringLiteral("light"));
+    theme_->addItem(tr("Dark"), QStringLiteral("dark"));
+    themeLayout->addRow(tr("Theme:"), theme_);
+    language_ = new QComboBox;
+    language_->setObjectName(QStringLiteral("language"));
+    language_->addItem(tr("Windows dili"), QString());
+    for (const auto& [code, name] : availableLanguages()) language_->addItem(name, code);
+    themeLayout->addRow(tr("Language:"), language_);
+
+    auto* fontGroup = new QGroupBox(tr("Font"));
+    auto* fontLayout = new QFormLayout(fontGroup);
+    fontFamily_ = new QFontComboBox;
+    fontFamily_->setObjectName(QStringLiteral("fontFamily"));
+    fontLayout->addRow(tr("Font family:"), fontFamily_);
+    fontSize_ = spinBox(8, 24, "fontSize");
+    fontLayout->addRow(tr("Font size:"), fontSize_);
+    tabs_->addTab(tab({themeGroup, fontGroup}), tr("Appearance"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply |
+                                         QDialogButtonBox::Reset);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    layout->addWidget(buttons);
+
+    connect(browse, &QPushButton::clicked, this, [this] { onBrowseDefaultDir(); });
+    connect(speedLimitEnabled_, &QCheckBox::toggled, globalSpeedLimit_, &QWidget::setEnabled);
+    connect(useSystemProxy_, &QCheckBox::toggled, this, [this] { updateProxyFields(); });
+    connect(proxyType_, &QComboBox::currentIndexChanged, this, [this] { updateProxyFields(); });
+    connect(extension, &QPushButton::clicked, this, &SettingsDialog::extensionSetupRequested);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { onOk(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { onApply(); });
+    connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, this, [this] { onReset(); });
+}
+
+void SettingsDialog::resetToDefaults() {
+    startWithWindows_->setChecked(true);
+    startMinimized_->setChecked(false);
+    minimizeToTray_->setChecked(false);
+    closeToTray_->setChecked(true);
+    confirmExit_->setChecked(true);
+    monitorClipboard_->setChecked(false);
+    maxConcurrent_->setValue(4);
+    defaultDir_->setText(QDir::toNativeSeparators(systemDownloadFolder()));
+    speedLimitEnabled_->setChecked(false);
+    globalSpeedLimit_->setValue(1024);
+    globalSpeedLimit_->setEnabled(false);
+    maxRetries_->setValue(3);
+    retryDelay_->setValue(5);
+    connectTimeout_->setValue(20);
+    readTimeout_->setValue(60);
+    connections_->setValue(0);
+    useSystemProxy_->setChecked(true);
+    proxyType_->setCurrentIndex(0);
+    proxyHost_->clear();
+    proxyPort_->setValue(8080);
+    proxyUser_->clear();
+    proxyPassword_->clear();
+    browserIntegration_->setChecked(true);
+    selectData(theme_, QStringLiteral("dark"));
+    language_->setCurrentIndex(0);
+    showFontFamily(QLatin1String(defaultFontFamily));
+    fontSize_->setValue(9);
+    updateProxyFields();
+}
+
+void SettingsDialog::loadSettings() {
+    resetToDefaults();
+    QSettings settings;
+    startWithWindows_->setChecked(settings.value("general/start_with_windows", true).toBool());
+    startMinimized_->setChecked(settings.value("general/start_minimized", false).toBool());
+    minimizeToTray_->setChecked(settings.value("general/minimize_to_tray", false).toBool());
+    closeToTray_->setChecked(settings.value("general/close_to_tray", true).toBool());
+    confirmExit_->setChecked(settings.value("general/confirm_exit", true).toBool());
+    monitorClipboard_->setChecked(settings.value("general/monitor_clipboard", false).toBool());
+    maxConcurrent_->setValue(settings.value("download/max_concurrent", 4).toInt());
+    defaultDir_->setText(
+        QDir::toNativeSeparators(settings.value("download/default_dir", systemDownloadFolder()).toString()));
+
+    speedLimitEnabled_->setChecked(settings.value("download/speed_limit_enabled", false).toBool());
+    globalSpeedLimit_->setValue(settings.value("download/global_speed_limit", 1024).toInt());
+    globalSpeedLimit_->setEnabled(speedLimitEnabled_->isChecked());
+    maxRetries_->setValue(settings.value("download/max_retries", 3).toInt());
+    retryDelay_->setValue(settings.value("download/retry_delay", 5).toInt());
+    connectTimeout_->setValue(settings.value("download/connect_timeout", 20).toInt());
+    readTimeout_->setValue(settings.value("download/read_timeout", 60).toInt());
+    connections_->setValue(settings.value("advanced/connections", 0).toInt());
+
+    useSystemProxy_->setChecked(settings.value("connection/use_system_proxy", true).toBool());
+    proxyType_->setCurrentIndex(settings.value("connection/proxy_type", 0).toInt());
+    proxyHost_->setText(settings.value("connection/proxy_host", QString()).toString());
+    proxyPort_->setValue(settings.value("connection/proxy_port", 8080).toInt());
+    proxyUser_->setText(settings.value("connection/proxy_user", QString()).toString());
+    proxyPassword_->setText(loadProxyPassword());
+
+    browserIntegration_->setChecked(settings.value("browser/integration_enabled", true).toBool());
+
+    selectData(theme_, settings.value("appearance/theme", QStringLiteral("dark")).toString().toLower());
+    selectData(language_, settings.value("appearance/language", QString()).toString());
+    showFontFamily(settings.value("appearance/font_family", QLatin1String(defaultFontFamily)).toString());
+    fontSize_->setValue(settings.value("appearance/font_size", 9).toInt());
+
+    updateProxyFields();
+}
+
+void SettingsDialog::updateProxyFields() {
+    const bool manual = !useSystemProxy_->isChecked();
+    proxyType_->setEnabled(manual);
+    const bool fields = manual && proxyType_->currentIndex() >= 1;
+    for (QWidget* widget : std::initializer_list<QWidget*>{proxyHost_, proxyPort_, proxyUser_, proxyPassword_}) {
+        widget->setEnabled(fields);
+    }
+}
+
+void SettingsDialog::showFontFamily(const QString& family) {
+    fontFamily_->setCurrentFont(QFont(family));
+    fontFamilySet_ = family;
+    fontFamilyShown_ = fontFamily_->currentText();
+}
+
+QString SettingsDialog::chosenFontFamily() const {
+    return fontFamily_->currentText() == fontFamilyShown_ ? fontFamilySet_ : fontFamily_->currentFont().family();
+}
+
+void SettingsDialog::onBrowseDefaultDir() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Default Download Folder"),
+                                                             defaultDir_->text(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) defaultDir_->setText(QDir::toNativeSeparators(folder));
+}
+
+void SettingsDialog::saveSettings() {
+    QSettings settings;
+    settings.setValue("general/start_with_windows", startWithWindows_->isChecked());
+    setStartWithWindows(startWithWindows_->isChecked());
+    settings.setValue("general/start_minimized", startMinimized_->isChecked());
+    settings.setValue("general/minimize_to_tray", minimizeToTray_->isChecked());
+    settings.setValue("general/close_to_tray", closeToTray_->isChecked());
+    settings.setValue("general/confirm_exit", confirmExit_->isChecked());
+    settings.setValue("general/monitor_clipboard", monitorClipboard_->isChecked());
+
+    settings.setValue("download/max_concurrent", maxConcurrent_->value());
+    // The worker reads the atomic at its next queue pass; no lock needed.
+    if (manager_) manager_->max_concurrent.store(maxConcurrent_->value());
+
+    const QString folder = defaultDir_->text().trimmed();
+    if (!folder.isEmpty()) settings.setValue("download/default_dir", QDir::fromNativeSeparators(folder));
+
+    settings.setValue("download/speed_limit_enabled", speedLimitEnabled_->isChecked());
+    settings.setValue("download/global_speed_limit", globalSpeedLimit_->value());
+    settings.setValue("download/max_retries", maxRetries_->value());
+    settings.setValue("download/retry_delay", retryDelay_->value());
+    settings.setValue("download/connect_timeout", connectTimeout_->value());
+    settings.setValue("download/read_timeout", readTimeout_->value());
+    settings.setValue("advanced/connections", connections_->value());
+
+    settings.setValue("connection/use_system_proxy", useSystemProxy_->isChecked());
+    settings.setValue("connection/proxy_type", proxyType_->currentIndex());
+    settings.setValue("connection/proxy_host", proxyHost_->text().trimmed());
+    settings.setValue("connection/proxy_port", proxyPort_->value());
+    settings.setValue("connection/proxy_user", proxyUser_->text().trimmed());
+    saveProxyPassword(proxyPassword_->text());
+
+    settings.setValue("browser/integration_enabled", browserIntegration_->isChecked());
+    settings.setValue("appearance/theme", theme_->currentData().toString());
+
+    // The language only changes at the next start, so the key is written (and the user told) only
+    // when the choice really changed.
+    const QString language = language_->currentData().toString();
+    if (language != settings.value("appearance/language", QString()).toString()) {
+        settings.setValue("appearance/language", language);
+        QMessageBox::information(this, QStringLiteral("Zandrel"), tr("Dil, program yeniden açıldığında değişir."),
+                                 QMessageBox::Ok);
+    }
+
+    settings.setValue("appearance/font_family", chosenFontFamily());
+    settings.setValue("appearance/font_size", fontSize_->value());
+
+    for (const char* key : obsoleteKeys) settings.remove(QLatin1String(key));
+    settings.sync();
+
+    if (manager_) applySpeedLimit(*manager_);
+    applyNetworkSettings();
+    ZLOG_INF("Settings saved");
+}
+
+void SettingsDialog::onOk() {
+    saveSettings();
+    accept();
+}
+
+void SettingsDialog::onApply() {
+    saveSettings();
+    applied = true;
+}
+
+void SettingsDialog::onReset() {
+    const auto answer =
+        QMessageBox::question(this, tr("Reset Settings"), tr("Are you sure you want to reset all settings to defaults?"),
+                              QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) resetToDefaults();
+}
+
+}  // namespace zandrel::gui

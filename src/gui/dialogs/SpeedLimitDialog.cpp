@@ -1,0 +1,132 @@
+#include "gui/dialogs/SpeedLimitDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "engine/download_manager.h"
+#include "gui/EngineSettings.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+const QString timeFormat = QStringLiteral("HH:mm");
+
+QSpinBox* limitSpinBox(QWidget* parent, int value, const QString& suffix) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, 1'000'000);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    return box;
+}
+
+QTimeEdit* timeEdit(QWidget* parent, const QString& text) {
+    auto* edit = new QTimeEdit(parent);
+    edit->setDisplayFormat(timeFormat);
+    edit->setTime(QTime::fromString(text, timeFormat));
+    return edit;
+}
+
+QLabel* noteLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setEnabled(false);
+    return label;
+}
+
+}  // namespace
+
+SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent)
+    : QDialog(parent), manager_(std::move(manager)) {
+    setWindowTitle(tr("Speed Limiter"));
+    setMinimumWidth(460);
+    setModal(true);
+
+    QSettings settings;
+    auto* layout = new QVBoxLayout(this);
+
+    auto* globalGroup = new QGroupBox(tr("Global Speed Limit"), this);
+    auto* globalForm = new QFormLayout(globalGroup);
+    globalEnabled_ = new QCheckBox(tr("Enable global speed limit"), globalGroup);
+    globalEnabled_->setChecked(settings.value("download/speed_limit_enabled", false).toBool());
+    globalForm->addRow(globalEnabled_);
+    globalLimit_ = limitSpinBox(globalGroup, settings.value("download/global_speed_limit", 1024).toInt(), tr(" KB/s"));
+    globalForm->addRow(tr("Limit:"), globalLimit_);
+    layout->addWidget(globalGroup);
+
+    auto* scheduleGroup = new QGroupBox(tr("Scheduled Speed Limit"), this);
+    auto* scheduleForm = new QFormLayout(scheduleGroup);
+    scheduleEnabled_ = new QCheckBox(tr("Enable scheduled speed limit"), scheduleGroup);
+    scheduleEnabled_->setChecked(settings.value("speed/schedule_enabled", false).toBool());
+    scheduleForm->addRow(scheduleEnabled_);
+    scheduleStart_ = timeEdit(scheduleGroup, settings.value("speed/schedule_start", "09:00").toString());
+    scheduleForm->addRow(tr("From:"), scheduleStart_);
+    scheduleEnd_ = timeEdit(scheduleGroup, settings.value("speed/schedule_end", "18:00").toString());
+    scheduleForm->addRow(tr("To:"), scheduleEnd_);
+    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value("speed/schedule_limit", 512).toInt(), tr(" KB/s"));
+    scheduleForm->addRow(tr("Limit:"), scheduleLimit_);
+    scheduleForm->addRow(noteLabel(tr("Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece "
+                                      "yarısını geçebilir, örneğin 23:00 - 07:00."),
+                                   scheduleGroup));
+    layout->addWidget(scheduleGroup);
+
+    layout->addWidget(noteLabel(tr("Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden "
+                                   "ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup "
+                                   "devam ettirildiğinde geçerli olur."),
+                                this));
+    layout->addStretch();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &SpeedLimitDialog::saveAndApply);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SpeedLimitDialog::reject);
+    connect(globalEnabled_, &QCheckBox::toggled, this, &SpeedLimitDialog::updateEnabledState);
+    connect(scheduleEnabled_, &QCheckBox::toggled, this, &SpeedLimitDialog::updateEnabledState);
+    updateEnabledState();
+}
+
+SpeedLimitDialog::~SpeedLimitDialog() = default;
+
+void SpeedLimitDialog::updateEnabledState() {
+    globalLimit_->setEnabled(globalEnabled_->isChecked());
+    const bool window = scheduleEnabled_->isChecked();
+    scheduleStart_->setEnabled(window);
+    scheduleEnd_->setEnabled(window);
+    scheduleLimit_->setEnabled(window);
+}
+
+void SpeedLimitDialog::saveAndApply() {
+    // An empty window would never apply, so it is refused rather than stored.
+    if (scheduleEnabled_->isChecked() && scheduleStart_->time() == scheduleEnd_->time()) {
+        QMessageBox::warning(this, QStringLiteral("Zandrel"), tr("Başlangıç ve bitiş saati aynı olamaz."),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    {
+        QSettings settings;
+        settings.setValue("download/speed_limit_enabled", globalEnabled_->isChecked());
+        settings.setValue("download/global_speed_limit", globalLimit_->value());
+        settings.setValue("speed/schedule_enabled", scheduleEnabled_->isChecked());
+        settings.setValue("speed/schedule_start", scheduleStart_->time().toString(timeFormat));
+        settings.setValue("speed/schedule_end", scheduleEnd_->time().toString(timeFormat));
+        settings.setValue("speed/schedule_limit", scheduleLimit_->value());
+        settings.remove("speed/global_enabled");
+        settings.remove("speed/global_limit");
+    }
+
+    applySpeedLimit(*manager_);
+    accept();
+}
+
+}  // namespace zandrel::gui
