@@ -22,7 +22,8 @@ namespace engine = zandrel::engine;
 int usage() {
     std::fputs(
         "usage: download_bench URL FOLDER [--segments N] [--speed-limit BYTES_PER_S]\n"
-        "                      [--global-limit BYTES_PER_S] [--retries N] [--retry-delay S]\n",
+        "                      [--global-limit BYTES_PER_S] [--retries N] [--retry-delay S]\n"
+        "                      [--media-format F] [--section *START-END]\n",
         stderr);
     return 2;
 }
@@ -49,6 +50,15 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return usage();
+        // A media format or section makes it a media download through yt-dlp.
+        if (flag == "--media-format") {
+            record.media_format = argv[++i];
+            continue;
+        }
+        if (flag == "--section") {
+            record.media_section = argv[++i];
+            continue;
+        }
         const std::optional<int64_t> value = parse_count(argv[++i]);
         if (!value) return usage();
         if (flag == "--segments" && *value > 0) {

@@ -6,7 +6,7 @@
 #include "core/error_codes.h"
 #include "engine/clock.h"
 #include "engine/logger.h"
-#include "engine/media_download.h"
+#include "engine/media/media_run.h"
 #include "engine/network_config.h"
 #include "engine/text_utils.h"
 #include "platform/files.h"

@@ -57,6 +57,7 @@ public:
     // the task then never waits for a callback that is still running.
     bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
     int64_t speed() const { return speed_.load(std::memory_order_relaxed); }
+    void set_speed(int64_t bytes_per_second) { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
     DownloadInfo info_copy() const;

@@ -25,7 +25,6 @@ namespace zandrel::gui {
     QT_TRANSLATE_NOOP("Engine", "Not paused"),
     QT_TRANSLATE_NOOP("Engine", "Cannot create request"),
     QT_TRANSLATE_NOOP("Engine", "Image processing is not available"),
-    QT_TRANSLATE_NOOP("Engine", "Video and audio downloads are not available yet"),
 };
 
 }  // namespace zandrel::gui

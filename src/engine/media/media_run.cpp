@@ -1,0 +1,169 @@
+// One media download: yt-dlp in a process group of its own, its output read every 100 ms, and
+// the section cut out locally with ffmpeg when that is cheaper.
+#include "engine/media/media_run.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "core/error_codes.h"
+#include "engine/clock.h"
+#include "engine/download_task.h"
+#include "engine/logger.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_output.h"
+#include "engine/text_utils.h"
+#include "platform/child_process.h"
+#include "platform/files.h"
+
+namespace zandrel::engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Section {
+    std::string start, end;  // as the user wrote them
+    double seconds = 0;
+};
+
+Section split_section(std::string_view section) {
+    Section s;
+    if (section.empty() || section.front() != '*') return s;
+    const size_t dash = section.find('-');
+    if (dash == std::string_view::npos) return s;
+    s.start = std::string(section.substr(1, dash - 1));
+    s.end = std::string(section.substr(dash + 1));
+    const double start = parse_clock_time(s.start);
+    const double end = parse_clock_time(s.end);
+    s.seconds = (start >= 0 && end > start) ? end - start : 0;
+    return s;
+}
+
+core::Result<> fail(int32_t code, std::string_view message) { return core::make_error(code, message); }
+
+// Replaces the downloaded file by the section cut out of it.
+core::Result<> cut_section(DownloadTask& task, MediaRunState& state, const MediaTools& tools, const Section& section) {
+    const std::filesystem::path final_path = path_from_utf8(state.final_path);
+    std::error_code ec;
+    if (state.duration_seconds > 0 && parse_clock_time(section.start) >= state.duration_seconds) {
+        std::filesystem::remove(final_path, ec);
+        return fail(core::code::invalid_state, core::msg::cannot_cut_section);
+    }
+    std::filesystem::path cut = final_path;
+    cut.replace_filename(final_path.stem().string() + ".part" + final_path.extension().string());
+    {
+        std::lock_guard lock(task.run_mutex);
+        task.media_paths.push_back(cut);
+    }
+    const bool ran = platform::run_process({tools.ffmpeg.string(), "-y", "-v", "error", "-ss", section.start, "-to",
+                                            section.end, "-i", final_path.string(), "-map", "0", "-c", "copy",
+                                            cut.string()},
+                                           task.stop_requested);
+    if (task.stop_requested) return fail(core::code::cancelled, core::msg::cancelled);
+    if (ran && platform::regular_file_size(cut) >= 4096) {
+        std::filesystem::remove(final_path, ec);
+        std::filesystem::rename(cut, final_path, ec);
+        if (ec) return fail(core::code::processing_failed, core::msg::cannot_cut_section);
+        return {};
+    }
+    std::filesystem::remove(cut, ec);
+    return fail(core::code::processing_failed, core::msg::cannot_cut_section);
+}
+
+}  // namespace
+
+double section_seconds(std::string_view section) { return split_section(section).seconds; }
+
+bool cut_section_locally(double clip_seconds, int64_t media_full_size, bool have_ffmpeg) {
+    // Cheaper when the whole file is smaller than 2 MiB per second of the section.
+    return clip_seconds > 0 && media_full_size > 0 && have_ffmpeg &&
+           clip_seconds * 0.5 > static_cast<double>(media_full_size) / 4194304.0;
+}
+
+core::Result<> run_media_download(DownloadTask& task) { return run_media_download(task, find_media_tools()); }
+
+core::Result<> run_media_download(DownloadTask& task, const MediaTools& tools) {
+    if (!task.enter_state(DownloadState::Downloading, "Downloading")) {
+        return fail(core::code::cancelled, core::msg::cancelled);
+    }
+    if (task.info.started_at == 0) task.info.started_at = now_ticks();
+    task.info.speed_sampled_at = steady_nanos();
+    {
+        std::lock_guard lock(task.run_mutex);
+        task.info.notice.clear();
+    }
+    std::error_code ec;
+    if (tools.ytdlp.empty() || !std::filesystem::exists(tools.ytdlp, ec)) {
+        return fail(core::code::cannot_read, core::msg::ytdlp_not_found);
+    }
+
+    MediaRunState state;
+    const Section section = split_section(task.info.media_section);
+    state.clip_seconds = section.seconds;
+    state.cut_locally = cut_section_locally(section.seconds, task.info.media_full_size, !tools.ffmpeg.empty());
+    MediaCommand command = build_media_command(task.info_copy(), tools, state.cut_locally);
+    state.subtitles_requested = command.subtitles_requested;
+
+    auto child = platform::ChildGroup::start(command.args, tools.tools_dir, true);
+    if (!child) {
+        const bool pipe = child.error().message == core::msg::cannot_create_pipe;
+        ZLOG_ERR("Cannot start yt-dlp: {}", child.error().to_string());
+        return fail(core::code::processing_failed, pipe ? core::msg::cannot_create_pipe : core::msg::cannot_start_ytdlp);
+    }
+    state.sample_time_ns = steady_nanos();
+
+    const auto read = [&](size_t max) { return child->read_available(max); };
+    while (!child->wait_for(100ms)) {
+        read_output_lines(task, state, read);
+        if (task.stop_requested) {
+            child->kill_group();
+            child->wait_for(5000ms);
+            break;
+        }
+    }
+    read_output_lines(task, state, read);
+    finish_media_output(task, state);
+    task.set_speed(0);
+    check_subtitle_result(task, state);
+    child->kill_group();  // what yt-dlp started and left behind goes with it
+    command.cookie_file.remove();
+
+    if (task.stop_requested) return fail(core::code::cancelled, core::msg::cancelled);
+
+    int exit_code = child->exit_code().value_or(1);
+    if (exit_code != 0 && state.final_path.empty() && !state.extracted_audio_path.empty() &&
+        state.last_message.find("humbnail") != std::string::npos &&
+        std::filesystem::exists(path_from_utf8(state.extracted_audio_path), ec)) {
+        ZLOG_WRN("Cover art not added: {}", state.last_message);
+        state.final_path = state.extracted_audio_path;
+        exit_code = 0;
+    } else if (exit_code != 0 && state.subtitles_requested && !state.final_path.empty() &&
+               std::filesystem::exists(path_from_utf8(state.final_path), ec)) {
+        ZLOG_WRN("Subtitles not added: {}", state.last_message);
+        exit_code = 0;
+    }
+    if (exit_code != 0 || state.final_path.empty()) {
+        if (state.clip_seconds > 0 && state.last_message.find("ffmpeg exited") != std::string::npos) {
+            state.last_message = std::string(core::msg::cannot_cut_section);
+        }
+        return fail(core::code::transfer_failed,
+                    state.last_message.empty() ? core::msg::ytdlp_failed : std::string_view(state.last_message));
+    }
+    if (state.cut_locally) {
+        if (auto cut = cut_section(task, state, tools, section); !cut) return cut;
+    }
+
+    const std::filesystem::path final_path = path_from_utf8(state.final_path);
+    {
+        std::lock_guard lock(task.run_mutex);
+        task.info.suggested_filename = to_utf8(final_path.filename());
+        task.info.output_path = state.final_path;
+    }
+    task.info.total_size = platform::regular_file_size(final_path);
+    task.info.downloaded = task.info.total_size.load();
+    if (task.on_progress) task.on_progress();
+    return {};
+}
+
+}  // namespace zandrel::engine

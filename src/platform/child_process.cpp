@@ -1,0 +1,157 @@
+#include "platform/child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "core/error_codes.h"
+
+namespace zandrel::platform {
+
+namespace {
+
+// In the child between fork and exec only async-signal-safe calls are allowed.
+[[noreturn]] void child_main(char* const* argv, const char* working_dir, int output_fd, int status_fd, pid_t parent,
+                             bool capture) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);  // the parent died before the line above took effect
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    if (null_fd < 0) ::_exit(127);
+    ::dup2(null_fd, STDIN_FILENO);
+    ::dup2(capture ? output_fd : null_fd, STDOUT_FILENO);
+    ::dup2(capture ? output_fd : null_fd, STDERR_FILENO);
+    if (working_dir[0] != '\0' && ::chdir(working_dir) != 0) {
+        const int err = errno;
+        [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
+        ::_exit(127);
+    }
+    // Keep only the three standard descriptors and the status pipe (closed by exec).
+    for (int fd = 3; fd < 1024; ++fd) {
+        if (fd != status_fd) ::close(fd);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execv(argv[0], argv);
+    const int err = errno;
+    [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
+    ::_exit(127);
+}
+
+}  // namespace
+
+core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv, const std::filesystem::path& working_dir,
+                                           bool capture_output) {
+    if (argv.empty()) return core::make_error(core::code::processing_failed, "No program to start");
+    std::vector<std::string> args = argv;  // stable storage for the child's argv
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const std::string dir = working_dir.string();
+
+    int out[2] = {-1, -1};
+    if (::pipe2(out, O_CLOEXEC) != 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    UniqueFd read_end(out[0]), write_end(out[1]);
+    int status[2] = {-1, -1};
+    if (::pipe2(status, O_CLOEXEC) != 0) {
+        return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    }
+    UniqueFd status_read(status[0]), status_write(status[1]);
+    // The child's copy of the output end must survive exec.
+    const int child_output = ::fcntl(write_end.get(), F_DUPFD, 3);
+    if (child_output < 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    UniqueFd child_output_fd(child_output);
+
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        return core::make_error(core::code::processing_failed,
+                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
+    }
+    if (pid == 0) child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output);
+
+    ::setpgid(pid, pid);  // also from this side, so the group exists before anyone signals it
+    child_output_fd.reset();
+    write_end.reset();
+    status_write.reset();
+    int child_errno = 0;
+    ssize_t n;
+    do {
+        n = ::read(status_read.get(), &child_errno, sizeof child_errno);
+    } while (n < 0 && errno == EINTR);
+    ChildGroup child(pid, std::move(read_end));
+    if (n > 0) {
+        child.reap(true);
+        return core::make_error(core::code::processing_failed,
+                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
+    }
+    ::fcntl(child.output_.get(), F_SETFL, ::fcntl(child.output_.get(), F_GETFL) | O_NONBLOCK);
+    return child;
+}
+
+ChildGroup::ChildGroup(ChildGroup&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), output_(std::move(other.output_)), exit_code_(other.exit_code_) {}
+
+ChildGroup::~ChildGroup() {
+    if (pid_ <= 0) return;
+    kill_group();
+    reap(true);
+}
+
+void ChildGroup::kill_group() {
+    if (pid_ > 0) ::kill(-pid_, SIGKILL);
+}
+
+void ChildGroup::reap(bool block) {
+    if (pid_ <= 0 || exit_code_) return;
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == pid_) exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+bool ChildGroup::wait_for(std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        reap(false);
+        if (exit_code_) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::string ChildGroup::read_available(size_t max) {
+    std::string out(max, '\0');
+    if (!output_) return {};
+    ssize_t n;
+    do {
+        n = ::read(output_.get(), out.data(), max);
+    } while (n < 0 && errno == EINTR);
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+bool run_process(const std::vector<std::string>& argv, const std::atomic<bool>& stop) {
+    auto child = ChildGroup::start(argv, {}, false);
+    if (!child) return false;
+    while (!child->wait_for(std::chrono::milliseconds(100))) {
+        if (stop) {
+            child->kill_group();
+            child->wait_for(std::chrono::milliseconds(5000));
+            return false;
+        }
+    }
+    return child->exit_code() == 0;
+}
+
+}  // namespace zandrel::platform

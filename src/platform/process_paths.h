@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/unique_fd.h"
+
+namespace zandrel::platform {
+
+// The folder of the running program: readlink("/proc/self/exe") without its last component.
+// Empty when the link cannot be read.
+std::filesystem::path executable_dir();
+
+// A new empty file only this user can read and write (0600), open for writing.
+struct PrivateTempFile {
+    std::filesystem::path path;  // empty on failure
+    UniqueFd fd;
+};
+
+// Creates a file named `prefix` + a unique part in the user's temporary folder (mkstemp);
+// the descriptor is not inherited by child processes. Empty path when no file could be made.
+PrivateTempFile make_private_temp_file(std::string_view prefix);
+
+}  // namespace zandrel::platform
