@@ -70,6 +70,23 @@ QString statusText(int state, double percent) {
 
 }  // namespace
 
+SelectionStates selectionStates(const QModelIndexList& selected) {
+    SelectionStates s;
+    for (const QModelIndex& index : selected) {
+        if (index.column() != 0) continue;
+        s.any = true;
+        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
+            case DownloadState::Downloading: s.downloading = true; break;
+            case DownloadState::Paused: s.paused = true; break;
+            case DownloadState::Completed: s.completed = true; break;
+            case DownloadState::Failed:
+            case DownloadState::Cancelled: s.failedOrCancelled = true; break;
+            default: break;
+        }
+    }
+    return s;
+}
+
 QString remainingTimeText(int64_t ms) {
     const int64_t s = ms / 1000;
     const int64_t h = s / 3600;
@@ -372,27 +389,15 @@ void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     QAction* properties = menu.addAction(tr("Özellikler"), this, &DownloadListWidget::showProperties);
 
-    bool any = false, downloading = false, paused = false, completed = false, failed = false;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        if (index.column() != 0) continue;
-        any = true;
-        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
-            case DownloadState::Downloading: downloading = true; break;
-            case DownloadState::Paused: paused = true; break;
-            case DownloadState::Completed: completed = true; break;
-            case DownloadState::Failed:
-            case DownloadState::Cancelled: failed = true; break;
-            default: break;
-        }
-    }
-    resume->setEnabled(any && (paused || failed));
-    pause->setEnabled(downloading);
-    cancel->setEnabled(downloading || paused);
-    retry->setEnabled(failed);
-    remove->setEnabled(any);
-    properties->setEnabled(any);
-    open->setEnabled(completed);
-    folder->setEnabled(completed);
+    const SelectionStates s = selectionStates(selectionModel()->selectedIndexes());
+    resume->setEnabled(s.any && (s.paused || s.failedOrCancelled));
+    pause->setEnabled(s.downloading);
+    cancel->setEnabled(s.downloading || s.paused);
+    retry->setEnabled(s.failedOrCancelled);
+    remove->setEnabled(s.any);
+    properties->setEnabled(s.any);
+    open->setEnabled(s.completed);
+    folder->setEnabled(s.completed);
     menu.exec(event->globalPos());
 }
 

@@ -33,6 +33,12 @@ inline constexpr int IconSuffix = Qt::UserRole + 11;
 // "1.5 KB": bytes in steps of 1024 up to PB, with `decimals` decimals.
 std::string formatBytes(uint64_t bytes, int decimals);
 
+// What the selected rows of the list are, read from their state role in column 0.
+struct SelectionStates {
+    bool any = false, downloading = false, paused = false, completed = false, failedOrCancelled = false;
+};
+SelectionStates selectionStates(const QModelIndexList& selected);
+
 // The remaining-time cell: "mm:ss", or "hh:mm:ss" from one hour on.
 QString remainingTimeText(int64_t ms);
 

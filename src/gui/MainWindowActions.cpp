@@ -224,32 +224,21 @@ void MainWindow::updateWindowTitle() {
 void MainWindow::updateActions() {
     const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
     const bool selection = !selected.isEmpty();
-    bool downloading = false, paused = false, completed = false, failed = false;
-    for (const QModelIndex& index : selected) {
-        if (index.column() != 0) continue;
-        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
-            case DownloadState::Downloading: downloading = true; break;
-            case DownloadState::Paused: paused = true; break;
-            case DownloadState::Completed: completed = true; break;
-            case DownloadState::Failed:
-            case DownloadState::Cancelled: failed = true; break;
-            default: break;
-        }
-    }
+    const SelectionStates s = selectionStates(selected);
     const bool anyDownloading = !manager_->tasks_in_state(DownloadState::Downloading).empty();
     const bool anyPaused = !manager_->tasks_in_state(DownloadState::Paused).empty();
     const bool anyCompleted = !manager_->tasks_in_state(DownloadState::Completed).empty();
-    resumeAction_->setEnabled(selection ? (paused || failed) : anyPaused);
-    pauseAction_->setEnabled(selection ? downloading : anyDownloading);
+    resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
+    pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
     queueStopAction_->setEnabled(anyDownloading);
     clearCompletedAction_->setEnabled(anyCompleted);
-    cancelAction_->setEnabled(downloading || paused);
-    retryAction_->setEnabled(failed);
+    cancelAction_->setEnabled(s.downloading || s.paused);
+    retryAction_->setEnabled(s.failedOrCancelled);
     removeAction_->setEnabled(selection);
     propertiesAction_->setEnabled(selection);
-    openAction_->setEnabled(completed);
-    openFolderAction_->setEnabled(completed);
+    openAction_->setEnabled(s.completed);
+    openFolderAction_->setEnabled(s.completed);
 }
 
 void MainWindow::openFinished() {

@@ -28,21 +28,6 @@ using engine::DownloadState;
 
 QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-template <typename T = QWidget>
-T* fieldOf(QWidget* root, const QString& label) {
-    for (auto* l : root->findChildren<QLabel*>()) {
-        if (l->text() != label) continue;
-        auto* form = qobject_cast<QFormLayout*>(l->parentWidget()->layout());
-        if (form == nullptr) continue;
-        int row = -1;
-        QFormLayout::ItemRole role{};
-        form->getWidgetPosition(l, &row, &role);
-        QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
-        QWidget* w = item->widget() != nullptr ? item->widget() : item->layout()->itemAt(0)->widget();
-        return qobject_cast<T*>(w);
-    }
-    return nullptr;
-}
 
 QPushButton* buttonOf(QWidget* root, const QString& text) {
     for (auto* b : root->findChildren<QPushButton*>()) {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +31,23 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
         QTest::qWait(20);
     }
     return done();
+}
+
+// The field of the form row labelled `label` (the first widget of a row that is a layout).
+template <typename T = QWidget>
+T* fieldOf(QWidget* root, const QString& label) {
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (l->text() != label) continue;
+        auto* form = qobject_cast<QFormLayout*>(l->parentWidget()->layout());
+        if (form == nullptr) continue;
+        int row = -1;
+        QFormLayout::ItemRole role{};
+        form->getWidgetPosition(l, &row, &role);
+        QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
+        QWidget* w = item->widget() != nullptr ? item->widget() : item->layout()->itemAt(0)->widget();
+        return qobject_cast<T*>(w);
+    }
+    return nullptr;
 }
 
 // Answers the next message box that opens with `button` and reports its title and text.

@@ -46,22 +46,6 @@ QString downloadLocation() {
     return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
-// The field of the form row labelled `label` (the first widget of a row that is a layout).
-template <typename T = QWidget>
-T* fieldOf(QWidget* root, const QString& label) {
-    for (auto* l : root->findChildren<QLabel*>()) {
-        if (l->text() != label) continue;
-        auto* form = qobject_cast<QFormLayout*>(l->parentWidget()->layout());
-        if (form == nullptr) continue;
-        int row = -1;
-        QFormLayout::ItemRole role{};
-        form->getWidgetPosition(l, &row, &role);
-        QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
-        QWidget* w = item->widget() != nullptr ? item->widget() : item->layout()->itemAt(0)->widget();
-        return qobject_cast<T*>(w);
-    }
-    return nullptr;
-}
 
 template <typename T>
 T* withText(QWidget* root, const QString& text) {
