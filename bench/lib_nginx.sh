@@ -71,3 +71,22 @@ nginx_stop() {
     NGINX_PID=
   fi
 }
+
+# Exits with a hint when one of the given tools is missing.
+bench_require() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "missing: $tool (run 'make build', and 'bash scripts/bootstrap' for the packages)" >&2
+      exit 1
+    fi
+  done
+}
+
+# A private work folder in $work (with $work/data), removed and nginx stopped when the script ends.
+bench_workdir() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-$1.XXXXXX")
+  trap 'nginx_stop; rm -rf "$work"' EXIT
+  trap 'exit 130' INT TERM
+  mkdir -p "$work/data"
+}

@@ -15,21 +15,9 @@ TOLERANCE_PCT=${TOLERANCE_PCT:-5}
 # shellcheck source=lib_nginx.sh
 source "$here/lib_nginx.sh"
 
-for tool in "$bench" /usr/sbin/nginx curl openssl python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "missing: $tool (run 'make build', and 'bash scripts/bootstrap' for the packages)" >&2
-    exit 1
-  fi
-done
+bench_require "$bench" /usr/sbin/nginx curl openssl python3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-rate.XXXXXX")
-cleanup() {
-  nginx_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-mkdir -p "$work/data"
+bench_workdir rate
 
 for limit in $LIMITS; do
   head -c $((limit * DURATION)) /dev/zero |

@@ -17,21 +17,9 @@ CONNECTIONS=16
 # shellcheck source=lib_nginx.sh
 source "$here/lib_nginx.sh"
 
-for tool in "$bench" /usr/sbin/nginx aria2c axel curl /usr/bin/time openssl sha256sum python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "missing: $tool (run 'make build', and 'bash scripts/bootstrap' for the packages)" >&2
-    exit 1
-  fi
-done
+bench_require "$bench" /usr/sbin/nginx aria2c axel curl /usr/bin/time openssl sha256sum python3
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-throughput.XXXXXX")
-cleanup() {
-  nginx_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-mkdir -p "$work/data"
+bench_workdir throughput
 
 # Keyed AES-CTR over zeros: incompressible bytes at several GB/s, unlike /dev/urandom.
 make_file() {
