@@ -374,6 +374,8 @@ TEST(MediaOutputParsers, ClockTime) {
         {":", -1},         {"", -1},        {"1.2.3", -1},    {"1:2.5.1", -1},    {"N/A", -1},
         {" 5", -1},        {"-1:00", -1},   {".5", 0.5},      {"1.", 1},          {"1:", 60},
         {"1.5:00", 90},    {"0.25:0.5", 15.5},
+        // Beyond a double: no time at all rather than an infinite one.
+        {std::string(400, '9'), -1}, {"1" + std::string(200, ':'), -1},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_clock_time(c.text), c.seconds) << '"' << c.text << '"';
 }

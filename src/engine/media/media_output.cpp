@@ -264,7 +264,8 @@ double parse_clock_time(std::string_view text) {
             return -1;
         }
     }
-    return digit_seen ? total + field : -1;
+    const double seconds = total + field;
+    return digit_seen && std::isfinite(seconds) ? seconds : -1;  // hundreds of digits or colons overflow
 }
 
 int64_t parse_int64_loose(std::string_view text) {
