@@ -55,6 +55,11 @@ const QRegularExpression& whitespaceRuns() {
     return re;
 }
 
+// A visible icon is not enough: without a tray to show it in, a hidden window has no way back.
+bool trayUsable(const SystemTray* tray) {
+    return tray != nullptr && tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 }  // namespace
 
 // Scaling by 1/1024 and dividing by 1024 give the same doubles, so the byte text serves here.
@@ -341,7 +346,7 @@ void MainWindow::handleDrop(const QMimeData* data) {
 }
 
 bool MainWindow::closesToTray() const {
-    return QSettings().value("general/close_to_tray", true).toBool() && tray_ != nullptr && tray_->isVisible();
+    return QSettings().value("general/close_to_tray", true).toBool() && trayUsable(tray_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -364,7 +369,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() && toggleTrayAction_->isChecked() &&
-        tray_ != nullptr && tray_->isVisible()) {
+        trayUsable(tray_)) {
         hide();
         event->ignore();
         return;

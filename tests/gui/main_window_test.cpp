@@ -239,6 +239,19 @@ TEST_F(Window, TitleCountsActiveDownloadsWhenTheListChanges) {
     ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; })) << window->windowTitle().toStdString();
 }
 
+TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen: no tray to come back from
+    QSettings().setValue("general/minimize_to_tray", true);
+    build();
+    gui::SystemTray tray(window.get());
+    tray.setVisible(true);
+    window->setTrayIcon(&tray);
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);  // as the window manager reports a minimise
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->closesToTray());
+}
+
 TEST_F(Window, ClosingWithoutAVisibleTrayQuits) {
     build();
     gui::SystemTray tray(window.get());
