@@ -218,6 +218,8 @@ void MainWindow::updateGlobalStats() {
     speedLabel_->setText(tr("Hız: %1").arg(QString::fromStdString(
         formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1))));
     activeLabel_->setText(tr("Etkin: %1").arg(manager_->stats.active.load()));
+    // Downloads end without being added or removed, so the count in the title follows every tick.
+    updateWindowTitle();
     updateActions();
 }
 
