@@ -5,38 +5,38 @@
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 dk %2 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la descarga</translation>
     </message>
     <message>
         <source>Detecting file info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo información del archivo</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando</translation>
     </message>
     <message>
         <source>Paused by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausada por el usuario</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Download complete</source>
@@ -44,59 +44,59 @@
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada por el usuario</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Downloaded size does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño descargado no coincide</translation>
     </message>
     <message>
         <source>Cannot read finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo descargado</translation>
     </message>
     <message>
         <source>Cannot write to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el disco</translation>
     </message>
     <message>
         <source>Cannot move finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mover el archivo descargado</translation>
     </message>
     <message>
         <source>Cannot rename finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el nombre del archivo descargado</translation>
     </message>
     <message>
         <source>Server ignored range request</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ignoró la solicitud de rango</translation>
     </message>
     <message>
         <source>Task not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la tarea</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de tarea ya existe</translation>
     </message>
     <message>
         <source>Not downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>No se está descargando</translation>
     </message>
     <message>
         <source>Not paused</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en pausa</translation>
     </message>
     <message>
         <source>Cannot create request</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la solicitud</translation>
     </message>
     <message>
         <source>Image processing is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesamiento de imágenes no está disponible</translation>
     </message>
 </context>
 <context>
@@ -110,157 +110,157 @@
     <name>zandrel::gui::AboutDialog</name>
     <message>
         <source>About Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zandrel</translation>
     </message>
     <message>
         <source>Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gestor de descargas de alto rendimiento con descarga por varias conexiones, pausa y reanudación, límite de velocidad e integración con el navegador.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de terceros</translation>
     </message>
     <message>
         <source>Lisans Sözleşmesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato de licencia</translation>
     </message>
     <message>
         <source>© 2026 Zandrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Los desarrolladores de Zandrel</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes</translation>
     </message>
     <message>
         <source>Enter URL and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una URL y pulsa Intro...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Start downloads immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar las descargas inmediatamente</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar del portapapeles</translation>
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas añadidas: %1. Con error: %2.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>Bağlanıyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Durduruldu</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Tamamlandı</source>
-        <translation type="unfinished"></translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>İptal edildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Kuyrukta</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Yeniden denenecek</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reintentará</translation>
     </message>
     <message>
         <source>Dosya Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Kalan süre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>Aktarım oranı</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Son Deneme</source>
-        <translation type="unfinished"></translation>
+        <translation>Último intento</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>İndirmeyi Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar descarga</translation>
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta descarga está en curso. ¿Seguro que quieres eliminarla?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar descargas</translation>
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar las descargas seleccionadas (%1)?</translation>
     </message>
     <message>
         <source>Özellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Dosya: %1
@@ -268,640 +268,644 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1
+Ubicación: %2
+Tamaño: %3
+Dirección: %4
+Conexiones: %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>İptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>Tüm İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las descargas</translation>
     </message>
     <message>
         <source>Sıkıştırılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimidos</translation>
     </message>
     <message>
         <source>Belgeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Müzik</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Programlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Tamamlanmayan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin completar</translation>
     </message>
     <message>
         <source>Tamamlanan</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>Ara...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>&amp;Görevler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tareas</translation>
     </message>
     <message>
         <source>&amp;URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &amp;URL</translation>
     </message>
     <message>
         <source>&amp;Toplu İndirme</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por &amp;lotes</translation>
     </message>
     <message>
         <source>&amp;Oynatma Listesi İndir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar lista de &amp;reproducción...</translation>
     </message>
     <message>
         <source>&amp;Panodan Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir desde el &amp;portapapeles</translation>
     </message>
     <message>
         <source>Çı&amp;kış</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;carpeta</translation>
     </message>
     <message>
         <source>Ö&amp;zellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>&amp;Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>&amp;İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descargas</translation>
     </message>
     <message>
         <source>&amp;Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar</translation>
     </message>
     <message>
         <source>D&amp;urdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>İ&amp;ptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;intentar</translation>
     </message>
     <message>
         <source>&amp;Tümünü Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar &amp;todas</translation>
     </message>
     <message>
         <source>&amp;Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>T&amp;amamlananları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar co&amp;mpletadas</translation>
     </message>
     <message>
         <source>&amp;Başarısızları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar &amp;fallidas</translation>
     </message>
     <message>
         <source>&amp;Kuyruğu Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar co&amp;la</translation>
     </message>
     <message>
         <source>K&amp;uyruğu Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener cola</translation>
     </message>
     <message>
         <source>&amp;Hız Sınırlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitador de &amp;velocidad</translation>
     </message>
     <message>
         <source>&amp;Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;gramador</translation>
     </message>
     <message>
         <source>&amp;Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Sistem Tepsisine Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar a la bandeja del sistema</translation>
     </message>
     <message>
         <source>&amp;Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Güncellemeleri Denetle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
         <source>&amp;Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalar la extensión del navegador</translation>
     </message>
     <message>
         <source>&amp;Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Araç Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir URL</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar todas</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar completadas</translation>
     </message>
     <message>
         <source>Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar cola</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener cola</translation>
     </message>
     <message>
         <source>Hazır</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activas: %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
-        <translation type="unfinished"></translation>
+        <translation> - descargas: %1</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar lista de reproducción</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la lista de reproducción de YouTube:</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta no es la dirección de una lista de reproducción de YouTube.</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa sigue funcionando en segundo plano. Para cerrarlo, haz clic con el botón derecho en el icono de la esquina inferior derecha y elige «Salir».</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas en curso se pausarán y continuarán donde se quedaron cuando vuelvas a abrir el programa. ¿Quieres salir?</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva descarga</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter download URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la URL de descarga...</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar del portapapeles</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del referer (opcional)</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referer:</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la carpeta:</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar automáticamente desde el servidor</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado: Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User Agent:</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies para la autenticación</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. de conexiones:</translation>
     </message>
     <message>
         <source>Start download immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la descarga inmediatamente</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de destino</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir la descarga: %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca arka planda başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en segundo plano al encender el equipo</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar minimizado</translation>
     </message>
     <message>
         <source>Küçültülünce sistem tepsisine gizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar en la bandeja del sistema al minimizar</translation>
     </message>
     <message>
         <source>Minimize to tray when closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a la bandeja del sistema al cerrar la ventana</translation>
     </message>
     <message>
         <source>Çıkarken devam eden indirme varsa sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar al salir si hay descargas en curso</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <source>Kopyalanan indirme adreslerini yakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar las direcciones de descarga copiadas</translation>
     </message>
     <message>
         <source>Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al copiar un enlace a un archivo, a una lista de vídeos o a un programa, se abre la ventana de descarga.</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de descargas simultáneas:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Default Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas predeterminadas</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descargas predeterminada:</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no eliges una carpeta, los archivos se descargan aquí, en las carpetas Videos, Music, Pictures, Documents, Programs y Compressed según su tipo.</translation>
     </message>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitador de velocidad</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el límite de velocidad global</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite global:</translation>
     </message>
     <message>
         <source>Retry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentos</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de reintentos:</translation>
     </message>
     <message>
         <source> sn</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera entre reintentos:</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de conexión:</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de lectura:</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones por archivo:</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo automático, el número de conexiones (entre 1 y 32) se elige según el tamaño del archivo.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del proxy</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la configuración de proxy del sistema</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Tarayıcıdaki indirmeleri Zandrel&apos;e al</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar a Zandrel las descargas del navegador</translation>
     </message>
     <message>
         <source>Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. Eklenti Chrome ve Edge&apos;de çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está desactivado, el navegador descarga los archivos por sí mismo y el botón de vídeo no funciona. La extensión funciona en Chrome y Edge.</translation>
     </message>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar la extensión del navegador</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración con el navegador</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia de fuente:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente:</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Select Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la carpeta de descargas predeterminada</translation>
     </message>
     <message>
         <source>Dil, program yeniden açıldığında değişir.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará cuando vuelvas a abrir el programa.</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer configuración</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restablecer toda la configuración a los valores predeterminados?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -916,66 +920,66 @@ Bağlantı: %5</source>
     <name>zandrel::gui::SpeedLimitDialog</name>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitador de velocidad</translation>
     </message>
     <message>
         <source>Global Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad global</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el límite de velocidad global</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite:</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad programado</translation>
     </message>
     <message>
         <source>Enable scheduled speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el límite de velocidad programado</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre estas horas se aplica este límite en lugar del límite global. El intervalo puede pasar de la medianoche, por ejemplo 23:00 - 07:00.</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes ajustar la velocidad de una sola descarga en la pestaña Límite de velocidad de la ventana de esa descarga. En las descargas de vídeo y audio, el nuevo límite se aplica cuando la descarga se pausa y se reanuda.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora de inicio y la de fin no pueden ser iguales.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SystemTray</name>
     <message>
         <source>Pencereyi Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ventana</translation>
     </message>
     <message>
         <source>Tüm İndirmeleri Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar todas las descargas</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>
