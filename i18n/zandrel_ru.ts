@@ -5,38 +5,38 @@
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <source>%1 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 dk %2 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин %2 с</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало загрузки</translation>
     </message>
     <message>
         <source>Detecting file info</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение сведений о файле</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Paused by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено пользователем</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Download complete</source>
@@ -44,223 +44,223 @@
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено пользователем</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Downloaded size does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер загруженного файла не совпадает</translation>
     </message>
     <message>
         <source>Cannot read finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать загруженный файл</translation>
     </message>
     <message>
         <source>Cannot write to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать на диск</translation>
     </message>
     <message>
         <source>Cannot move finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переместить загруженный файл</translation>
     </message>
     <message>
         <source>Cannot rename finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переименовать загруженный файл</translation>
     </message>
     <message>
         <source>Server ignored range request</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер проигнорировал запрос диапазона</translation>
     </message>
     <message>
         <source>Task not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача не найдена</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача с таким ID уже существует</translation>
     </message>
     <message>
         <source>Not downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка не выполняется</translation>
     </message>
     <message>
         <source>Not paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка не приостановлена</translation>
     </message>
     <message>
         <source>Cannot create request</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать запрос</translation>
     </message>
     <message>
         <source>Image processing is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка изображений недоступна</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>
-        <translation>Загрузка...</translation>
+        <translation>Запуск...</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::AboutDialog</name>
     <message>
         <source>About Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Zandrel</translation>
     </message>
     <message>
         <source>Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокопроизводительный менеджер загрузок с загрузкой в несколько соединений, приостановкой и возобновлением, ограничением скорости и интеграцией с браузером.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторонние компоненты</translation>
     </message>
     <message>
         <source>Lisans Sözleşmesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензионное соглашение</translation>
     </message>
     <message>
         <source>© 2026 Zandrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Разработчики Zandrel</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка</translation>
     </message>
     <message>
         <source>Enter URL and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL и нажмите Enter...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Start downloads immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Сразу начать загрузку</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера обмена</translation>
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено загрузок: %1, с ошибкой: %2.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Bağlanıyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Durduruldu</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Tamamlandı</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>İptal edildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Kuyrukta</source>
-        <translation type="unfinished"></translation>
+        <translation>В очереди</translation>
     </message>
     <message>
         <source>Yeniden denenecek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидает повтора</translation>
     </message>
     <message>
         <source>Dosya Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>О</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Kalan süre</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось</translation>
     </message>
     <message>
         <source>Aktarım oranı</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Son Deneme</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя попытка</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>İndirmeyi Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление загрузки</translation>
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта загрузка ещё выполняется. Вы действительно хотите её удалить?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление загрузок</translation>
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные загрузки (%1)?</translation>
     </message>
     <message>
         <source>Özellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Dosya: %1
@@ -268,640 +268,644 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл: %1
+Расположение: %2
+Размер: %3
+Адрес: %4
+Соединения: %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить</translation>
     </message>
     <message>
         <source>İptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Tüm İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Все загрузки</translation>
     </message>
     <message>
         <source>Sıkıştırılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы</translation>
     </message>
     <message>
         <source>Belgeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Müzik</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка</translation>
     </message>
     <message>
         <source>Programlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Tamamlanmayan</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершённые</translation>
     </message>
     <message>
         <source>Tamamlanan</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершённые</translation>
     </message>
     <message>
         <source>Ara...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>&amp;Görevler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Задачи</translation>
     </message>
     <message>
         <source>&amp;URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить URL</translation>
     </message>
     <message>
         <source>&amp;Toplu İndirme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пакетная загрузка</translation>
     </message>
     <message>
         <source>&amp;Oynatma Listesi İndir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить п&amp;лейлист...</translation>
     </message>
     <message>
         <source>&amp;Panodan Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить из &amp;буфера обмена</translation>
     </message>
     <message>
         <source>Çı&amp;kış</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;папку</translation>
     </message>
     <message>
         <source>Ö&amp;zellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Свойства</translation>
     </message>
     <message>
         <source>&amp;Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
     <message>
         <source>&amp;İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;грузки</translation>
     </message>
     <message>
         <source>&amp;Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Возобновить</translation>
     </message>
     <message>
         <source>D&amp;urdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Приостановить</translation>
     </message>
     <message>
         <source>İ&amp;ptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Пов&amp;торить</translation>
     </message>
     <message>
         <source>&amp;Tümünü Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить вс&amp;е</translation>
     </message>
     <message>
         <source>&amp;Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>T&amp;amamlananları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &amp;завершённые</translation>
     </message>
     <message>
         <source>&amp;Başarısızları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить с о&amp;шибками</translation>
     </message>
     <message>
         <source>&amp;Kuyruğu Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить о&amp;чередь</translation>
     </message>
     <message>
         <source>K&amp;uyruğu Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;становить очередь</translation>
     </message>
     <message>
         <source>&amp;Hız Sınırlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;граничение скорости</translation>
     </message>
     <message>
         <source>&amp;Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ланировщик</translation>
     </message>
     <message>
         <source>&amp;Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Sistem Tepsisine Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сворачивать в системный трей</translation>
     </message>
     <message>
         <source>&amp;Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Güncellemeleri Denetle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить обновления</translation>
     </message>
     <message>
         <source>&amp;Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установить расширение для браузера</translation>
     </message>
     <message>
         <source>&amp;Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Araç Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить URL</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить все</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить завершённые</translation>
     </message>
     <message>
         <source>Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск очереди</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп очереди</translation>
     </message>
     <message>
         <source>Hazır</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость: %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Активных: %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
-        <translation type="unfinished"></translation>
+        <translation> - загрузок: %1</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить плейлист</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес плейлиста YouTube:</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес плейлиста YouTube.</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по значку в правом нижнем углу и выберите «Выход».</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные загрузки будут приостановлены и продолжатся с того же места при следующем запуске программы. Выйти?</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая загрузка</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter download URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL загрузки...</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера обмена</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL для Referer (необязательно)</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referer:</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор...</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в папку:</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Определить автоматически по данным сервера</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию: Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User Agent:</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie для авторизации</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. соединений:</translation>
     </message>
     <message>
         <source>Start download immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Сразу начать загрузку</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки для сохранения</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить загрузку: %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca arka planda başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать в фоне при включении компьютера</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать свёрнутым</translation>
     </message>
     <message>
         <source>Küçültülünce sistem tepsisine gizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать в системный трей при сворачивании</translation>
     </message>
     <message>
         <source>Minimize to tray when closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в системный трей при закрытии окна</translation>
     </message>
     <message>
         <source>Çıkarken devam eden indirme varsa sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивать при выходе, если есть активные загрузки</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведение</translation>
     </message>
     <message>
         <source>Kopyalanan indirme adreslerini yakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехватывать скопированные ссылки для загрузки</translation>
     </message>
     <message>
         <source>Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>При копировании ссылки на файл, список видео или программу открывается окно загрузки.</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. одновременных загрузок:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Default Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки по умолчанию</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор...</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка загрузок по умолчанию:</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если папка не выбрана, файлы загружаются сюда, в папки Videos, Music, Pictures, Documents, Programs и Compressed в зависимости от типа.</translation>
     </message>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить общее ограничение скорости</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее ограничение:</translation>
     </message>
     <message>
         <source>Retry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторные попытки</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. число повторов:</translation>
     </message>
     <message>
         <source> sn</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка перед повтором:</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут подключения:</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут чтения:</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединений на файл:</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation type="unfinished"></translation>
+        <translation>В режиме «Авто» число соединений (от 1 до 32) выбирается по размеру файла.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки прокси</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать системные настройки прокси</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без прокси</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прокси:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Tarayıcıdaki indirmeleri Zandrel&apos;e al</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавать загрузки из браузера в Zandrel</translation>
     </message>
     <message>
         <source>Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. Eklenti Chrome ve Edge&apos;de çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выключено, браузер загружает файлы сам, а кнопка видео не работает. Расширение работает в Chrome и Edge.</translation>
     </message>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить расширение для браузера</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция с браузером</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Семейство шрифтов:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта:</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Select Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки загрузок по умолчанию</translation>
     </message>
     <message>
         <source>Dil, program yeniden açıldığında değişir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменится после перезапуска программы.</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите сбросить все настройки до значений по умолчанию?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -916,66 +920,66 @@ Bağlantı: %5</source>
     <name>zandrel::gui::SpeedLimitDialog</name>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости</translation>
     </message>
     <message>
         <source>Global Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее ограничение скорости</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить общее ограничение скорости</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение:</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости по расписанию</translation>
     </message>
     <message>
         <source>Enable scheduled speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ограничение скорости по расписанию</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>С:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>До:</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>В эти часы вместо общего ограничения действует данное ограничение. Интервал может переходить через полночь, например 23:00 - 07:00.</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость отдельной загрузки можно задать на вкладке «Ограничение скорости» в окне этой загрузки. Для загрузок видео и аудио новое ограничение вступает в силу после приостановки и возобновления загрузки.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала и окончания не может совпадать.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SystemTray</name>
     <message>
         <source>Pencereyi Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно</translation>
     </message>
     <message>
         <source>Tüm İndirmeleri Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить все загрузки</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 </TS>
