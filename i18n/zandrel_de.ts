@@ -20,23 +20,23 @@
     <name>Engine</name>
     <message>
         <source>Starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download wird gestartet</translation>
     </message>
     <message>
         <source>Detecting file info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen werden ermittelt</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen</translation>
     </message>
     <message>
         <source>Paused by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer pausiert</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Download complete</source>
@@ -44,59 +44,59 @@
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Downloaded size does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Größe stimmt nicht mit der erwarteten überein</translation>
     </message>
     <message>
         <source>Cannot read finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fertige Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot write to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf den Datenträger nicht möglich</translation>
     </message>
     <message>
         <source>Cannot move finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fertige Datei kann nicht verschoben werden</translation>
     </message>
     <message>
         <source>Cannot rename finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fertige Datei kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>Server ignored range request</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Bereichsanfrage ignoriert</translation>
     </message>
     <message>
         <source>Task not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Download nicht gefunden</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Download mit dieser ID ist bereits vorhanden</translation>
     </message>
     <message>
         <source>Not downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nicht heruntergeladen</translation>
     </message>
     <message>
         <source>Not paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht pausiert</translation>
     </message>
     <message>
         <source>Cannot create request</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Image processing is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverarbeitung ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -110,157 +110,157 @@
     <name>zandrel::gui::AboutDialog</name>
     <message>
         <source>About Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zandrel</translation>
     </message>
     <message>
         <source>Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leistungsstarker Download-Manager mit Downloads über mehrere Verbindungen, Pausieren und Fortsetzen, Geschwindigkeitsbegrenzung und Browser-Integration.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu Drittanbietern</translation>
     </message>
     <message>
         <source>Lisans Sözleşmesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>© 2026 Zandrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Zandrel-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel-Download</translation>
     </message>
     <message>
         <source>Enter URL and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL eingeben und Eingabetaste drücken...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Start downloads immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads sofort starten</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Downloads: %1, fehlgeschlagen: %2.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartend</translation>
     </message>
     <message>
         <source>Bağlanıyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsaufbau</translation>
     </message>
     <message>
         <source>Durduruldu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Tamamlandı</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>İptal edildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Kuyrukta</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Yeniden denenecek</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird erneut versucht</translation>
     </message>
     <message>
         <source>Dosya Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Kalan süre</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <source>Aktarım oranı</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsrate</translation>
     </message>
     <message>
         <source>Son Deneme</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Versuch</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>İndirmeyi Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Download entfernen</translation>
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Download läuft noch. Möchten Sie ihn wirklich entfernen?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads entfernen</translation>
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ausgewählten Downloads entfernen?</translation>
     </message>
     <message>
         <source>Özellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Dosya: %1
@@ -268,640 +268,644 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1
+Speicherort: %2
+Größe: %3
+URL: %4
+Verbindungen: %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>İptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <source>Tüm İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Downloads</translation>
     </message>
     <message>
         <source>Sıkıştırılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Belgeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Müzik</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Programlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Tamamlanmayan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgeschlossen</translation>
     </message>
     <message>
         <source>Tamamlanan</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Ara...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>&amp;Görevler</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;gaben</translation>
     </message>
     <message>
         <source>&amp;URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Toplu İndirme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stapel-Download</translation>
     </message>
     <message>
         <source>&amp;Oynatma Listesi İndir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Playlist herunterladen...</translation>
     </message>
     <message>
         <source>&amp;Panodan Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Zwischenablage hinzufügen</translation>
     </message>
     <message>
         <source>Çı&amp;kış</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>Ö&amp;zellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <source>&amp;Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;wnloads</translation>
     </message>
     <message>
         <source>&amp;Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>D&amp;urdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausieren</translation>
     </message>
     <message>
         <source>İ&amp;ptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut versuchen</translation>
     </message>
     <message>
         <source>&amp;Tümünü Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle pausieren</translation>
     </message>
     <message>
         <source>&amp;Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ntfernen</translation>
     </message>
     <message>
         <source>T&amp;amamlananları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bgeschlossene entfernen</translation>
     </message>
     <message>
         <source>&amp;Başarısızları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;hlgeschlagene entfernen</translation>
     </message>
     <message>
         <source>&amp;Kuyruğu Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange &amp;starten</translation>
     </message>
     <message>
         <source>K&amp;uyruğu Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange s&amp;toppen</translation>
     </message>
     <message>
         <source>&amp;Hız Sınırlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>&amp;Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitplaner</translation>
     </message>
     <message>
         <source>&amp;Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen</translation>
     </message>
     <message>
         <source>&amp;Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Sistem Tepsisine Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Infobereich &amp;minimieren</translation>
     </message>
     <message>
         <source>&amp;Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Güncellemeleri Denetle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browsererweiterung installieren</translation>
     </message>
     <message>
         <source>&amp;Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>Araç Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>URL hinzufügen</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pausieren</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige entfernen</translation>
     </message>
     <message>
         <source>Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange starten</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange stoppen</translation>
     </message>
     <message>
         <source>Hazır</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv: %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 aktiv</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist herunterladen</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL der YouTube-Playlist:</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine URL einer YouTube-Playlist.</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft im Hintergrund weiter. Zum Beenden klicken Sie mit der rechten Maustaste auf das Symbol unten rechts und wählen Sie „Beenden“.</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Downloads werden pausiert und beim nächsten Programmstart an derselben Stelle fortgesetzt. Möchten Sie das Programm jetzt beenden?</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Download</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter download URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-URL eingeben...</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Referrer-URL</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referrer:</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner speichern:</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch vom Server ermitteln</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent:</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies zur Authentifizierung</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Verbindungen:</translation>
     </message>
     <message>
         <source>Start download immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Download sofort starten</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner auswählen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download konnte nicht hinzugefügt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstart</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca arka planda başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Hochfahren des Computers im Hintergrund starten</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimiert starten</translation>
     </message>
     <message>
         <source>Küçültülünce sistem tepsisine gizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Minimieren in den Infobereich verschieben</translation>
     </message>
     <message>
         <source>Minimize to tray when closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen des Fensters in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Çıkarken devam eden indirme varsa sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden nachfragen, wenn noch Downloads laufen</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Kopyalanan indirme adreslerini yakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierte Download-Links erkennen</translation>
     </message>
     <message>
         <source>Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie einen Link zu einer Datei, einer Videoliste oder einem Programm kopieren, öffnet sich das Download-Fenster.</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. gleichzeitige Downloads:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Default Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Downloadordner:</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie keinen Ordner wählen, werden Dateien hier je nach Typ in die Ordner Videos, Music, Pictures, Documents, Programs und Compressed heruntergeladen.</translation>
     </message>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Geschwindigkeitsbegrenzung aktivieren</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Begrenzung:</translation>
     </message>
     <message>
         <source>Retry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsversuche</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Wiederholungsversuche:</translation>
     </message>
     <message>
         <source> sn</source>
-        <translation type="unfinished"></translation>
+        <translation> Sek.</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit vor neuem Versuch:</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit für Verbindung:</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit für Lesen:</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen pro Datei:</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Automatisch“ wählt je nach Dateigröße 1 bis 32 Verbindungen.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen des Systems verwenden</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Typ:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Tarayıcıdaki indirmeleri Zandrel&apos;e al</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads aus dem Browser an Zandrel übergeben</translation>
     </message>
     <message>
         <source>Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. Eklenti Chrome ve Edge&apos;de çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese Option deaktiviert ist, lädt der Browser Dateien selbst herunter, und die Video-Schaltfläche funktioniert nicht. Die Erweiterung funktioniert in Chrome und Edge.</translation>
     </message>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsererweiterung installieren</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Integration</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße:</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Select Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Downloadordner auswählen</translation>
     </message>
     <message>
         <source>Dil, program yeniden açıldığında değişir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wird beim nächsten Programmstart geändert.</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einstellungen auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -916,66 +920,66 @@ Bağlantı: %5</source>
     <name>zandrel::gui::SpeedLimitDialog</name>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>Global Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Geschwindigkeitsbegrenzung aktivieren</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzung:</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgesteuerte Geschwindigkeitsbegrenzung</translation>
     </message>
     <message>
         <source>Enable scheduled speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgesteuerte Geschwindigkeitsbegrenzung aktivieren</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen diesen Uhrzeiten gilt diese Begrenzung anstelle der globalen. Der Zeitraum darf über Mitternacht hinausgehen, zum Beispiel 23:00 - 07:00.</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschwindigkeit eines einzelnen Downloads können Sie im Fenster dieses Downloads auf der Registerkarte „Geschwindigkeitsbegrenzung“ einstellen. Bei Video- und Audio-Downloads gilt eine neue Begrenzung, sobald der Download pausiert und fortgesetzt wird.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- und Endzeit dürfen nicht gleich sein.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SystemTray</name>
     <message>
         <source>Pencereyi Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster anzeigen</translation>
     </message>
     <message>
         <source>Tüm İndirmeleri Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Downloads pausieren</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

@@ -20,23 +20,23 @@
     <name>Engine</name>
     <message>
         <source>Starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting download</translation>
     </message>
     <message>
         <source>Detecting file info</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecting file information</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Paused by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused by user</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>Download complete</source>
@@ -44,59 +44,59 @@
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled by user</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Downloaded size does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded size does not match the expected size</translation>
     </message>
     <message>
         <source>Cannot read finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the finished file</translation>
     </message>
     <message>
         <source>Cannot write to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to disk</translation>
     </message>
     <message>
         <source>Cannot move finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot move the finished file</translation>
     </message>
     <message>
         <source>Cannot rename finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot rename the finished file</translation>
     </message>
     <message>
         <source>Server ignored range request</source>
-        <translation type="unfinished"></translation>
+        <translation>The server ignored the range request</translation>
     </message>
     <message>
         <source>Task not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Download not found</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>A download with this ID already exists</translation>
     </message>
     <message>
         <source>Not downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Not downloading</translation>
     </message>
     <message>
         <source>Not paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Not paused</translation>
     </message>
     <message>
         <source>Cannot create request</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the request</translation>
     </message>
     <message>
         <source>Image processing is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Image processing is not available</translation>
     </message>
 </context>
 <context>
@@ -110,157 +110,157 @@
     <name>zandrel::gui::AboutDialog</name>
     <message>
         <source>About Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>About Zandrel</translation>
     </message>
     <message>
         <source>Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation type="unfinished"></translation>
+        <translation>A high-performance download manager with multi-connection downloading, pause/resume, speed limiting and browser integration.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Third-Party Notices</translation>
     </message>
     <message>
         <source>Lisans Sözleşmesi</source>
-        <translation type="unfinished"></translation>
+        <translation>License Agreement</translation>
     </message>
     <message>
         <source>© 2026 Zandrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Zandrel developers</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch Download</translation>
     </message>
     <message>
         <source>Enter URL and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a URL and press Enter...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Selected</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear All</translation>
     </message>
     <message>
         <source>Start downloads immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Start downloads immediately</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste from Clipboard</translation>
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads added: %1, failed: %2.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting</translation>
     </message>
     <message>
         <source>Bağlanıyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting</translation>
     </message>
     <message>
         <source>Durduruldu</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>Tamamlandı</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>İptal edildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Kuyrukta</source>
-        <translation type="unfinished"></translation>
+        <translation>Queued</translation>
     </message>
     <message>
         <source>Yeniden denenecek</source>
-        <translation type="unfinished"></translation>
+        <translation>Will retry</translation>
     </message>
     <message>
         <source>Dosya Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>File Name</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Kalan süre</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Left</translation>
     </message>
     <message>
         <source>Aktarım oranı</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer Rate</translation>
     </message>
     <message>
         <source>Son Deneme</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Try</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>İndirmeyi Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Download</translation>
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation type="unfinished"></translation>
+        <translation>This download is still in progress. Are you sure you want to remove it?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Downloads</translation>
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the %1 selected downloads?</translation>
     </message>
     <message>
         <source>Özellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Dosya: %1
@@ -268,640 +268,644 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1
+Location: %2
+Size: %3
+URL: %4
+Connections: %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>İptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Folder</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>Tüm İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>All Downloads</translation>
     </message>
     <message>
         <source>Sıkıştırılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressed</translation>
     </message>
     <message>
         <source>Belgeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Müzik</source>
-        <translation type="unfinished"></translation>
+        <translation>Music</translation>
     </message>
     <message>
         <source>Programlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Tamamlanmayan</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplete</translation>
     </message>
     <message>
         <source>Tamamlanan</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>Ara...</source>
-        <translation type="unfinished"></translation>
+        <translation>Search...</translation>
     </message>
     <message>
         <source>&amp;Görevler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasks</translation>
     </message>
     <message>
         <source>&amp;URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add URL</translation>
     </message>
     <message>
         <source>&amp;Toplu İndirme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Batch Download</translation>
     </message>
     <message>
         <source>&amp;Oynatma Listesi İndir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download &amp;Playlist...</translation>
     </message>
     <message>
         <source>&amp;Panodan Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Add from &amp;Clipboard</translation>
     </message>
     <message>
         <source>Çı&amp;kış</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>&amp;Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;Folder</translation>
     </message>
     <message>
         <source>Ö&amp;zellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Properties</translation>
     </message>
     <message>
         <source>&amp;Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>&amp;İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Downloads</translation>
     </message>
     <message>
         <source>&amp;Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resume</translation>
     </message>
     <message>
         <source>D&amp;urdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>İ&amp;ptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
     <message>
         <source>&amp;Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;try</translation>
     </message>
     <message>
         <source>&amp;Tümünü Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause &amp;All</translation>
     </message>
     <message>
         <source>&amp;Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;move</translation>
     </message>
     <message>
         <source>T&amp;amamlananları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear &amp;Completed</translation>
     </message>
     <message>
         <source>&amp;Başarısızları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear &amp;Failed</translation>
     </message>
     <message>
         <source>&amp;Kuyruğu Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Start &amp;Queue</translation>
     </message>
     <message>
         <source>K&amp;uyruğu Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;op Queue</translation>
     </message>
     <message>
         <source>&amp;Hız Sınırlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed &amp;Limiter</translation>
     </message>
     <message>
         <source>&amp;Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;heduler</translation>
     </message>
     <message>
         <source>&amp;Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Sistem Tepsisine Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimize to System Tray</translation>
     </message>
     <message>
         <source>&amp;Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Güncellemeleri Denetle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Check for Updates</translation>
     </message>
     <message>
         <source>&amp;Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Install &amp;Browser Extension</translation>
     </message>
     <message>
         <source>&amp;Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Araç Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Add URL</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause All</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Done</translation>
     </message>
     <message>
         <source>Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduler</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Queue</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Queue</translation>
     </message>
     <message>
         <source>Hazır</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed: %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Active: %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 active</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
-        <translation type="unfinished"></translation>
+        <translation>Download Playlist</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube playlist URL:</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a YouTube playlist URL.</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program keeps running in the background. To close it, right-click the icon at the bottom right and choose Quit.</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads in progress will be paused and will resume where they left off when the program is opened again. Quit now?</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>New Download</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter download URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the download URL...</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste from Clipboard</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional referrer URL</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referrer:</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to folder:</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-detect from server</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced Options</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Default: Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User agent:</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies for authentication</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum connections:</translation>
     </message>
     <message>
         <source>Start download immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Start download immediately</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Destination Folder</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not add the download: %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca arka planda başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Start in the background when the computer starts</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Start minimized</translation>
     </message>
     <message>
         <source>Küçültülünce sistem tepsisine gizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide in the system tray when minimized</translation>
     </message>
     <message>
         <source>Minimize to tray when closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize to the system tray when closing the window</translation>
     </message>
     <message>
         <source>Çıkarken devam eden indirme varsa sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask before quitting while downloads are in progress</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Behavior</translation>
     </message>
     <message>
         <source>Kopyalanan indirme adreslerini yakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture copied download links</translation>
     </message>
     <message>
         <source>Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>When a link to a file, a video list or a program is copied, the download window opens.</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum concurrent downloads:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Default Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Default Folders</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Default download folder:</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation type="unfinished"></translation>
+        <translation>If no folder is chosen, files are downloaded here into the Videos, Music, Pictures, Documents, Programs and Compressed folders by type.</translation>
     </message>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed Limiter</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable global speed limit</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Global limit:</translation>
     </message>
     <message>
         <source>Retry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry Settings</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum retries:</translation>
     </message>
     <message>
         <source> sn</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry delay:</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection timeout:</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Read timeout:</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connections per file:</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto picks between 1 and 32 connections based on the file size.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Settings</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Use system proxy settings</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>No Proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy type:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Tarayıcıdaki indirmeleri Zandrel&apos;e al</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand browser downloads over to Zandrel</translation>
     </message>
     <message>
         <source>Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. Eklenti Chrome ve Edge&apos;de çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>When this is off, the browser downloads files itself and the video button does not work. The extension works in Chrome and Edge.</translation>
     </message>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Install Browser Extension</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser Integration</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font family:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Appearance</translation>
     </message>
     <message>
         <source>Select Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Default Download Folder</translation>
     </message>
     <message>
         <source>Dil, program yeniden açıldığında değişir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes the next time the program starts.</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Settings</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to reset all settings to their defaults?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -916,66 +920,66 @@ Bağlantı: %5</source>
     <name>zandrel::gui::SpeedLimitDialog</name>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed Limiter</translation>
     </message>
     <message>
         <source>Global Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Global Speed Limit</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable global speed limit</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit:</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled Speed Limit</translation>
     </message>
     <message>
         <source>Enable scheduled speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable scheduled speed limit</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>From:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Between these times this limit applies instead of the global limit. The period may run past midnight, for example 23:00 - 07:00.</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can set the speed of a single download on the Speed Limit tab of that download&apos;s window. For video and audio downloads, a new limit takes effect when the download is paused and resumed.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The start and end times cannot be the same.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SystemTray</name>
     <message>
         <source>Pencereyi Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Window</translation>
     </message>
     <message>
         <source>Tüm İndirmeleri Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause All Downloads</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 </TS>

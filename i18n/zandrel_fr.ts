@@ -5,38 +5,38 @@
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 dk %2 sn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
     <name>Engine</name>
     <message>
         <source>Starting download</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du téléchargement</translation>
     </message>
     <message>
         <source>Detecting file info</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des informations du fichier</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement en cours</translation>
     </message>
     <message>
         <source>Paused by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>Download complete</source>
@@ -44,59 +44,59 @@
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Downloaded size does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille téléchargée ne correspond pas à la taille attendue</translation>
     </message>
     <message>
         <source>Cannot read finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier terminé</translation>
     </message>
     <message>
         <source>Cannot write to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur le disque</translation>
     </message>
     <message>
         <source>Cannot move finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le fichier terminé</translation>
     </message>
     <message>
         <source>Cannot rename finished file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le fichier terminé</translation>
     </message>
     <message>
         <source>Server ignored range request</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a ignoré la requête de plage</translation>
     </message>
     <message>
         <source>Task not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement introuvable</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un téléchargement avec cet identifiant existe déjà</translation>
     </message>
     <message>
         <source>Not downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en cours de téléchargement</translation>
     </message>
     <message>
         <source>Not paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Non suspendu</translation>
     </message>
     <message>
         <source>Cannot create request</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la requête</translation>
     </message>
     <message>
         <source>Image processing is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement d&apos;image n&apos;est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -110,157 +110,157 @@
     <name>zandrel::gui::AboutDialog</name>
     <message>
         <source>About Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zandrel</translation>
     </message>
     <message>
         <source>Zandrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zandrel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gestionnaire de téléchargements performant : téléchargement par connexions multiples, suspension et reprise, limitation de vitesse et intégration au navigateur.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis de tiers</translation>
     </message>
     <message>
         <source>Lisans Sözleşmesi</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>© 2026 Zandrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Les développeurs de Zandrel</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement groupé</translation>
     </message>
     <message>
         <source>Enter URL and press Enter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une URL et appuyez sur Entrée...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Start downloads immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer les téléchargements immédiatement</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements ajoutés : %1, échecs : %2.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Bağlanıyor</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours</translation>
     </message>
     <message>
         <source>Durduruldu</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu</translation>
     </message>
     <message>
         <source>Tamamlandı</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Hata</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>İptal edildi</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Kuyrukta</source>
-        <translation type="unfinished"></translation>
+        <translation>En file d&apos;attente</translation>
     </message>
     <message>
         <source>Yeniden denenecek</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative prévue</translation>
     </message>
     <message>
         <source>Dosya Adı</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Boyut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Durum</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Kalan süre</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>Aktarım oranı</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Son Deneme</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière tentative</translation>
     </message>
     <message>
         <source>Açıklama</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>İndirmeyi Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le téléchargement</translation>
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce téléchargement est en cours. Voulez-vous vraiment le supprimer ?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les téléchargements</translation>
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les %1 téléchargements sélectionnés ?</translation>
     </message>
     <message>
         <source>Özellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Dosya: %1
@@ -268,640 +268,644 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1
+Emplacement : %2
+Taille : %3
+URL : %4
+Connexions : %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>İptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>Tüm İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les téléchargements</translation>
     </message>
     <message>
         <source>Sıkıştırılmış</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Belgeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Müzik</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source>Programlar</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos</translation>
     </message>
     <message>
         <source>Tamamlanmayan</source>
-        <translation type="unfinished"></translation>
+        <translation>Non terminés</translation>
     </message>
     <message>
         <source>Tamamlanan</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminés</translation>
     </message>
     <message>
         <source>Ara...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>&amp;Görevler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tâches</translation>
     </message>
     <message>
         <source>&amp;URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une URL</translation>
     </message>
     <message>
         <source>&amp;Toplu İndirme</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement &amp;groupé</translation>
     </message>
     <message>
         <source>&amp;Oynatma Listesi İndir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger une &amp;playlist...</translation>
     </message>
     <message>
         <source>&amp;Panodan Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter depuis le p&amp;resse-papiers</translation>
     </message>
     <message>
         <source>Çı&amp;kış</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Dosya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Klasörünü Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le &amp;dossier</translation>
     </message>
     <message>
         <source>Ö&amp;zellikler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés</translation>
     </message>
     <message>
         <source>&amp;Tümünü Seç</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;İndirmeler</source>
-        <translation type="unfinished"></translation>
+        <translation>Télé&amp;chargements</translation>
     </message>
     <message>
         <source>&amp;Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>D&amp;urdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suspendre</translation>
     </message>
     <message>
         <source>İ&amp;ptal Et</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Yeniden Dene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;essayer</translation>
     </message>
     <message>
         <source>&amp;Tümünü Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout suspendre</translation>
     </message>
     <message>
         <source>&amp;Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr&amp;imer</translation>
     </message>
     <message>
         <source>T&amp;amamlananları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les ter&amp;minés</translation>
     </message>
     <message>
         <source>&amp;Başarısızları Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les é&amp;checs</translation>
     </message>
     <message>
         <source>&amp;Kuyruğu Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer la file d&apos;attente</translation>
     </message>
     <message>
         <source>K&amp;uyruğu Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la &amp;file d&apos;attente</translation>
     </message>
     <message>
         <source>&amp;Hız Sınırlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiteur de &amp;vitesse</translation>
     </message>
     <message>
         <source>&amp;Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Pla&amp;nificateur</translation>
     </message>
     <message>
         <source>&amp;Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Görünüm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Sistem Tepsisine Küçült</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de &amp;notification</translation>
     </message>
     <message>
         <source>&amp;Yardım</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Güncellemeleri Denetle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>&amp;Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer l&apos;&amp;extension du navigateur</translation>
     </message>
     <message>
         <source>&amp;Hakkında</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Araç Çubuğu</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une URL</translation>
     </message>
     <message>
         <source>Devam Et</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout suspendre</translation>
     </message>
     <message>
         <source>Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les terminés</translation>
     </message>
     <message>
         <source>Seçenekler</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Zamanlayıcı</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la file</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la file</translation>
     </message>
     <message>
         <source>Hazır</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse : %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actifs : %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 en cours</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger une playlist</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la playlist YouTube :</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une URL de playlist YouTube.</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur l&apos;icône en bas à droite et choisissez « Quitter ».</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les téléchargements en cours seront suspendus et reprendront là où ils se sont arrêtés à la prochaine ouverture du programme. Voulez-vous quitter maintenant ?</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau téléchargement</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter download URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;URL du téléchargement...</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du référent (facultative)</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Référent :</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans :</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter automatiquement depuis le serveur</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut : Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilisateur :</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies d&apos;authentification</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies :</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions max. :</translation>
     </message>
     <message>
         <source>Start download immediately</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le téléchargement immédiatement</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de destination</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le téléchargement : %1</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Bilgisayar açılınca arka planda başlat</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer en arrière-plan au démarrage de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer réduit</translation>
     </message>
     <message>
         <source>Küçültülünce sistem tepsisine gizle</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer dans la zone de notification lors de la réduction</translation>
     </message>
     <message>
         <source>Minimize to tray when closing window</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification à la fermeture de la fenêtre</translation>
     </message>
     <message>
         <source>Çıkarken devam eden indirme varsa sor</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander confirmation avant de quitter si des téléchargements sont en cours</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <source>Kopyalanan indirme adreslerini yakala</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les liens de téléchargement copiés</translation>
     </message>
     <message>
         <source>Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque vous copiez un lien vers un fichier, une liste de vidéos ou un programme, la fenêtre de téléchargement s&apos;ouvre.</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements simultanés max. :</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Default Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers par défaut</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement par défaut :</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucun dossier n&apos;est choisi, les fichiers sont téléchargés ici dans les dossiers Videos, Music, Pictures, Documents, Programs et Compressed selon leur type.</translation>
     </message>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiteur de vitesse</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la limite de vitesse globale</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Ko/s</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite globale :</translation>
     </message>
     <message>
         <source>Retry Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles tentatives</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles tentatives max. :</translation>
     </message>
     <message>
         <source> sn</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai entre les tentatives :</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente de connexion :</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente de lecture :</translation>
     </message>
     <message>
         <source>Otomatik</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions par fichier :</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Automatique » choisit entre 1 et 32 connexions selon la taille du fichier.</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du proxy</translation>
     </message>
     <message>
         <source>Use system proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les paramètres proxy du système</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de proxy :</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Tarayıcıdaki indirmeleri Zandrel&apos;e al</source>
-        <translation type="unfinished"></translation>
+        <translation>Confier les téléchargements du navigateur à Zandrel</translation>
     </message>
     <message>
         <source>Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. Eklenti Chrome ve Edge&apos;de çalışır.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est désactivée, le navigateur télécharge lui-même les fichiers et le bouton vidéo ne fonctionne pas. L&apos;extension fonctionne dans Chrome et Edge.</translation>
     </message>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer l&apos;extension du navigateur</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégration au navigateur</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police :</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police :</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Select Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de téléchargement par défaut</translation>
     </message>
     <message>
         <source>Dil, program yeniden açıldığında değişir.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment rétablir tous les paramètres par défaut ?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -916,66 +920,66 @@ Bağlantı: %5</source>
     <name>zandrel::gui::SpeedLimitDialog</name>
     <message>
         <source>Speed Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiteur de vitesse</translation>
     </message>
     <message>
         <source>Global Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse globale</translation>
     </message>
     <message>
         <source>Enable global speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la limite de vitesse globale</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Ko/s</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite :</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de vitesse programmée</translation>
     </message>
     <message>
         <source>Enable scheduled speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la limite de vitesse programmée</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>À :</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre ces heures, cette limite remplace la limite globale. La plage peut dépasser minuit, par exemple 23:00 - 07:00.</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez régler la vitesse d&apos;un téléchargement dans l&apos;onglet « Limite de vitesse » de la fenêtre de ce téléchargement. Pour les téléchargements vidéo et audio, une nouvelle limite s&apos;applique lorsque le téléchargement est suspendu puis repris.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les heures de début et de fin ne peuvent pas être identiques.</translation>
     </message>
 </context>
 <context>
     <name>zandrel::gui::SystemTray</name>
     <message>
         <source>Pencereyi Aç</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre</translation>
     </message>
     <message>
         <source>Tüm İndirmeleri Durdur</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre tous les téléchargements</translation>
     </message>
     <message>
         <source>Çıkış</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>
