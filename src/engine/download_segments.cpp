@@ -299,8 +299,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
         transfer.pending.insert(transfer.pending.end(), data, data + take);
         if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
-        limiter.consume(take);
-        global_rate_limiter().consume(take);
+        if (!limiter.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
     }
     return n;
 }
