@@ -239,6 +239,7 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
 
+    int fruitless = 0;  // attempts in a row that added no byte
     for (int attempt = 1;; ++attempt) {
         if (transfer.ranged) {
             // A segment that already holds all its bytes (saved before its flag was) needs no request.
@@ -253,6 +254,7 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
             segment.published = 0;
         }
         transfer.checked_range = false;
+        const int64_t had = segment.downloaded;
         const CURLcode perform_rc = curl_easy_perform(h);
         const bool flushed = flush_pending(transfer);
         const CURLcode rc = flushed ? perform_rc : CURLE_WRITE_ERROR;
@@ -267,7 +269,9 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
         if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
         if (transfer.write_failed) return core::make_error(core::code::cannot_write, core::msg::cannot_write_to_disk);
         if (transfer.range_ignored) return core::make_error(core::code::range_ignored, core::msg::range_ignored);
-        if (attempt < segment_attempts && transfer.ranged) {
+        // A server may end every answer early; only attempts that bring nothing use up the budget.
+        fruitless = segment.downloaded > had ? 0 : fruitless + 1;
+        if (fruitless < segment_attempts && transfer.ranged) {
             ZLOG_WRN("Segment {} retry {}: {}", segment.index, attempt, curl_easy_strerror(outcome));
             continue;
         }
