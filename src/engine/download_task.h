@@ -48,7 +48,8 @@ public:
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
-    // asked for, so that the run never overwrites the state that call set.
+    // asked for, so that the run never overwrites the state that call set. The check and the
+    // new state are one step under run_mutex, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message);
 
     DownloadState state() const { return info.state; }
@@ -103,6 +104,8 @@ private:
     core::Result<> download_segment(size_t index, int fd);
     core::Result<> fail_permanently(int32_t code, std::string_view message);
     void set_text(std::string DownloadInfo::*field, std::string value);
+    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
 
     std::atomic<int64_t> speed_{0};

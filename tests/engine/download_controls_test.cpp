@@ -1,6 +1,7 @@
 // Pause, cancel and stop against a running task: what state they leave and how soon the run ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -14,6 +15,43 @@ using engine::DownloadState;
 using engine::DownloadTask;
 
 class Controls : public DownloadTest {};
+
+// The run publishes its own states while pauses arrive from other threads; a pause that was
+// accepted must be the state the task is left in, or the task looks active with no thread.
+TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
+    serve("/race.bin", 512 * KiB, {{"rate", 64 * KiB}});
+    DownloadTask task(record_for("/race.bin"));
+    // One probe; every start below goes straight to the transfer, where the pauses land.
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    task.info.state = DownloadState::Paused;
+    TaskWatcher watcher(task);
+    std::atomic<bool> done{false};
+    // Pausers, and readers that keep the task's lock busy the way a window showing the list does.
+    std::vector<std::thread> pausers;
+    for (int i = 0; i < 4; ++i) {
+        pausers.emplace_back([&, i] {
+            while (!done.load()) {
+                if (i % 2 == 0) {
+                    (void)task.pause();
+                } else {
+                    (void)task.info_copy_without_segments();
+                }
+            }
+        });
+    }
+    constexpr int runs = 2000;
+    int overwritten = 0;
+    DownloadState left = DownloadState::Paused;
+    for (int run = 1; run <= runs && overwritten == 0; ++run) {
+        const bool ended = task.start() && watcher.wait_finished(run, std::chrono::seconds(20));
+        left = task.state();
+        if (!ended || left != DownloadState::Paused) overwritten = run;
+    }
+    done = true;
+    for (auto& t : pausers) t.join();
+    EXPECT_EQ(overwritten, 0) << "run " << overwritten << " ended in state " << engine::state_name(left);
+}
 
 // At 1000 bytes per second the segments' first blocks alone are minutes of limiter debt; every
 // control must end the run without waiting it out.
