@@ -32,6 +32,7 @@ inline constexpr std::string_view web_page_instead_of_file = "Site dosya yerine 
 inline constexpr std::string_view update_download_failed = "Güncelleme indirilemedi";
 inline constexpr std::string_view ytdlp_failed = "yt-dlp failed";
 inline constexpr std::string_view cannot_cut_section = "Cannot cut the part out of the video";
+inline constexpr std::string_view file_changed_on_server = "The file changed on the server";
 // size (2xxx)
 inline constexpr std::string_view size_mismatch = "Downloaded size does not match";
 // files (3xxx)

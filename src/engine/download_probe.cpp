@@ -23,7 +23,9 @@ int transfer_abort_check(void* data, curl_off_t, curl_off_t, curl_off_t, curl_of
 
 size_t discard_body(char*, size_t, size_t, void*) { return 0; }
 
-int64_t parse_total_from_content_range(std::string_view value) {
+}  // namespace
+
+int64_t content_range_total(std::string_view value) {
     const size_t slash = value.rfind('/');
     if (slash == std::string_view::npos || slash + 1 >= value.size() || value[slash + 1] == '*') return -1;
     const std::string digits = trim(value.substr(slash + 1));
@@ -33,7 +35,11 @@ int64_t parse_total_from_content_range(std::string_view value) {
     return total;
 }
 
-}  // namespace
+std::string if_range_validator(const DownloadInfo& info) {
+    // If-Range takes only a strong validator: a weak ETag would make every answer the whole file.
+    if (!info.etag.empty() && !info.etag.starts_with("W/")) return info.etag;
+    return info.last_modified;
+}
 
 std::string header_safe(std::string_view text) {
     std::string out;
@@ -124,7 +130,7 @@ core::Result<> DownloadTask::read_file_info() {
     const bool ranged = status == 206;
     int64_t total = -1;
     if (ranged) {
-        total = parse_total_from_content_range(response_header(h, "Content-Range"));
+        total = content_range_total(response_header(h, "Content-Range"));
     } else {
         curl_off_t length = -1;
         if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) total = length;

@@ -25,6 +25,7 @@ struct SegmentTransfer {
     int fd = -1;
     CURL* handle = nullptr;
     bool ranged = false;
+    bool validated = false;  // the request carries If-Range
     bool checked_range = false;
     bool range_ignored = false;
     bool write_failed = false;
@@ -163,6 +164,7 @@ core::Result<> DownloadTask::run_segments() {
     if (!enter_state(DownloadState::Downloading, "Downloading")) {
         return core::make_error(core::code::cancelled, core::msg::cancelled);
     }
+    source_changed_ = false;
     if (info.started_at == 0) info.started_at = now_ticks();
     info.speed_sampled_at = steady_nanos();
     bytes_at_last_sample = info.downloaded;
@@ -207,6 +209,18 @@ core::Result<> DownloadTask::run_segments() {
     file.reset();
 
     if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
+    if (source_changed_) {
+        // The bytes on disk belong to two versions: none of them is worth keeping.
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        {
+            std::lock_guard lock(segment_mutex);
+            info.segments.clear();
+            info.downloaded = 0;
+        }
+        ZLOG_WRN("Task {}: the file changed on the server; its partial data is discarded", id());
+        return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
+    }
     for (const auto& r : results) {
         if (!r) return r;
     }
@@ -227,6 +241,10 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
     if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
     CURL* h = handle.get();
     CurlHeaders headers = authorization_headers(info);
+    const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
+    if (!validator.empty()) {
+        headers.reset(curl_slist_append(headers.release(), ("If-Range: " + header_safe(validator)).c_str()));
+    }
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     Segment& segment = info.segments[index];
     SegmentTransfer transfer;
@@ -235,10 +253,12 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
     transfer.fd = fd;
     transfer.handle = h;
     transfer.ranged = info.supports_range;
+    transfer.validated = !validator.empty();
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, segment_write_callback);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
 
+    int fruitless = 0;  // attempts in a row that added no byte
     for (int attempt = 1;; ++attempt) {
         if (transfer.ranged) {
             // A segment that already holds all its bytes (saved before its flag was) needs no request.
@@ -253,6 +273,7 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
             segment.published = 0;
         }
         transfer.checked_range = false;
+        const int64_t had = segment.downloaded;
         const CURLcode perform_rc = curl_easy_perform(h);
         const bool flushed = flush_pending(transfer);
         const CURLcode rc = flushed ? perform_rc : CURLE_WRITE_ERROR;
@@ -265,9 +286,12 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
             outcome = CURLE_PARTIAL_FILE;
         }
         if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
+        if (source_changed_) return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
         if (transfer.write_failed) return core::make_error(core::code::cannot_write, core::msg::cannot_write_to_disk);
         if (transfer.range_ignored) return core::make_error(core::code::range_ignored, core::msg::range_ignored);
-        if (attempt < segment_attempts && transfer.ranged) {
+        // A server may end every answer early; only attempts that bring nothing use up the budget.
+        fruitless = segment.downloaded > had ? 0 : fruitless + 1;
+        if (fruitless < segment_attempts && transfer.ranged) {
             ZLOG_WRN("Segment {} retry {}: {}", segment.index, attempt, curl_easy_strerror(outcome));
             continue;
         }
@@ -278,14 +302,22 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
 }
 
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
-    if (stop_requested.load(std::memory_order_relaxed)) return 0;
+    if (stop_requested.load(std::memory_order_relaxed) || source_changed_.load(std::memory_order_relaxed)) return 0;
     Segment& segment = *transfer.segment;
     if (transfer.ranged && !transfer.checked_range) {
         long status = 0;
         curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+        const std::string content_range = status == 206 ? response_header(transfer.handle, "Content-Range") : "";
+        const int64_t total = content_range_total(content_range);
+        // A whole file in answer to If-Range, or another size, is another version of the file:
+        // its bytes must not join those of the version the plan was made for.
+        if ((status == 200 && transfer.validated) || (status == 206 && total > 0 && total != info.total_size)) {
+            source_changed_ = true;
+            return 0;
+        }
         // A 206 for other bytes than those asked for would be written to the wrong place.
         const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
-        if (status != 206 || content_range_start(response_header(transfer.handle, "Content-Range")) != expected) {
+        if (status != 206 || content_range_start(content_range) != expected) {
             transfer.range_ignored = true;
             return 0;
         }
@@ -299,8 +331,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
         transfer.pending.insert(transfer.pending.end(), data, data + take);
         if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
-        limiter.consume(take);
-        global_rate_limiter().consume(take);
+        if (!limiter.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
     }
     return n;
 }

@@ -26,25 +26,25 @@ core::Result<> DownloadTask::start() {
     // A finished download keeps its file; downloading it again is a new download.
     if (is_active(current) || current == DownloadState::Completed) return {};
     if (thread_.joinable()) thread_.join();
+    constexpr std::string_view starting = "Starting download";
     {
         std::lock_guard lock(run_mutex);
         running_ = true;
         cancel_requested_ = false;
-    }
-    stop_requested = false;
-    paused = false;
-    set_state(DownloadState::Connecting, "Starting download");
-    {
-        std::lock_guard lock(run_mutex);
+        stop_requested = false;
+        paused = false;
+        publish_state(DownloadState::Connecting, starting);
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
+    announce_state(DownloadState::Connecting, starting);
     thread_done_ = false;
     thread_ = std::thread([this] { thread_main(); });
     return {};
 }
 
 core::Result<> DownloadTask::pause() {
+    constexpr std::string_view message = "Paused by user";
     {
         std::lock_guard lock(run_mutex);
         if (info.state != DownloadState::Downloading) {
@@ -52,8 +52,9 @@ core::Result<> DownloadTask::pause() {
         }
         paused = true;
         stop_requested = true;
+        publish_state(DownloadState::Paused, message);
     }
-    set_state(DownloadState::Paused, "Paused by user");
+    announce_state(DownloadState::Paused, message);
     return {};
 }
 
@@ -63,6 +64,7 @@ core::Result<> DownloadTask::resume() {
 }
 
 core::Result<> DownloadTask::cancel() {
+    constexpr std::string_view message = "Cancelled by user";
     {
         std::lock_guard lock(run_mutex);
         stop_requested = true;
@@ -70,8 +72,9 @@ core::Result<> DownloadTask::cancel() {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
         }
+        publish_state(DownloadState::Cancelled, message);
     }
-    set_state(DownloadState::Cancelled, "Cancelled by user");
+    announce_state(DownloadState::Cancelled, message);
     if (on_complete) on_complete(core::make_error(core::code::cancelled, core::msg::cancelled));
     return {};
 }
@@ -84,6 +87,7 @@ core::Result<> DownloadTask::restart() {
 }
 
 void DownloadTask::stop() {
+    constexpr std::string_view message = "Paused";
     bool pause_now = false;
     {
         std::lock_guard lock(run_mutex);
@@ -91,9 +95,10 @@ void DownloadTask::stop() {
             paused = true;
             stop_requested = true;
             pause_now = true;
+            publish_state(DownloadState::Paused, message);
         }
     }
-    if (pause_now) set_state(DownloadState::Paused, "Paused");
+    if (pause_now) announce_state(DownloadState::Paused, message);
     join_thread();
 }
 
@@ -108,21 +113,32 @@ std::string DownloadTask::id() const {
 }
 
 void DownloadTask::set_state(DownloadState state, std::string_view message) {
-    info.state = state;
-    std::string text(message);
-    if (!text.empty()) set_text(&DownloadInfo::error_message, text);
-    if (on_state) on_state(state, text);
-    ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
+    {
+        std::lock_guard lock(run_mutex);
+        publish_state(state, message);
+    }
+    announce_state(state, message);
 }
 
 bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
         std::lock_guard lock(run_mutex);
         if (paused || stop_requested) return false;
-        info.state = state;
+        publish_state(state, message);
     }
-    set_state(state, message);
+    announce_state(state, message);
     return true;
+}
+
+void DownloadTask::publish_state(DownloadState state, std::string_view message) {
+    info.state = state;
+    if (!message.empty()) info.error_message = std::string(message);
+}
+
+void DownloadTask::announce_state(DownloadState state, std::string_view message) {
+    const std::string text(message);
+    if (on_state) on_state(state, text);
+    ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
 }
 
 void DownloadTask::set_text(std::string DownloadInfo::*field, std::string value) {

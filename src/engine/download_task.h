@@ -48,7 +48,8 @@ public:
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
-    // asked for, so that the run never overwrites the state that call set.
+    // asked for, so that the run never overwrites the state that call set. The check and the
+    // new state are one step under run_mutex, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message);
 
     DownloadState state() const { return info.state; }
@@ -103,9 +104,12 @@ private:
     core::Result<> download_segment(size_t index, int fd);
     core::Result<> fail_permanently(int32_t code, std::string_view message);
     void set_text(std::string DownloadInfo::*field, std::string value);
+    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
 
     std::atomic<int64_t> speed_{0};
+    std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> thread_done_{true};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
@@ -123,6 +127,13 @@ core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
 
 // The response header of the handle's last request, or empty.
 std::string response_header(CURL* handle, const char* name);
+
+// The total of a Content-Range value ("bytes a-b/total"); -1 when it is unknown or unreadable.
+int64_t content_range_total(std::string_view value);
+
+// The value for If-Range that keeps a ranged request to the probed version of the file: the
+// ETag when it is strong, else Last-Modified; empty when the server gave neither.
+std::string if_range_validator(const DownloadInfo& info);
 
 // Removes CR and LF so that a text can never start a header of its own.
 std::string header_safe(std::string_view text);

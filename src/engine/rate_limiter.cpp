@@ -42,14 +42,22 @@ int64_t RateLimiter::charge(int64_t bytes, int64_t now_ns) {
     return static_cast<int64_t>(static_cast<__int128>(-tokens_) * 1'000'000 / rate);
 }
 
-void RateLimiter::consume(int64_t bytes) {
-    if (rate_.load(std::memory_order_relaxed) == 0) return;
+bool RateLimiter::consume(int64_t bytes, const std::atomic<bool>* stop) {
+    if (rate_.load(std::memory_order_relaxed) == 0) return true;
     const int64_t wait_us = charge(bytes, steady_nanos());
-    if (wait_us <= 0) return;
+    if (wait_us <= 0) return true;
     using namespace std::chrono;
+    // The debt of many segments at a low rate adds up to minutes; a stop must not wait it out.
+    constexpr auto slice = milliseconds(50);
     const auto now = steady_clock::now();
     const auto max_wait = duration_cast<microseconds>(steady_clock::time_point::max() - now);
-    std::this_thread::sleep_until(now + microseconds(std::min<int64_t>(wait_us, max_wait.count())));
+    const auto until = now + microseconds(std::min<int64_t>(wait_us, max_wait.count()));
+    for (;;) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
+        const auto next = steady_clock::now();
+        if (next >= until) return true;
+        std::this_thread::sleep_until(until - next > slice ? next + slice : until);
+    }
 }
 
 RateLimiter& global_rate_limiter() {

@@ -15,8 +15,9 @@ public:
     void set_rate(int64_t bytes_per_second);
     int64_t rate() const { return rate_.load(std::memory_order_relaxed); }
 
-    // Charges `bytes` and sleeps until the bucket allows them.
-    void consume(int64_t bytes);
+    // Charges `bytes` and sleeps until the bucket allows them, or until `stop` is set: then it
+    // returns false within about 50 ms, and the debt stays for the bytes that come next.
+    bool consume(int64_t bytes, const std::atomic<bool>* stop = nullptr);
 
     // The arithmetic of consume at steady-clock time `now_ns`: the microseconds to wait.
     int64_t charge(int64_t bytes, int64_t now_ns);

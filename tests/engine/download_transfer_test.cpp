@@ -204,10 +204,29 @@ TEST_F(Transfer, DroppedConnectionsAreRecoveredBySegmentRetries) {
     EXPECT_EQ(transfers("/flaky.bin").size(), 4u + 3u);  // each dropped segment asked once more
 }
 
+TEST_F(Transfer, RangesCutShortCompleteAsLongAsEachAttemptAddsBytes) {
+    set_config(0, 2);
+    // Every answer ends after 300 KiB: each 1 MiB segment needs four requests.
+    const auto source = serve("/short.bin", 2 * MiB, {{"drop_after", 300 * KiB}});
+    DownloadTask task(record_for("/short.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+    EXPECT_EQ(transfers("/short.bin").size(), 2u * 4u);
+}
+
 TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
     set_config(2, 2);
-    serve("/broken.bin", 2 * MiB, {{"drop_after", 10 * KiB}});
+    const auto source = serve("/broken.bin", 2 * MiB);
     DownloadTask task(record_for("/broken.bin"));
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    task.info.state = DownloadState::Pending;
+    // After the probe every answer breaks off before its first byte.
+    server.route("/broken.bin", {{"file", source.string()}, {"drop_after", 0}});
     TaskWatcher watcher(task);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(task.start());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace zandrel::engine {
 namespace {
 
@@ -50,6 +54,33 @@ TEST(RateLimiter, UnlimitedConsumeReturnsAtOnce) {
     RateLimiter limiter;
     limiter.consume(1LL << 40);  // would sleep for ages if it were charged
     EXPECT_EQ(limiter.rate(), 0);
+}
+
+TEST(RateLimiter, StopEndsTheWaitAndTheDebtStays) {
+    using namespace std::chrono;
+    RateLimiter limiter;
+    limiter.set_rate(1000);
+    std::atomic<bool> stop{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(milliseconds(200));
+        stop = true;
+    });
+    const auto began = steady_clock::now();
+    EXPECT_FALSE(limiter.consume(100'000, &stop));  // 100 s of debt
+    EXPECT_LT(steady_clock::now() - began, seconds(2));
+    stopper.join();
+    // The bytes did arrive: whoever comes next still pays for them.
+    EXPECT_LT(limiter.tokens(), -90'000);
+}
+
+TEST(RateLimiter, UnstoppedWaitLastsForTheWholeDebt) {
+    using namespace std::chrono;
+    RateLimiter limiter;
+    limiter.set_rate(1'000'000);
+    std::atomic<bool> stop{false};
+    const auto began = steady_clock::now();
+    EXPECT_TRUE(limiter.consume(300'000, &stop));
+    EXPECT_GE(steady_clock::now() - began, milliseconds(290));
 }
 
 }  // namespace
