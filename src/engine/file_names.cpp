@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/text_utils.h"
 #include "platform/files.h"
@@ -14,9 +17,57 @@ namespace {
 
 constexpr std::string_view fallback_name = "download";
 
-std::string_view until_semicolon(std::string_view text) {
-    const size_t end = text.find(';');
-    return end == std::string_view::npos ? text : text.substr(0, end);
+// Parameters of a header value such as Content-Disposition ("type; name=value; name="quoted""):
+// a ";" inside a quoted string belongs to the value, and a backslash there escapes the next
+// character. Names are lower-cased; a part without "=" is no parameter. A value that starts with
+// a parameter, without a type, is read too, as servers send that.
+std::vector<std::pair<std::string, std::string>> header_parameters(std::string_view value) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto after = [&](size_t semicolon) { return semicolon == std::string_view::npos ? semicolon : semicolon + 1; };
+    const size_t type_end = value.find(';');
+    size_t i = value.find('=') < type_end ? 0 : after(type_end);
+    while (i < value.size()) {
+        const size_t stop = value.find_first_of("=;", i);
+        if (stop == std::string_view::npos || value[stop] == ';') {
+            i = after(stop);
+            continue;
+        }
+        std::string name = to_lower(trim(value.substr(i, stop - i)));
+        std::string text;
+        i = value.find_first_not_of(" \t", stop + 1);
+        if (i != std::string_view::npos && value[i] == '"') {
+            for (++i; i < value.size() && value[i] != '"'; ++i) {
+                if (value[i] == '\\' && i + 1 < value.size()) ++i;
+                text.push_back(value[i]);
+            }
+            i = value.find(';', i);  // whatever follows the closing quote is dropped
+        } else if (i != std::string_view::npos) {
+            const size_t end = value.find(';', i);
+            text = trim(value.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+            i = end;
+        }
+        out.emplace_back(std::move(name), std::move(text));
+        i = after(i);
+    }
+    return out;
+}
+
+const std::string* parameter(const std::vector<std::pair<std::string, std::string>>& parameters, std::string_view name) {
+    for (const auto& [key, text] : parameters) {
+        if (key == name) return &text;
+    }
+    return nullptr;
+}
+
+// "charset'language'percent-encoded" decoded by its charset; nullopt without the apostrophes.
+std::optional<std::string> decode_extended_value(CURL* handle, std::string_view value) {
+    const size_t first = value.find('\'');
+    const size_t last = value.rfind('\'');
+    if (last == std::string_view::npos) return std::nullopt;
+    const std::string bytes = url_decode(handle, value.substr(last + 1));
+    const std::string charset = to_lower(trim(value.substr(0, first)));
+    if (charset == "iso-8859-1" || charset == "iso_8859-1" || charset == "latin1") return latin1_to_utf8(bytes);
+    return bytes;  // UTF-8, or a charset we do not know: sanitize_filename makes it valid
 }
 
 std::string name_from_url(CURL* handle, std::string_view url) {
@@ -35,7 +86,7 @@ std::string name_from_url(CURL* handle, std::string_view url) {
 
 std::string sanitize_filename(std::string_view name) {
     const size_t sep = name.find_last_of("/\\");
-    std::string out(sep == std::string_view::npos ? name : name.substr(sep + 1));
+    std::string out = valid_utf8(sep == std::string_view::npos ? name : name.substr(sep + 1));
     strip_bidi_controls(out);
     for (char& c : out) {
         const auto byte = static_cast<unsigned char>(c);
@@ -47,20 +98,12 @@ std::string sanitize_filename(std::string_view name) {
 }
 
 std::string filename_from_disposition(CURL* handle, std::string_view value, std::string_view effective_url) {
-    if (value.size() > 9) {
-        if (const size_t at = value.find("filename*="); at != std::string_view::npos) {
-            const std::string_view encoded = until_semicolon(value.substr(at + 10));
-            if (const size_t quote = encoded.rfind('\''); quote != std::string_view::npos) {
-                return sanitize_filename(url_decode(handle, encoded.substr(quote + 1)));
-            }
-        }
+    const auto parameters = header_parameters(value);
+    if (const std::string* extended = parameter(parameters, "filename*")) {
+        if (auto name = decode_extended_value(handle, *extended)) return sanitize_filename(*name);
     }
-    if (value.size() > 8) {
-        if (const size_t at = value.find("filename="); at != std::string_view::npos) {
-            std::string name = trim(until_semicolon(value.substr(at + 9)));
-            if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-            if (!name.empty()) return sanitize_filename(name);
-        }
+    if (const std::string* plain = parameter(parameters, "filename"); plain != nullptr && !plain->empty()) {
+        return sanitize_filename(*plain);
     }
     return name_from_url(handle, effective_url);
 }

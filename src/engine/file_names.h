@@ -8,12 +8,14 @@ typedef void CURL;
 
 namespace zandrel::engine {
 
-// A safe file name, never empty: the last path component without direction controls,
-// control bytes, reserved characters or trailing dots and blanks; "download" when nothing is left.
+// A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
+// without direction controls, control bytes, reserved characters or trailing dots and blanks;
+// "download" when nothing is left.
 std::string sanitize_filename(std::string_view name);
 
-// The file name of the handle's last response: Content-Disposition (filename*=, then filename=),
-// else the last path component of `effective_url`, else "download". Always sanitized.
+// The file name of the handle's last response: Content-Disposition (filename*= decoded by its
+// charset, then filename=), else the last path component of `effective_url`, else "download".
+// Always sanitized.
 std::string filename_from_response(CURL* handle, std::string_view effective_url);
 
 // The name rules of filename_from_response on an already read header value.
