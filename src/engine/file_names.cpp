@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -16,6 +17,8 @@ namespace zandrel::engine {
 namespace {
 
 constexpr std::string_view fallback_name = "download";
+// The longest file name, in bytes, of the Linux file systems.
+constexpr size_t max_name_bytes = 255;
 
 // Parameters of a header value such as Content-Disposition ("type; name=value; name="quoted""):
 // a ";" inside a quoted string belongs to the value, and a backslash there escapes the next
@@ -82,6 +85,26 @@ std::string name_from_url(CURL* handle, std::string_view url) {
     return sanitize_filename(url_decode(handle, url.substr(slash + 1)));
 }
 
+// `name` with `marker` before its extension, the stem cut on a character boundary so that the
+// result holds at most `limit` bytes. An "extension" that would leave less than half of the room
+// to the stem is not kept apart.
+std::string fitted_name(std::string_view name, std::string_view marker, size_t limit) {
+    const size_t dot = name.rfind('.');
+    std::string_view stem = name, extension;
+    if (dot != std::string_view::npos && dot > 0 && name.size() - dot + marker.size() <= limit / 2) {
+        stem = name.substr(0, dot);
+        extension = name.substr(dot);
+    }
+    const size_t room = limit - std::min(limit, marker.size() + extension.size());
+    if (stem.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem = stem.substr(0, cut);
+        while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
+    }
+    return std::string(stem).append(marker).append(extension);
+}
+
 }  // namespace
 
 std::string sanitize_filename(std::string_view name) {
@@ -94,6 +117,7 @@ std::string sanitize_filename(std::string_view name) {
     }
     while (!out.empty() && (out.back() == '.' || out.back() == ' ')) out.pop_back();
     if (out.empty()) return std::string(fallback_name);
+    if (out.size() > max_name_bytes) out = fitted_name(out, "", max_name_bytes);
     return out;
 }
 
@@ -127,23 +151,27 @@ bool is_free(const std::filesystem::path& p) {
     return ec || status.type() == std::filesystem::file_type::not_found;
 }
 
-std::filesystem::path numbered(const std::filesystem::path& path, unsigned long long n) {
-    if (n == 0) return path;
-    return path.parent_path() / fmt::format("{} ({}){}", path.stem().string(), n, path.extension().string());
+// The n-th candidate name, short enough that `reserve` more bytes still fit in a name.
+std::filesystem::path numbered(const std::filesystem::path& path, unsigned long long n, size_t reserve) {
+    const std::string name = path.filename().string();
+    const std::string marker = n == 0 ? std::string() : fmt::format(" ({})", n);
+    const size_t limit = max_name_bytes - std::min(reserve, max_name_bytes / 2);
+    if (n == 0 && name.size() <= limit) return path;
+    return path.parent_path() / fitted_name(name, marker, limit);
 }
 
 }  // namespace
 
 std::filesystem::path unique_path(const std::filesystem::path& path) {
     for (unsigned long long n = 0;; ++n) {
-        auto candidate = numbered(path, n);
+        auto candidate = numbered(path, n, 0);
         if (is_free(candidate)) return candidate;
     }
 }
 
 std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix) {
     for (unsigned long long n = 0;; ++n) {
-        auto candidate = numbered(path, n);
+        auto candidate = numbered(path, n, claim_suffix.size());
         if (!is_free(candidate)) continue;
         switch (platform::create_new_file(std::filesystem::path(candidate.string() + std::string(claim_suffix)))) {
             case platform::CreateResult::created: return candidate;

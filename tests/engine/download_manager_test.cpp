@@ -104,6 +104,10 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
 // With header_charset "latin-1", "\xC3\xA9" in a route's header goes out as the single byte E9.
 TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
     const std::string e = "\xC3\xA9";
+    std::string long_escaped;
+    for (int i = 0; i < 130; ++i) long_escaped += "%C3%A9";
+    std::string long_expected;
+    for (int i = 0; i < 119; ++i) long_expected += e;  // with ".txt" and the temporary suffix: 254 bytes
     struct Case {
         std::string path, disposition, expected;
     };
@@ -111,6 +115,7 @@ TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
         {"/iso", "attachment; filename*=ISO-8859-1''caf%E9.txt", "caf" + e + ".txt"},
         {"/raw", "attachment; filename=\"r" + e + "sum" + e + ".txt\"", "r" + e + "sum" + e + ".txt"},
         {"/na%EFve.bin", "", "na\xC3\xAFve.bin"},
+        {"/long", "attachment; filename*=UTF-8''" + long_escaped + ".txt", long_expected + ".txt"},
     };
     std::map<std::string, std::string> ids;
     {
