@@ -100,6 +100,8 @@ std::string url_encode(std::string_view text) {
 }
 
 std::string url_decode(CURL* handle, std::string_view text) {
+    // libcurl takes a length of 0 as "up to the NUL", which a view need not have.
+    if (text.empty()) return {};
     int out_length = 0;
     char* decoded = curl_easy_unescape(handle, text.data(), static_cast<int>(text.size()), &out_length);
     if (decoded == nullptr) return std::string(text);

@@ -24,6 +24,9 @@ TEST(UrlDecode, UsesPercentEscapesOnly) {
     EXPECT_EQ(url_decode(handle.get(), "100%"), "100%");
     EXPECT_EQ(url_decode(handle.get(), "%zz"), "%zz");
     EXPECT_EQ(url_decode(handle.get(), "a%00b"), std::string("a\0b", 3));
+    // Only the given bytes are read, even when none are given and more text follows them.
+    EXPECT_EQ(url_decode(handle.get(), std::string_view("%41bc").substr(0, 0)), "");
+    EXPECT_EQ(url_decode(handle.get(), std::string_view()), "");
 }
 
 TEST(TrimAndLower, AffectOnlyWhatTheyShould) {
