@@ -101,6 +101,7 @@ std::string fitted_name(std::string_view name, std::string_view marker, size_t l
         while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
         stem = stem.substr(0, cut);
         while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
+        if (stem.empty()) stem = fallback_name;
     }
     return std::string(stem).append(marker).append(extension);
 }

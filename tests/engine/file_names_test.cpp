@@ -131,6 +131,10 @@ TEST(LongNames, AreCutOnACharacterBoundaryKeepingTheExtension) {
         EXPECT_TRUE(name.starts_with(file));
         EXPECT_TRUE(std::filesystem::exists(claimed.string() + std::string(suffix)));
     }
+    // A cut that leaves only blanks and dots leaves the fallback name.
+    for (const std::string& name : {std::string(300, ' ') + "x", repeated(". ", 300) + "x.txt"}) {
+        EXPECT_EQ(sanitize_filename(name), name.ends_with(".txt") ? "download.txt" : "download");
+    }
     // The rename after the content check leaves room for its own number only.
     const std::string full = repeated("x", 251) + ".png";
     std::ofstream(dir.path() / full) << "x";
