@@ -21,12 +21,13 @@ build: configure
 run: build
 	./$(BUILD_DIR)/zandrel
 
-# The engine's tests again under ThreadSanitizer and under AddressSanitizer with
-# UndefinedBehaviorSanitizer (Qt itself is not instrumented, so the desktop program is left out).
+# The engine's tests again under ThreadSanitizer, and every test (the desktop program's too) under
+# AddressSanitizer with UndefinedBehaviorSanitizer. Qt itself is not instrumented: ThreadSanitizer
+# would report its threads, so the thread build leaves the desktop program out.
 build-sanitizers: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build-tsan -DZANDREL_SANITIZE=thread -DZANDREL_BUILD_GUI=OFF
 	cmake --build build-tsan -j $(JOBS)
-	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address -DZANDREL_BUILD_GUI=OFF
+	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address -DZANDREL_BUILD_GUI=ON
 	cmake --build build-asan -j $(JOBS)
 
 # The libFuzzer targets (tests/fuzz), built by clang 14 with ASan and UBSan.
@@ -37,7 +38,8 @@ build-fuzz: bootstrap
 
 test: build build-sanitizers build-fuzz
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) build-tsan
-	ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" $(CTEST) build-asan
+	ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizers/lsan.supp print_suppressions=0" \
+		UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" $(CTEST) build-asan
 	$(CTEST) $(BUILD_DIR)
 	$(CTEST) build-fuzz
 

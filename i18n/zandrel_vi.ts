@@ -98,10 +98,6 @@
         <source>Image processing is not available</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Video and audio downloads are not available yet</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>main</name>
@@ -832,10 +828,6 @@ Bağlantı: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Şifre bu Windows kullanıcısına özel olarak şifrelenip saklanır.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Connection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -876,10 +868,6 @@ Bağlantı: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Windows dili</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,6 +902,14 @@ Bağlantı: %5</source>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
+        <translation>Mật khẩu được mã hóa và chỉ lưu cho tài khoản người dùng này.</translation>
+    </message>
+    <message>
+        <source>Sistem dili</source>
+        <translation>Ngôn ngữ hệ thống</translation>
     </message>
 </context>
 <context>

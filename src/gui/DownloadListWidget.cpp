@@ -209,7 +209,12 @@ void DownloadListWidget::refresh() {
 
         while (model_->rowCount() <= r) {
             QList<QStandardItem*> row;
-            for (int c = 0; c < ColumnCount; ++c) row << new QStandardItem;
+            for (int c = 0; c < ColumnCount; ++c) {
+                // The rows only show the manager's downloads: typing must never rename one.
+                auto* item = new QStandardItem;
+                item->setEditable(false);
+                row << item;
+            }
             model_->appendRow(row);
         }
         QStandardItem* cells[ColumnCount];

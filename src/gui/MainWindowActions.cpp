@@ -55,6 +55,11 @@ const QRegularExpression& whitespaceRuns() {
     return re;
 }
 
+// A visible icon is not enough: without a tray to show it in, a hidden window has no way back.
+bool trayUsable(const SystemTray* tray) {
+    return tray != nullptr && tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 }  // namespace
 
 // Scaling by 1/1024 and dividing by 1024 give the same doubles, so the byte text serves here.
@@ -213,6 +218,8 @@ void MainWindow::updateGlobalStats() {
     speedLabel_->setText(tr("Hız: %1").arg(QString::fromStdString(
         formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1))));
     activeLabel_->setText(tr("Etkin: %1").arg(manager_->stats.active.load()));
+    // Downloads end without being added or removed, so the count in the title follows every tick.
+    updateWindowTitle();
     updateActions();
 }
 
@@ -341,7 +348,7 @@ void MainWindow::handleDrop(const QMimeData* data) {
 }
 
 bool MainWindow::closesToTray() const {
-    return QSettings().value("general/close_to_tray", true).toBool() && tray_ != nullptr && tray_->isVisible();
+    return QSettings().value("general/close_to_tray", true).toBool() && trayUsable(tray_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -364,7 +371,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() && toggleTrayAction_->isChecked() &&
-        tray_ != nullptr && tray_->isVisible()) {
+        trayUsable(tray_)) {
         hide();
         event->ignore();
         return;

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/error_codes.h"
+#include "platform/close_descriptors.h"
 
 namespace zandrel::platform {
 
@@ -19,7 +20,7 @@ namespace {
 
 // In the child between fork and exec only async-signal-safe calls are allowed.
 [[noreturn]] void child_main(char* const* argv, const char* working_dir, int output_fd, int status_fd, pid_t parent,
-                             bool capture) {
+                             bool capture, int descriptor_limit) {
     ::setpgid(0, 0);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);  // the parent died before the line above took effect
@@ -34,9 +35,7 @@ namespace {
         ::_exit(127);
     }
     // Keep only the three standard descriptors and the status pipe (closed by exec).
-    for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != status_fd) ::close(fd);
-    }
+    close_inherited_descriptors(status_fd, descriptor_limit);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -70,13 +69,19 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     if (child_output < 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
     UniqueFd child_output_fd(child_output);
 
+    // getrlimit is not on the list of calls the child may make.
+    rlimit files{};
+    const int descriptor_limit =
+        ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20) ? static_cast<int>(files.rlim_cur) : 1 << 20;
+
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         return core::make_error(core::code::processing_failed,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
     }
-    if (pid == 0) child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output);
+    if (pid == 0) child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output,
+                               descriptor_limit);
 
     ::setpgid(pid, pid);  // also from this side, so the group exists before anyone signals it
     child_output_fd.reset();
@@ -89,7 +94,6 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     } while (n < 0 && errno == EINTR);
     ChildGroup child(pid, std::move(read_end));
     if (n > 0) {
-        child.reap(true);
         return core::make_error(core::code::processing_failed,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
     }
@@ -100,30 +104,35 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
 ChildGroup::ChildGroup(ChildGroup&& other) noexcept
     : pid_(std::exchange(other.pid_, -1)), output_(std::move(other.output_)), exit_code_(other.exit_code_) {}
 
+// The group's last signal comes before the leader is reaped: until then its number, which is the
+// group's, cannot go to another process.
 ChildGroup::~ChildGroup() {
     if (pid_ <= 0) return;
     kill_group();
-    reap(true);
+    pid_t r;
+    do {
+        r = ::waitpid(pid_, nullptr, 0);
+    } while (r < 0 && errno == EINTR);
 }
 
 void ChildGroup::kill_group() {
     if (pid_ > 0) ::kill(-pid_, SIGKILL);
 }
 
-void ChildGroup::reap(bool block) {
+void ChildGroup::check_exit() {
     if (pid_ <= 0 || exit_code_) return;
-    int status = 0;
-    pid_t r;
+    siginfo_t info{};
+    int r;
     do {
-        r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+        r = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT);
     } while (r < 0 && errno == EINTR);
-    if (r == pid_) exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    if (r == 0 && info.si_pid == pid_) exit_code_ = info.si_code == CLD_EXITED ? info.si_status : 1;
 }
 
 bool ChildGroup::wait_for(std::chrono::milliseconds timeout) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        reap(false);
+        check_exit();
         if (exit_code_) return true;
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -16,7 +16,9 @@ namespace zandrel::platform {
 
 // A tool run as a child in a process group of its own: standard input from /dev/null, standard
 // output and error on one pipe read without blocking, every other descriptor closed, killed when
-// this program dies. Dropping the object kills the whole group, so no tool process outlives it.
+// this program dies. Dropping the object kills the whole group, so no tool process outlives it,
+// and only then reaps the child: an ended child stays a zombie while the object lives, so that
+// its process group can never be another program's when it is signalled.
 class ChildGroup {
 public:
     // `argv[0]` is the program's full path; the arguments are passed as they are, never through a shell.
@@ -39,7 +41,8 @@ public:
 
 private:
     ChildGroup(pid_t pid, UniqueFd output) : pid_(pid), output_(std::move(output)) {}
-    void reap(bool block);
+    // Notes the exit code once the child ended, leaving it unreaped.
+    void check_exit();
 
     pid_t pid_ = -1;
     UniqueFd output_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,9 @@ TEST(MediaOutputFfmpeg, SectionStatusLines) {
         {"frame=    0 fps=0.0 q=0.0 size=N/A time=00:00:00.00 bitrate=N/A speed=   0x", 0, -1, 0},
         {"frame=    0 fps=0.0 q=0.0 size=       0kB time=N/A bitrate=N/A speed=N/A", 0, -1, 0},
         {"size=0kB time=-577014:32:22.77 bitrate=  -0.0kbits/s speed=N/A", 0, -1, 0},
+        // An estimate beyond int64 stops at its largest value.
+        {"size=9000000000000000kB time=00:00:01.00 bitrate=1.0kbits/s", 9'216'000'000'000'000'000,
+         std::numeric_limits<int64_t>::max(), 1},
     };
     for (const Case& c : cases) {
         MediaRunState state;
@@ -374,6 +378,8 @@ TEST(MediaOutputParsers, ClockTime) {
         {":", -1},         {"", -1},        {"1.2.3", -1},    {"1:2.5.1", -1},    {"N/A", -1},
         {" 5", -1},        {"-1:00", -1},   {".5", 0.5},      {"1.", 1},          {"1:", 60},
         {"1.5:00", 90},    {"0.25:0.5", 15.5},
+        // Beyond a double: no time at all rather than an infinite one.
+        {std::string(400, '9'), -1}, {"1" + std::string(200, ':'), -1},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_clock_time(c.text), c.seconds) << '"' << c.text << '"';
 }

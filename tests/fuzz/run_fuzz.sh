@@ -1,5 +1,6 @@
 #!/bin/sh
-# run_fuzz.sh FUZZER CORPUS WORK RUNS: one fuzz target from a copy of its seed corpus.
+# run_fuzz.sh FUZZER CORPUS WORK RUNS: one fuzz target from a copy of its seed corpus, with the
+# dictionary CORPUS.dict (words the input format is made of) when there is one.
 # Without ZANDREL_FUZZ_SECONDS: RUNS inputs from a fresh copy (CTest's short run).
 # With it: that many seconds, keeping what it finds in WORK/long between runs (`make fuzz`).
 set -eu
@@ -17,5 +18,7 @@ else
     limit="-runs=$runs"
     inputs="$work/short"
 fi
+dict=
+[ -f "$corpus.dict" ] && dict="-dict=$corpus.dict"
 # Crashes, leaks and slow inputs are written to WORK/artifacts/ and fail the run.
-exec "$fuzzer" "$limit" -timeout=10 -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$inputs"
+exec "$fuzzer" "$limit" -timeout=10 -artifact_prefix="$work/artifacts/" -print_final_stats=1 $dict "$inputs"

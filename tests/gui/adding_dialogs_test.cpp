@@ -446,6 +446,18 @@ TEST_F(BatchDownloadDialogTest, EntryAddsByReturnOrButton) {
     EXPECT_EQ(list->count(), 2);
 }
 
+TEST_F(BatchDownloadDialogTest, ReturnInTheEntryOnlyAddsTheLink) {
+    open({"https://example.com/first.zip"});
+    entry->setFocus();
+    QTest::keyClicks(entry, "https://example.com/second.zip");
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(entry, Qt::Key_Enter);  // the keypad's key, on an empty entry
+    EXPECT_EQ(items(), QStringList({"https://example.com/first.zip", "https://example.com/second.zip"}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(manager->list_tasks().empty());
+}
+
 TEST_F(BatchDownloadDialogTest, PasteSplitsAtEveryRunOfWhiteSpace) {
     open({"https://example.com/first"});
     QApplication::clipboard()->setText("\n https://a.test/1\r\nhttps://a.test/2\t\thttps://a.test/3    not-checked \n");

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -182,6 +183,29 @@ TEST_F(DownloadList, RemovingAsksOnlyWhenItShould) {
     list.removeSelected();  // paused: no question
     EXPECT_FALSE(manager->get_task(running));
     EXPECT_EQ(model(list)->rowCount(), 0);
+}
+
+TEST_F(DownloadList, KeysOnASelectedRowEditNothing) {
+    serve("/one.bin", 10);
+    const std::string id = download("/one.bin", DownloadState::Completed);
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    list.show();
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_F2}) {
+        select(list, {id});
+        list.setCurrentIndex(list.selectionModel()->selectedIndexes().first());
+        QTest::keyClick(&list, key);
+        if (auto* editor = list.viewport()->findChild<QLineEdit*>()) {
+            QTest::keyClicks(editor, "renamed");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();  // the delegate commits in a queued call
+        }
+        list.refresh();
+        EXPECT_EQ(cell(list, id, 0), "one.bin") << key;
+    }
+    for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
+        EXPECT_FALSE(model(list)->item(0, c)->flags().testFlag(Qt::ItemIsEditable)) << c;
+    }
 }
 
 TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {

@@ -74,6 +74,34 @@ TEST(Languages, EveryCatalogueLoadsAndTranslates) {
     }
 }
 
+TEST(Languages, SystemLanguageAndAccountTextsInEveryCatalogue) {
+    struct Case {
+        QString lang, systemLanguage, passwordHint;
+    };
+    const Case cases[] = {
+        {"tr", "Sistem dili", "Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır."},
+        {"en", "System language", "The password is encrypted and stored for this user account only."},
+        {"es", "Idioma del sistema", "La contraseña se cifra y se guarda solo para esta cuenta de usuario."},
+        {"pt_BR", "Idioma do sistema", "A senha é criptografada e armazenada apenas para esta conta de usuário."},
+        {"ru", "Язык системы", "Пароль шифруется и хранится только для этой учётной записи."},
+        {"ar", "لغة النظام", "تُشفَّر كلمة المرور وتُحفَظ لحساب المستخدم هذا فقط."},
+        {"de", "Systemsprache", "Das Passwort wird verschlüsselt und nur für dieses Benutzerkonto gespeichert."},
+        {"fr", "Langue du système", "Le mot de passe est chiffré et enregistré pour ce compte utilisateur uniquement."},
+        {"id", "Bahasa sistem", "Kata sandi dienkripsi dan disimpan khusus untuk akun pengguna ini."},
+        {"vi", "Ngôn ngữ hệ thống", "Mật khẩu được mã hóa và chỉ lưu cho tài khoản người dùng này."},
+    };
+    for (const auto& c : cases) {
+        WithLanguage with(c.lang);
+        EXPECT_EQ(QCoreApplication::translate("zandrel::gui::SettingsDialog", "Sistem dili").toStdString(), c.systemLanguage.toStdString())
+            << c.lang.toStdString();
+        EXPECT_EQ(QCoreApplication::translate("zandrel::gui::SettingsDialog",
+                                              "Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.")
+                      .toStdString(),
+                  c.passwordHint.toStdString())
+            << c.lang.toStdString();
+    }
+}
+
 TEST(Languages, QtOwnTextsFollowExceptForIndonesianAndVietnamese) {
     {
         WithLanguage with("fr");

@@ -239,6 +239,31 @@ TEST_F(Window, TitleCountsActiveDownloadsWhenTheListChanges) {
     ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; })) << window->windowTitle().toStdString();
 }
 
+TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    const std::string id = download("/slow.bin", DownloadState::Downloading);
+    manager->update_stats();
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 1 indirme"; })) << window->windowTitle().toStdString();
+    ASSERT_TRUE(manager->pause_task(id));  // the last running download ends; nothing is added or removed
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel"; }, std::chrono::seconds(10)))
+        << window->windowTitle().toStdString();
+}
+
+TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen: no tray to come back from
+    QSettings().setValue("general/minimize_to_tray", true);
+    build();
+    gui::SystemTray tray(window.get());
+    tray.setVisible(true);
+    window->setTrayIcon(&tray);
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);  // as the window manager reports a minimise
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->closesToTray());
+}
+
 TEST_F(Window, ClosingWithoutAVisibleTrayQuits) {
     build();
     gui::SystemTray tray(window.get());

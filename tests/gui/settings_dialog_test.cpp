@@ -322,12 +322,22 @@ TEST_F(SettingsDialogTest, FreshStoreShowsTheDefaultsInFiveTabs) {
     EXPECT_EQ(themes, QStringList({"System=system", "Light=light", "Dark=dark"}));
 
     auto* language = fieldOf<QComboBox>(dialog.get(), "Language:");
-    QStringList languages, expectedLanguages{"Windows dili="};
+    QStringList languages, expectedLanguages{"Sistem dili="};
     for (int i = 0; i < language->count(); ++i) {
         languages << language->itemText(i) + "=" + language->itemData(i).toString();
     }
     for (const auto& [code, name] : gui::availableLanguages()) expectedLanguages << name + "=" + code;
     EXPECT_EQ(languages, expectedLanguages);
+    EXPECT_NE(withText<QLabel>(dialog.get(), "Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır."), nullptr);
+
+    // The program runs on Linux: no text names another system.
+    QStringList texts;
+    for (auto* l : dialog->findChildren<QLabel*>()) texts << l->text();
+    for (auto* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+    for (auto* c : dialog->findChildren<QComboBox*>()) {
+        for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+    }
+    for (const QString& text : texts) EXPECT_FALSE(text.contains("Windows")) << text.toStdString();
 }
 
 TEST_F(SettingsDialogTest, StoredThemeAndLanguageSelectTheirEntries) {
@@ -566,7 +576,7 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
         EXPECT_TRUE(watch.titles.empty());
     }
 
-    choose(language, "Windows dili");
+    choose(language, "Sistem dili");
     box = answerNextMessageBox(QMessageBox::Ok);
     apply->click();
     EXPECT_TRUE(box->seen);

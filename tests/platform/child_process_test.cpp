@@ -1,6 +1,9 @@
 #include "platform/child_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/close_descriptors.h"
 #include "support/test_files.h"
 
 namespace zandrel::platform {
@@ -27,6 +31,39 @@ std::string collect(ChildGroup& child) {
 }
 
 bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
+
+// The state letter of /proc/<pid>/stat ('Z' for a zombie), or 0 when there is no such process.
+char process_state(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t end = text.rfind(") ");
+    return end == std::string::npos ? 0 : text[end + 2];
+}
+
+// A descriptor numbered far above 1024, open in this process without close-on-exec.
+class HighDescriptor {
+public:
+    static constexpr int number = 2000;
+    HighDescriptor() {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        if (limit.rlim_cur <= number && limit.rlim_max > number) {
+            limit.rlim_cur = number + 1;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ok_ = fd >= 0 && ::dup2(fd, number) == number;  // dup2 leaves close-on-exec off
+        if (fd >= 0) ::close(fd);
+    }
+    ~HighDescriptor() {
+        if (ok_) ::close(number);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
 
 TEST(ChildGroup, RunsWithArgumentsOutputAndExitCode) {
     test::TempDir dir;
@@ -50,6 +87,59 @@ TEST(ChildGroup, StandardInputIsEmptyAndOtherDescriptorsStayClosed) {
     const std::string out = collect(*child);
     // 0, 1, 2 and the one ls opens for /proc/self/fd.
     EXPECT_EQ(out, "4\n");
+}
+
+TEST(ChildGroup, NoDescriptorIsInheritedHoweverHighItsNumber) {
+    HighDescriptor high;
+    if (!high.ok()) GTEST_SKIP() << "cannot open descriptor " << HighDescriptor::number;
+    auto child = ChildGroup::start(
+        {"/bin/sh", "-c", "if [ -e /proc/self/fd/$1 ]; then echo inherited; else echo closed; fi", "sh",
+         std::to_string(HighDescriptor::number)},
+        {}, true);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(collect(*child), "closed\n");
+}
+
+// The listing used where the kernel has no close_range, run in a forked child of the test.
+TEST(CloseDescriptors, ListingClosesEveryDescriptorButTheKeptOne) {
+    HighDescriptor high;
+    if (!high.ok()) GTEST_SKIP() << "cannot open descriptor " << HighDescriptor::number;
+    int kept[2];
+    ASSERT_EQ(::pipe(kept), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool listed = close_listed_descriptors(kept[1]);
+        const bool high_closed = ::fcntl(HighDescriptor::number, F_GETFD) < 0;
+        const bool other_closed = ::fcntl(kept[0], F_GETFD) < 0;
+        const bool kept_open = ::fcntl(kept[1], F_GETFD) >= 0;
+        const bool standard_open = ::fcntl(STDERR_FILENO, F_GETFD) >= 0;
+        ::_exit(listed && high_closed && other_closed && kept_open && standard_open ? 0 : 1);
+    }
+    ::close(kept[0]);
+    ::close(kept[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A reaped leader's number, and so its group's, may go to an unrelated process: the leader is
+// reaped only after the last signal to its group, when the object goes.
+TEST(ChildGroup, TheEndedLeaderKeepsItsGroupUntilTheObjectGoes) {
+    pid_t pid = -1;
+    {
+        auto child = ChildGroup::start({"/bin/sh", "-c", "exit 4"}, {}, false);
+        ASSERT_TRUE(child);
+        pid = child->pid();
+        ASSERT_TRUE(child->wait_for(5s));
+        EXPECT_EQ(child->exit_code(), 4);
+        EXPECT_EQ(process_state(pid), 'Z');
+        EXPECT_TRUE(child->wait_for(0ms));
+        EXPECT_EQ(child->exit_code(), 4);
+        child->kill_group();
+        EXPECT_EQ(process_state(pid), 'Z');
+    }
+    EXPECT_EQ(process_state(pid), 0);
 }
 
 TEST(ChildGroup, KillingTheGroupTakesItsGrandchildrenToo) {

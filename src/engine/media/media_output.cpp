@@ -81,8 +81,12 @@ void handle_ffmpeg_progress(MediaRunState& state, MediaOutputRecord& record, std
     }
     record.downloaded = bytes;
     const double fraction = std::min(1.0, time / state.clip_seconds);
-    record.total_size =
-        fraction >= 0.01 ? std::max(bytes, static_cast<int64_t>(static_cast<double>(bytes) / fraction)) : -1;
+    // Up to a hundred times the bytes, which may pass int64's range (2^63 is the first double beyond it).
+    const double estimate = static_cast<double>(bytes) / fraction;
+    record.total_size = fraction < 0.01 ? -1
+                        : estimate >= 9223372036854775808.0
+                            ? std::numeric_limits<int64_t>::max()
+                            : std::max(bytes, static_cast<int64_t>(estimate));
     ++record.progress_reports;
 }
 
@@ -264,7 +268,8 @@ double parse_clock_time(std::string_view text) {
             return -1;
         }
     }
-    return digit_seen ? total + field : -1;
+    const double seconds = total + field;
+    return digit_seen && std::isfinite(seconds) ? seconds : -1;  // hundreds of digits or colons overflow
 }
 
 int64_t parse_int64_loose(std::string_view text) {

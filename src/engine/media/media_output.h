@@ -76,7 +76,7 @@ void read_output_lines(DownloadTask& task, MediaRunState& state, const std::func
 void finish_media_output(DownloadTask& task, MediaRunState& state);
 void check_subtitle_result(DownloadTask& task, MediaRunState& state);
 
-// Seconds of "[[H:]M:]S[.fraction]" (any number of fields), -1 on bad input.
+// Seconds of "[[H:]M:]S[.fraction]" (any number of fields), -1 on bad input or beyond a double.
 double parse_clock_time(std::string_view text);
 // The decimal number at the start of `text` (white space, sign, digits, point, exponent),
 // truncated toward zero; -1 when there is none or it does not fit a double or an int64.

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -69,7 +70,7 @@ void BatchDownloadDialog::setupUi() {
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttonBox_);
 
-    connect(urlEdit_, &QLineEdit::returnPressed, this, &BatchDownloadDialog::onAddUrls);
+    urlEdit_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &BatchDownloadDialog::onAddUrls);
     connect(removeButton_, &QPushButton::clicked, this, &BatchDownloadDialog::onRemoveSelected);
     connect(clearButton_, &QPushButton::clicked, this, &BatchDownloadDialog::onClearAll);
@@ -78,6 +79,18 @@ void BatchDownloadDialog::setupUi() {
     connect(urlList_, &QListWidget::itemSelectionChanged, this, &BatchDownloadDialog::updateButtons);
     connect(buttonBox_, &QDialogButtonBox::accepted, this, &BatchDownloadDialog::onOk);
     connect(buttonBox_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// Return in the address field adds the link; left to the dialog it would also press OK.
+bool BatchDownloadDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == urlEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            onAddUrls();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void BatchDownloadDialog::updateButtons() {

@@ -26,6 +26,9 @@ public:
                         QWidget* parent = nullptr);
     ~BatchDownloadDialog() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void onAddUrls();
     void onRemoveSelected();

@@ -184,7 +184,7 @@ void SettingsDialog::setupUi() {
     proxyPassword_ = lineEdit("proxyPassword");
     proxyPassword_->setEchoMode(QLineEdit::Password);
     proxyLayout->addRow(tr("Password:"), proxyPassword_);
-    proxyLayout->addRow(hint(tr("Şifre bu Windows kullanıcısına özel olarak şifrelenip saklanır.")));
+    proxyLayout->addRow(hint(tr("Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.")));
     tabs_->addTab(tab({proxy}), tr("Connection"));
 
     // Browser Integration
@@ -214,7 +214,7 @@ void SettingsDialog::setupUi() {
     themeLayout->addRow(tr("Theme:"), theme_);
     language_ = new QComboBox;
     language_->setObjectName(QStringLiteral("language"));
-    language_->addItem(tr("Windows dili"), QString());
+    language_->addItem(tr("Sistem dili"), QString());
     for (const auto& [code, name] : availableLanguages()) language_->addItem(name, code);
     themeLayout->addRow(tr("Language:"), language_);
 
