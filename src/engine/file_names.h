@@ -8,23 +8,27 @@ typedef void CURL;
 
 namespace zandrel::engine {
 
-// A safe file name, never empty: the last path component without direction controls,
-// control bytes, reserved characters or trailing dots and blanks; "download" when nothing is left.
+// A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
+// without direction controls, control bytes, reserved characters or trailing dots and blanks;
+// "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
 std::string sanitize_filename(std::string_view name);
 
-// The file name of the handle's last response: Content-Disposition (filename*=, then filename=),
-// else the last path component of `effective_url`, else "download". Always sanitized.
+// The file name of the handle's last response: Content-Disposition (filename*= decoded by its
+// charset, then filename=), else the last path component of `effective_url`, else "download".
+// Always sanitized.
 std::string filename_from_response(CURL* handle, std::string_view effective_url);
 
 // The name rules of filename_from_response on an already read header value.
 std::string filename_from_disposition(CURL* handle, std::string_view disposition, std::string_view effective_url);
 
-// `path` itself when nothing exists there, else "stem (n).ext" with the first free n.
+// `path` itself when nothing exists there, else "stem (n).ext" with the first free n. The stem
+// is cut on a character boundary where the name would pass 255 bytes.
 std::filesystem::path unique_path(const std::filesystem::path& path);
 
 // The first of `path`, "stem (1).ext", ... that is free and whose `claim_suffix` twin this call
 // could create: two downloads of one name never share a target, even when they start together.
 // When the twin cannot be created for another reason, that candidate is returned unclaimed.
+// Names are cut so that the twin's name, too, fits in 255 bytes.
 std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix);
 
 }  // namespace zandrel::engine

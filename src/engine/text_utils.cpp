@@ -44,6 +44,46 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
+struct Decoded {
+    char32_t code_point = 0;
+    size_t length = 1;  // of the sequence, or of its maximal subpart when ill-formed
+    bool ok = false;
+};
+
+// The UTF-8 sequence at `i`. Allowed ranges of the second byte follow the Unicode table of
+// well-formed sequences.
+Decoded decode_utf8(std::string_view text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1, true};
+    int extra = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return {};
+    }
+    size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= text.size()) return {0, j - i, false};
+        const auto c = static_cast<unsigned char>(text[j]);
+        if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) return {0, j - i, false};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, j - i, true};
+}
+
 }  // namespace
 
 std::string url_encode(std::string_view text) {
@@ -60,6 +100,8 @@ std::string url_encode(std::string_view text) {
 }
 
 std::string url_decode(CURL* handle, std::string_view text) {
+    // libcurl takes a length of 0 as "up to the NUL", which a view need not have.
+    if (text.empty()) return {};
     int out_length = 0;
     char* decoded = curl_easy_unescape(handle, text.data(), static_cast<int>(text.size()), &out_length);
     if (decoded == nullptr) return std::string(text);
@@ -87,63 +129,38 @@ std::string to_lower(std::string_view text) {
 std::u16string utf8_to_wide(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    size_t i = 0;
-    const size_t n = text.size();
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    while (i < n) {
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        // Allowed ranges of the second byte follow the Unicode table of well-formed sequences;
-        // an ill-formed sequence is replaced by one U+FFFD per maximal subpart.
-        int extra = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        char32_t cp = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            cp = lead & 0x0F;
-            if (lead == 0xE0) lo = 0xA0;
-            if (lead == 0xED) hi = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            cp = lead & 0x07;
-            if (lead == 0xF0) lo = 0x90;
-            if (lead == 0xF4) hi = 0x8F;
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        // An ill-formed sequence is replaced by one U+FFFD per maximal subpart.
+        if (d.ok) {
+            append_utf16(out, d.code_point);
         } else {
             out.push_back(replacement);
-            ++i;
-            continue;
         }
-        size_t j = i + 1;
-        bool ok = true;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= n) {
-                ok = false;
-                break;
-            }
-            const unsigned char c = byte(j);
-            const unsigned char min = (k == 0) ? lo : 0x80;
-            const unsigned char max = (k == 0) ? hi : 0xBF;
-            if (c < min || c > max) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(replacement);
-            i = j;  // resume at the byte that broke the sequence
-            continue;
-        }
-        append_utf16(out, cp);
-        i = j;
+        i += d.length;
     }
+    return out;
+}
+
+std::string valid_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        if (d.ok) {
+            out.append(text.substr(i, d.length));
+        } else {
+            out += latin1_to_utf8(text.substr(i, d.length));
+        }
+        i += d.length;
+    }
+    return out;
+}
+
+std::string latin1_to_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) append_utf8(out, c);
     return out;
 }
 

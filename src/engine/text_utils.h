@@ -23,6 +23,11 @@ std::u16string utf8_to_wide(std::string_view text);
 std::string to_utf8(std::u16string_view text);
 inline std::string to_utf8(const std::u16string& text) { return to_utf8(std::u16string_view(text)); }
 std::string to_utf8(const std::filesystem::path& path);
+// The text as well-formed UTF-8: valid sequences stay, every other byte is read as Latin-1, as
+// servers that send raw bytes mostly mean it.
+std::string valid_utf8(std::string_view text);
+// Each byte as the code point of the same value.
+std::string latin1_to_utf8(std::string_view text);
 // A file-system path from UTF-8 text (the bytes are taken unchanged on Linux).
 std::filesystem::path path_from_utf8(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <random>
 #include <regex>
 #include <thread>
@@ -98,6 +99,54 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     EXPECT_EQ(removed, (std::vector<std::string>{done, slow}));
     EXPECT_EQ(manager.stats.task_count, 0);
     EXPECT_TRUE(manager.list_tasks().empty());
+}
+
+// With header_charset "latin-1", "\xC3\xA9" in a route's header goes out as the single byte E9.
+TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
+    const std::string e = "\xC3\xA9";
+    std::string long_escaped;
+    for (int i = 0; i < 130; ++i) long_escaped += "%C3%A9";
+    std::string long_expected;
+    for (int i = 0; i < 119; ++i) long_expected += e;  // with ".txt" and the temporary suffix: 254 bytes
+    struct Case {
+        std::string path, disposition, expected;
+    };
+    const Case cases[] = {
+        {"/iso", "attachment; filename*=ISO-8859-1''caf%E9.txt", "caf" + e + ".txt"},
+        {"/raw", "attachment; filename=\"r" + e + "sum" + e + ".txt\"", "r" + e + "sum" + e + ".txt"},
+        {"/na%EFve.bin", "", "na\xC3\xAFve.bin"},
+        {"/long", "attachment; filename*=UTF-8''" + long_escaped + ".txt", long_expected + ".txt"},
+    };
+    std::map<std::string, std::string> ids;
+    {
+        DownloadManager manager(data());
+        for (const auto& c : cases) {
+            nlohmann::json headers = nlohmann::json::object();
+            if (!c.disposition.empty()) headers["Content-Disposition"] = c.disposition;
+            serve(c.path, 3000, {{"headers", headers}, {"header_charset", "latin-1"}});
+            ids[c.path] = *manager.add_download(record_for(c.path));
+            ASSERT_TRUE(manager.start_task(ids[c.path]));
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path);
+            const std::string& id = ids[c.path];
+            ASSERT_TRUE(eventually([&] { return state_of(manager, id) == DownloadState::Completed; }))
+                << manager.get_task(id)->info_copy().error_message;
+            const DownloadInfo done = manager.get_task(id)->info_copy();
+            EXPECT_EQ(done.suggested_filename, c.expected);
+            EXPECT_EQ(done.output_path, (out_dir() / c.expected).string());
+            EXPECT_EQ(read_file(done.output_path).size(), 3000u);
+            ASSERT_TRUE(eventually([&] { return std::filesystem::exists(list_file(id)); }));
+            EXPECT_EQ(json::parse(read_file(list_file(id)))["state"], 5);
+        }
+    }
+    DownloadManager restarted(data());
+    restarted.restore();
+    for (const auto& c : cases) {
+        auto task = restarted.get_task(ids[c.path]);
+        ASSERT_TRUE(task) << c.path;
+        EXPECT_EQ(task->info_copy().suggested_filename, c.expected);
+    }
 }
 
 TEST_F(Manager, ManyTaskOperationsFollowTheirStateRules) {

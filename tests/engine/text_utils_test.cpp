@@ -24,6 +24,9 @@ TEST(UrlDecode, UsesPercentEscapesOnly) {
     EXPECT_EQ(url_decode(handle.get(), "100%"), "100%");
     EXPECT_EQ(url_decode(handle.get(), "%zz"), "%zz");
     EXPECT_EQ(url_decode(handle.get(), "a%00b"), std::string("a\0b", 3));
+    // Only the given bytes are read, even when none are given and more text follows them.
+    EXPECT_EQ(url_decode(handle.get(), std::string_view("%41bc").substr(0, 0)), "");
+    EXPECT_EQ(url_decode(handle.get(), std::string_view()), "");
 }
 
 TEST(TrimAndLower, AffectOnlyWhatTheyShould) {
@@ -55,6 +58,25 @@ TEST(Utf, RoundTripsAndReplacesInvalidSequences) {
     };
     for (const auto& c : invalid) EXPECT_EQ(utf8_to_wide(c.input), c.expected);
     EXPECT_EQ(to_utf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // lone surrogate
+}
+
+TEST(Utf, ValidUtf8KeepsWellFormedTextAndReadsStrayBytesAsLatin1) {
+    struct Case {
+        std::string input, expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"a\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"caf\xE9.txt", "caf\xC3\xA9.txt"},
+        {"a\xC3", "a\xC3\x83"},                                  // truncated at the end
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                          // overlong
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // encoded surrogate
+        {"\xE2\x82x\xC3\xA7", "\xC3\xA2\xC2\x82x\xC3\xA7"},         // broken, then valid again
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // beyond U+10FFFF
+    };
+    for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.input), c.expected) << c.input;
+    EXPECT_EQ(latin1_to_utf8("caf\xE9 \xA3\xFF"), "caf\xC3\xA9 \xC2\xA3\xC3\xBF");
+    EXPECT_EQ(latin1_to_utf8("\xC3\xA9"), "\xC3\x83\xC2\xA9");  // Latin-1 text is never read as UTF-8
 }
 
 TEST(Paths, KeepUtf8BytesUnchanged) {

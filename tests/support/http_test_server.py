@@ -17,6 +17,8 @@ Route options (all optional):
   status             answer with this status (body: "body"/"file", else a short text)
   redirect           a Location value; redirect_status (default 302)
   headers            extra headers, replacing defaults of the same name; a list repeats one
+  header_charset     how the header lines are encoded (default "utf-8"; "latin-1" sends
+                     U+0000..U+00FF as single bytes, as old servers do)
   rate               bytes per second
   drop_after         end the connection after this many body bytes; drop_count responses
                      (default -1, all); drop_mode "close" (FIN, default) or "reset" (RST)
@@ -139,7 +141,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return b""
 
     def send_head(self, status, headers):
-        """Writes the status line and headers; values go out as UTF-8, unchanged."""
+        """Writes the status line and headers; values go out in the route's charset, unchanged."""
         reason = self.responses.get(status, ("",))[0]
         lines = [f"HTTP/1.1 {status} {reason}"]
         for name, value in headers:
@@ -149,7 +151,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.close_connection and not any(n.lower() == "connection" for n, _ in headers):
             lines.append("Connection: close")
         self.head_sent = True
-        self.wfile.write(("\r\n".join(lines) + "\r\n\r\n").encode("utf-8"))
+        self.wfile.write(("\r\n".join(lines) + "\r\n\r\n").encode(self.header_charset))
 
     def simple(self, status, body, content_type="text/plain; charset=utf-8", extra=()):
         data = body.encode("utf-8") if isinstance(body, str) else body
@@ -226,6 +228,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def dispatch(self):
         self.head_sent = False
+        self.header_charset = "utf-8"
         try:
             target = self.path
             path, _, query = target.partition("?")
@@ -269,6 +272,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if delay:
             time.sleep(delay / 1000.0)
 
+        self.header_charset = options.get("header_charset", "utf-8")
         extra = options.get("headers", {}) or {}
         extra_names = {name.lower() for name in extra}
 
