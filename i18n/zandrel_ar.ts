@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>معالجة الصور غير متاحة</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>تغيّر الملف على الخادم</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Bildverarbeitung ist nicht verfügbar</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Die Datei wurde auf dem Server geändert</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

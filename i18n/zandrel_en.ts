@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Image processing is not available</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>The file changed on the server</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

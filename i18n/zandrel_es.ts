@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>El procesamiento de imágenes no está disponible</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>El archivo cambió en el servidor</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

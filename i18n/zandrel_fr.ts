@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Le traitement d&apos;image n&apos;est pas disponible</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Le fichier a été modifié sur le serveur</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -122,7 +126,7 @@
     </message>
     <message>
         <source>A high-performance download manager with multi-threaded downloading, pause/resume, speed limiting, and browser integration.</source>
-        <translation>Un gestionnaire de téléchargements performant : téléchargement par connexions multiples, suspension et reprise, limitation de vitesse et intégration au navigateur.</translation>
+        <translation>Un gestionnaire de téléchargements performant&#xa0;: téléchargement par connexions multiples, suspension et reprise, limitation de vitesse et intégration au navigateur.</translation>
     </message>
     <message>
         <source>Üçüncü Taraf Bildirimleri</source>
@@ -173,7 +177,7 @@
     </message>
     <message>
         <source>Added %1 downloads, %2 failed.</source>
-        <translation>Téléchargements ajoutés : %1, échecs : %2.</translation>
+        <translation>Téléchargements ajoutés&#xa0;: %1, échecs&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +252,7 @@
     </message>
     <message>
         <source>Bu indirme devam ediyor. Silmek istediğine emin misin?</source>
-        <translation>Ce téléchargement est en cours. Voulez-vous vraiment le supprimer ?</translation>
+        <translation>Ce téléchargement est en cours. Voulez-vous vraiment le supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>İndirmeleri Sil</source>
@@ -256,7 +260,7 @@
     </message>
     <message>
         <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Supprimer les %1 téléchargements sélectionnés ?</translation>
+        <translation>Supprimer les %1 téléchargements sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Özellikler</source>
@@ -268,11 +272,11 @@ Konum: %2
 Boyut: %3
 Adres: %4
 Bağlantı: %5</source>
-        <translation>Fichier : %1
-Emplacement : %2
-Taille : %3
-URL : %4
-Connexions : %5</translation>
+        <translation>Fichier&#xa0;: %1
+Emplacement&#xa0;: %2
+Taille&#xa0;: %3
+URL&#xa0;: %4
+Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Devam Et</source>
@@ -519,11 +523,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Hız: %1</source>
-        <translation>Vitesse : %1</translation>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Etkin: %1</source>
-        <translation>Actifs : %1</translation>
+        <translation>Actifs&#xa0;: %1</translation>
     </message>
     <message>
         <source> - %1 indirme</source>
@@ -535,7 +539,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>YouTube oynatma listesi adresi:</source>
-        <translation>URL de la playlist YouTube :</translation>
+        <translation>URL de la playlist YouTube&#xa0;:</translation>
     </message>
     <message>
         <source>Bu bir YouTube oynatma listesi adresi değil.</source>
@@ -543,7 +547,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur l&apos;icône en bas à droite et choisissez « Quitter ».</translation>
+        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur l&apos;icône en bas à droite et choisissez «&#xa0;Quitter&#xa0;».</translation>
     </message>
     <message>
         <source>Çıkış</source>
@@ -551,7 +555,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
-        <translation>Les téléchargements en cours seront suspendus et reprendront là où ils se sont arrêtés à la prochaine ouverture du programme. Voulez-vous quitter maintenant ?</translation>
+        <translation>Les téléchargements en cours seront suspendus et reprendront là où ils se sont arrêtés à la prochaine ouverture du programme. Voulez-vous quitter maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +578,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Optional referer URL</source>
@@ -582,7 +586,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation>Référent :</translation>
+        <translation>Référent&#xa0;:</translation>
     </message>
     <message>
         <source>Output</source>
@@ -594,7 +598,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Save to folder:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Auto-detect from server</source>
@@ -602,7 +606,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
@@ -610,11 +614,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Default: Zandrel/1.0</source>
-        <translation>Par défaut : Zandrel/1.0</translation>
+        <translation>Par défaut&#xa0;: Zandrel/1.0</translation>
     </message>
     <message>
         <source>User Agent:</source>
-        <translation>Agent utilisateur :</translation>
+        <translation>Agent utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Cookies for authentication</source>
@@ -622,7 +626,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Cookies:</source>
-        <translation>Cookies :</translation>
+        <translation>Cookies&#xa0;:</translation>
     </message>
     <message>
         <source>Username</source>
@@ -630,7 +634,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password</source>
@@ -638,7 +642,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -646,7 +650,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Max segments:</source>
-        <translation>Connexions max. :</translation>
+        <translation>Connexions max.&#xa0;:</translation>
     </message>
     <message>
         <source>Start download immediately</source>
@@ -662,7 +666,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Failed to add download: %1</source>
-        <translation>Impossible d&apos;ajouter le téléchargement : %1</translation>
+        <translation>Impossible d&apos;ajouter le téléchargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -709,7 +713,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads:</source>
-        <translation>Téléchargements simultanés max. :</translation>
+        <translation>Téléchargements simultanés max.&#xa0;:</translation>
     </message>
     <message>
         <source>General</source>
@@ -725,7 +729,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Default download folder:</source>
-        <translation>Dossier de téléchargement par défaut :</translation>
+        <translation>Dossier de téléchargement par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
@@ -745,7 +749,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Global limit:</source>
-        <translation>Limite globale :</translation>
+        <translation>Limite globale&#xa0;:</translation>
     </message>
     <message>
         <source>Retry Settings</source>
@@ -753,7 +757,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Maximum retries:</source>
-        <translation>Nouvelles tentatives max. :</translation>
+        <translation>Nouvelles tentatives max.&#xa0;:</translation>
     </message>
     <message>
         <source> sn</source>
@@ -761,15 +765,15 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Retry delay:</source>
-        <translation>Délai entre les tentatives :</translation>
+        <translation>Délai entre les tentatives&#xa0;:</translation>
     </message>
     <message>
         <source>Connection timeout:</source>
-        <translation>Délai d&apos;attente de connexion :</translation>
+        <translation>Délai d&apos;attente de connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Read timeout:</source>
-        <translation>Délai d&apos;attente de lecture :</translation>
+        <translation>Délai d&apos;attente de lecture&#xa0;:</translation>
     </message>
     <message>
         <source>Otomatik</source>
@@ -777,11 +781,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Dosya başına bağlantı:</source>
-        <translation>Connexions par fichier :</translation>
+        <translation>Connexions par fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.</source>
-        <translation>« Automatique » choisit entre 1 et 32 connexions selon la taille du fichier.</translation>
+        <translation>«&#xa0;Automatique&#xa0;» choisit entre 1 et 32 connexions selon la taille du fichier.</translation>
     </message>
     <message>
         <source>Downloads</source>
@@ -813,23 +817,23 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation>Type de proxy :</translation>
+        <translation>Type de proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -869,11 +873,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation>Thème :</translation>
+        <translation>Thème&#xa0;:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Font</source>
@@ -881,11 +885,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Font family:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Appearance</source>
@@ -905,7 +909,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to defaults?</source>
-        <translation>Voulez-vous vraiment rétablir tous les paramètres par défaut ?</translation>
+        <translation>Voulez-vous vraiment rétablir tous les paramètres par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.</source>
@@ -936,7 +940,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Limit:</source>
-        <translation>Limite :</translation>
+        <translation>Limite&#xa0;:</translation>
     </message>
     <message>
         <source>Scheduled Speed Limit</source>
@@ -948,11 +952,11 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, örneğin 23:00 - 07:00.</source>
@@ -960,7 +964,7 @@ Connexions : %5</translation>
     </message>
     <message>
         <source>Tek bir indirmenin hızını, o indirmenin penceresindeki Hız Sınırı sekmesinden ayarlayabilirsin. Video ve ses indirmelerinde yeni sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation>Vous pouvez régler la vitesse d&apos;un téléchargement dans l&apos;onglet « Limite de vitesse » de la fenêtre de ce téléchargement. Pour les téléchargements vidéo et audio, une nouvelle limite s&apos;applique lorsque le téléchargement est suspendu puis repris.</translation>
+        <translation>Vous pouvez régler la vitesse d&apos;un téléchargement dans l&apos;onglet «&#xa0;Limite de vitesse&#xa0;» de la fenêtre de ce téléchargement. Pour les téléchargements vidéo et audio, une nouvelle limite s&apos;applique lorsque le téléchargement est suspendu puis repris.</translation>
     </message>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>

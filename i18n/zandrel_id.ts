@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Pemrosesan gambar tidak tersedia</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Berkas berubah di server</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>O processamento de imagens não está disponível</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>O arquivo foi alterado no servidor</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

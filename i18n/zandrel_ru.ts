@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Обработка изображений недоступна</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Файл на сервере изменился</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Görüntü işleme kullanılamıyor</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Dosya sunucuda değişti</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -98,6 +98,10 @@
         <source>Image processing is not available</source>
         <translation>Không có chức năng xử lý ảnh</translation>
     </message>
+    <message>
+        <source>The file changed on the server</source>
+        <translation>Tệp đã thay đổi trên máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -19,6 +19,7 @@ namespace zandrel::gui {
     QT_TRANSLATE_NOOP("Engine", "Cannot move finished file"),
     QT_TRANSLATE_NOOP("Engine", "Cannot rename finished file"),
     QT_TRANSLATE_NOOP("Engine", "Server ignored range request"),
+    QT_TRANSLATE_NOOP("Engine", "The file changed on the server"),
     QT_TRANSLATE_NOOP("Engine", "Task not found"),
     QT_TRANSLATE_NOOP("Engine", "Task ID already exists"),
     QT_TRANSLATE_NOOP("Engine", "Not downloading"),

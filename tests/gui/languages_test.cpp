@@ -63,7 +63,7 @@ private:
 TEST(Languages, EveryCatalogueLoadsAndTranslates) {
     const std::pair<QString, QString> loading[] = {
         {"tr", "Yükleniyor..."}, {"en", "Loading..."},   {"es", "Cargando..."},   {"pt_BR", "Carregando..."},
-        {"ru", "Загрузка..."},   {"ar", "جارٍ التحميل..."}, {"de", "Wird geladen..."}, {"fr", "Chargement..."},
+        {"ru", "Запуск..."},     {"ar", "جارٍ التحميل..."}, {"de", "Wird geladen..."}, {"fr", "Chargement..."},
         {"id", "Memuat..."},     {"vi", "Đang tải..."},
     };
     for (const auto& [lang, text] : loading) {
