@@ -81,6 +81,9 @@ QString themeStyleSheet(bool dark) {
     return QString("QMenuBar { background: %1; }\n"
                    "QToolBar { background: %2; border: none; border-bottom: 1px solid %3; padding: 4px 6px; spacing: 6px; }\n"
                    "QToolButton { padding: 4px 6px; border-radius: 6px; min-width: 58px; }\n"
+                   // Without a rule of its own, a push button with an icon lays its label out
+                   // left to right even in a right-to-left window, and its text runs off the edge.
+                   "QPushButton { padding: 3px 10px; }\n"
                    "QToolButton:hover { background: %4; }\n"
                    "QToolButton:pressed { background: %5; }\n"
                    "QHeaderView::section { background: %6; color: %7; padding: 6px 8px; border: none; "

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -153,6 +154,42 @@ TEST_F(Window, ThemesFollowTheSetting) {
     window->applyTheme();
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(21, 24, 30));
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(120, 123, 128));
+}
+
+// The columns where a button's picture with `text` differs from the same button without it.
+std::pair<int, int> textInk(const QIcon& icon, const QString& text) {
+    QPushButton with(icon, text), without(icon, QString());
+    with.ensurePolished();
+    const QSize size = with.sizeHint();
+    with.resize(size);
+    without.resize(size);
+    const QImage a = with.grab().toImage(), b = without.grab().toImage();
+    int first = a.width(), last = -1;
+    for (int x = 0; x < a.width(); ++x) {
+        for (int y = 0; y < a.height(); ++y) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, a.width() - 1 - last};
+}
+
+TEST_F(Window, ButtonTextsStayInsideTheirButtonsInBothDirections) {
+    build();  // the theme's style sheet
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QIcon icon(red);
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const QString& text : {QString::fromUtf8("ألغِ"), QString("Cancel"), QString::fromUtf8("إعادة تعيين")}) {
+            const auto [left, right] = textInk(icon, text);
+            EXPECT_GE(left, 3) << text.toStdString() << " " << direction;
+            EXPECT_GE(right, 3) << text.toStdString() << " " << direction;
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(Window, ActionsFollowSelectionAndDownloads) {
