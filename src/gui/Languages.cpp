@@ -62,6 +62,13 @@ void installTranslators(QObject* parent) {
     if (lang == "ar") QApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
+QString translateInLanguage(const QString& lang, const char* context, const char* source) {
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/zandrel_") + lang)) return QString::fromUtf8(source);
+    const QString text = translator.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 QString translateEngineMessage(std::string_view text) {
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
     return QCoreApplication::translate("Engine", source.constData());

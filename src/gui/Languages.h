@@ -24,6 +24,10 @@ QString languageFor(const QString& saved, const QStringList& uiLanguages);
 // as children of `parent`; Arabic turns the layout right-to-left.
 void installTranslators(QObject* parent);
 
+// `source` of `context` in the catalogue of `lang`, whatever language is installed; the source
+// itself when that catalogue does not have it.
+QString translateInLanguage(const QString& lang, const char* context, const char* source);
+
 // An English engine message in the user's language (context "Engine"), unchanged when untranslated.
 QString translateEngineMessage(std::string_view text);
 

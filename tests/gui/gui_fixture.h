@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -18,10 +19,28 @@
 #include "engine/logger.h"
 #include "engine/network_config.h"
 #include "engine/queue_manager.h"
+#include "gui/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 
 namespace zandrel::test {
+
+// Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.
+class WithLanguage {
+public:
+    explicit WithLanguage(const QString& lang) {
+        QSettings().setValue("appearance/language", lang);
+        gui::installTranslators(&parent_);
+    }
+    ~WithLanguage() {
+        QSettings().remove("appearance/language");
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    QObject parent_;
+};
 
 // Processes events until `done()` holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {

@@ -8,11 +8,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "gui_fixture.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
 
 namespace zandrel::gui {
 namespace {
+
+using test::WithLanguage;
 
 TEST(Languages, OfferedInOrder) {
     QStringList codes;
@@ -42,23 +45,6 @@ TEST(Languages, SelectionRule) {
     };
     for (const auto& c : cases) EXPECT_EQ(languageFor(c.saved, c.system), c.expected) << c.saved.toStdString();
 }
-
-// Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.
-class WithLanguage {
-public:
-    explicit WithLanguage(const QString& lang) {
-        QSettings().setValue("appearance/language", lang);
-        installTranslators(&parent_);
-    }
-    ~WithLanguage() {
-        QSettings().remove("appearance/language");
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        QLocale::setDefault(QLocale::c());
-    }
-
-private:
-    QObject parent_;
-};
 
 TEST(Languages, EveryCatalogueLoadsAndTranslates) {
     const std::pair<QString, QString> loading[] = {

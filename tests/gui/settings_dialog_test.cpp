@@ -462,7 +462,8 @@ TEST_F(SettingsDialogTest, OkStoresEveryEditAndPushesItIntoTheProgram) {
     buttonOf(d, QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(box->seen);
     EXPECT_EQ(box->title, "Zandrel");
-    EXPECT_EQ(box->text, "Dil, program yeniden açıldığında değişir.");
+    EXPECT_EQ(box->text, "Die Sprache wird beim nächsten Programmstart geändert.\n\n"
+                         "Dil, program yeniden açıldığında değişir.");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 
@@ -568,7 +569,9 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
     apply->click();
     EXPECT_TRUE(box->seen);
     EXPECT_EQ(box->title, "Zandrel");
-    EXPECT_EQ(box->text, "Dil, program yeniden açıldığında değişir.");
+    // In the chosen language first: the user picked one they read.
+    EXPECT_EQ(box->text, "The language changes the next time the program starts.\n\n"
+                         "Dil, program yeniden açıldığında değişir.");
     EXPECT_EQ(QSettings().value("appearance/language"), "en");
     {
         BoxWatch watch;
@@ -583,6 +586,31 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
     EXPECT_TRUE(QSettings().contains("appearance/language"));
     EXPECT_EQ(QSettings().value("appearance/language").toString(), "");
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SettingsDialogTest, LanguageNoticeSpeaksTheChosenLanguage) {
+    struct Case {
+        QString running, chosen, text;
+    };
+    const Case cases[] = {
+        {"de", "Deutsch", "Die Sprache wird beim nächsten Programmstart geändert."},
+        {"tr", "English", "The language changes the next time the program starts.\n\n"
+                          "Dil, program yeniden açıldığında değişir."},
+        {"en", "العربية", "تتغير اللغة عند إعادة فتح البرنامج.\n\n"
+                          "The language changes the next time the program starts."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        WithLanguage with(c.running);
+        QSettings().setValue("appearance/language", "tr");  // a choice to change from
+        auto dialog = open();
+        choose(fieldOf<QComboBox>(dialog.get(), QCoreApplication::translate("zandrel::gui::SettingsDialog", "Language:")),
+               c.chosen);
+        auto box = answerNextMessageBox(QMessageBox::Ok);
+        buttonOf(dialog.get(), QDialogButtonBox::Apply)->click();
+        EXPECT_TRUE(box->seen);
+        EXPECT_EQ(box->text.toStdString(), c.text.toStdString());
+    }
 }
 
 TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {

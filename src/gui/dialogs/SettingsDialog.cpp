@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -378,8 +379,13 @@ void SettingsDialog::saveSettings() {
     const QString language = language_->currentData().toString();
     if (language != settings.value("appearance/language", QString()).toString()) {
         settings.setValue("appearance/language", language);
-        QMessageBox::information(this, QStringLiteral("Zandrel"), tr("Dil, program yeniden açıldığında değişir."),
-                                 QMessageBox::Ok);
+        // Told in the chosen language, which the user can read, and in the one running now in case
+        // the choice was a slip.
+        static constexpr auto notice = QT_TR_NOOP("Dil, program yeniden açıldığında değişir.");
+        const QString chosen = language.isEmpty() ? languageFor({}, QLocale::system().uiLanguages()) : language;
+        QString text = translateInLanguage(chosen, staticMetaObject.className(), notice);
+        if (const QString now = tr(notice); now != text) text += "\n\n" + now;
+        QMessageBox::information(this, QStringLiteral("Zandrel"), text, QMessageBox::Ok);
     }
 
     settings.setValue("appearance/font_family", chosenFontFamily());
