@@ -175,9 +175,16 @@
         <source>Paste from Clipboard</source>
         <translation>لصق من الحافظة</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>التنزيلات المضافة: %1، والفاشلة: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>أُضيف %n تنزيل، وتعذّرت إضافة %1.</numerusform>
+            <numerusform>أُضيف %n تنزيل، وتعذّرت إضافة %1.</numerusform>
+            <numerusform>أُضيف %n تنزيلان، وتعذّرت إضافة %1.</numerusform>
+            <numerusform>أُضيفت %n تنزيلات، وتعذّرت إضافة %1.</numerusform>
+            <numerusform>أُضيف %n تنزيلًا، وتعذّرت إضافة %1.</numerusform>
+            <numerusform>أُضيف %n تنزيل، وتعذّرت إضافة %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +266,6 @@
         <translation>إزالة التنزيلات</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>هل تريد إزالة التنزيلات المحددة (%1)؟</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>الخصائص</translation>
     </message>
@@ -305,6 +308,51 @@ Bağlantı: %5</source>
     <message>
         <source>Klasörünü Aç</source>
         <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 ك.ب</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 م.ب</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ج.ب</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ت.ب</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 ب.ب</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/ث</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>هل تريد إزالة %n تنزيل محدد؟</numerusform>
+            <numerusform>هل تريد إزالة %n تنزيل محدد؟</numerusform>
+            <numerusform>هل تريد إزالة التنزيلين المحددين (%n)؟</numerusform>
+            <numerusform>هل تريد إزالة %n تنزيلات محددة؟</numerusform>
+            <numerusform>هل تريد إزالة %n تنزيلًا محددًا؟</numerusform>
+            <numerusform>هل تريد إزالة %n تنزيل محدد؟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +578,6 @@ Bağlantı: %5</source>
         <translation>النشطة: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - التنزيلات النشطة: %1</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>تنزيل قائمة تشغيل</translation>
     </message>
@@ -556,6 +600,17 @@ Bağlantı: %5</source>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>ستتوقف التنزيلات الجارية، ثم تُستأنف من حيث توقفت عند فتح البرنامج مرة أخرى. هل تريد الخروج؟</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n تنزيل نشط</numerusform>
+            <numerusform> - %n تنزيل نشط</numerusform>
+            <numerusform> - %n تنزيلان نشطان</numerusform>
+            <numerusform> - %n تنزيلات نشطة</numerusform>
+            <numerusform> - %n تنزيلًا نشطًا</numerusform>
+            <numerusform> - %n تنزيل نشط</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -745,7 +800,7 @@ Bağlantı: %5</source>
     </message>
     <message>
         <source> KB/s</source>
-        <translation> KB/s</translation>
+        <translation> ك.ب/ث</translation>
     </message>
     <message>
         <source>Global limit:</source>
@@ -936,7 +991,7 @@ Bağlantı: %5</source>
     </message>
     <message>
         <source> KB/s</source>
-        <translation> KB/s</translation>
+        <translation> ك.ب/ث</translation>
     </message>
     <message>
         <source>Limit:</source>

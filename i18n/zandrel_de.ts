@@ -175,9 +175,12 @@
         <source>Paste from Clipboard</source>
         <translation>Aus Zwischenablage einfügen</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Hinzugefügte Downloads: %1, fehlgeschlagen: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>%n Download hinzugefügt, %1 fehlgeschlagen.</numerusform>
+            <numerusform>%n Downloads hinzugefügt, %1 fehlgeschlagen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +262,6 @@
         <translation>Downloads entfernen</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Die %1 ausgewählten Downloads entfernen?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -305,6 +304,47 @@ Verbindungen: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>%n ausgewählten Download entfernen?</numerusform>
+            <numerusform>Die %n ausgewählten Downloads entfernen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,7 +519,8 @@ Verbindungen: %5</translation>
     </message>
     <message>
         <source>URL Ekle</source>
-        <translation>URL hinzufügen</translation>
+        <translation>URL
+hinzufügen</translation>
     </message>
     <message>
         <source>Devam Et</source>
@@ -491,7 +532,8 @@ Verbindungen: %5</translation>
     </message>
     <message>
         <source>T. Durdur</source>
-        <translation>Alle pausieren</translation>
+        <translation>Alle
+pausieren</translation>
     </message>
     <message>
         <source>Sil</source>
@@ -499,7 +541,8 @@ Verbindungen: %5</translation>
     </message>
     <message>
         <source>Tam. Sil</source>
-        <translation>Fertige entfernen</translation>
+        <translation>Fertige
+entfernen</translation>
     </message>
     <message>
         <source>Seçenekler</source>
@@ -511,11 +554,13 @@ Verbindungen: %5</translation>
     </message>
     <message>
         <source>K. Başlat</source>
-        <translation>Warteschlange starten</translation>
+        <translation>Warteschlange
+starten</translation>
     </message>
     <message>
         <source>K. Durdur</source>
-        <translation>Warteschlange stoppen</translation>
+        <translation>Warteschlange
+stoppen</translation>
     </message>
     <message>
         <source>Hazır</source>
@@ -528,10 +573,6 @@ Verbindungen: %5</translation>
     <message>
         <source>Etkin: %1</source>
         <translation>Aktiv: %1</translation>
-    </message>
-    <message>
-        <source> - %1 indirme</source>
-        <translation> - %1 aktiv</translation>
     </message>
     <message>
         <source>Oynatma Listesi İndir</source>
@@ -556,6 +597,13 @@ Verbindungen: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Laufende Downloads werden pausiert und beim nächsten Programmstart an derselben Stelle fortgesetzt. Möchten Sie das Programm jetzt beenden?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n aktiver Download</numerusform>
+            <numerusform> - %n aktive Downloads</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,9 +175,12 @@
         <source>Paste from Clipboard</source>
         <translation>Paste from Clipboard</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Downloads added: %1, failed: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>Added %n download, %1 failed.</numerusform>
+            <numerusform>Added %n downloads, %1 failed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +262,6 @@
         <translation>Remove Downloads</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Remove the %1 selected downloads?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Properties</translation>
     </message>
@@ -305,6 +304,47 @@ Connections: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Remove %n selected download?</numerusform>
+            <numerusform>Remove the %n selected downloads?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +570,6 @@ Connections: %5</translation>
         <translation>Active: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - %1 active</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Download Playlist</translation>
     </message>
@@ -556,6 +592,13 @@ Connections: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Downloads in progress will be paused and will resume where they left off when the program is opened again. Quit now?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n active download</numerusform>
+            <numerusform> - %n active downloads</numerusform>
+        </translation>
     </message>
 </context>
 <context>

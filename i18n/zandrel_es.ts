@@ -175,9 +175,12 @@
         <source>Paste from Clipboard</source>
         <translation>Pegar del portapapeles</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Descargas añadidas: %1. Con error: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>Se añadió %n descarga; %1 con error.</numerusform>
+            <numerusform>Se añadieron %n descargas; %1 con error.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +262,6 @@
         <translation>Eliminar descargas</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>¿Eliminar las descargas seleccionadas (%1)?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Propiedades</translation>
     </message>
@@ -305,6 +304,47 @@ Conexiones: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>¿Eliminar %n descarga seleccionada?</numerusform>
+            <numerusform>¿Eliminar las %n descargas seleccionadas?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +570,6 @@ Conexiones: %5</translation>
         <translation>Activas: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - descargas: %1</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Descargar lista de reproducción</translation>
     </message>
@@ -556,6 +592,13 @@ Conexiones: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Las descargas en curso se pausarán y continuarán donde se quedaron cuando vuelvas a abrir el programa. ¿Quieres salir?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n descarga activa</numerusform>
+            <numerusform> - %n descargas activas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,9 +175,12 @@
         <source>Paste from Clipboard</source>
         <translation>Coller depuis le presse-papiers</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Téléchargements ajoutés&#xa0;: %1, échecs&#xa0;: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>%n téléchargement ajouté, %1 en échec.</numerusform>
+            <numerusform>%n téléchargements ajoutés, %1 en échec.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +262,6 @@
         <translation>Supprimer les téléchargements</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Supprimer les %1 téléchargements sélectionnés&#xa0;?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Propriétés</translation>
     </message>
@@ -305,6 +304,47 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1&#xa0;o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1&#xa0;To</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1&#xa0;Po</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Supprimer %n téléchargement sélectionné&#xa0;?</numerusform>
+            <numerusform>Supprimer les %n téléchargements sélectionnés&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +570,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Actifs&#xa0;: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - %1 en cours</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Télécharger une playlist</translation>
     </message>
@@ -556,6 +592,13 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Les téléchargements en cours seront suspendus et reprendront là où ils se sont arrêtés à la prochaine ouverture du programme. Voulez-vous quitter maintenant&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n téléchargement en cours</numerusform>
+            <numerusform> - %n téléchargements en cours</numerusform>
+        </translation>
     </message>
 </context>
 <context>

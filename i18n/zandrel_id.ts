@@ -175,9 +175,11 @@
         <source>Paste from Clipboard</source>
         <translation>Tempel dari Papan Klip</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>%1 unduhan ditambahkan, %2 gagal.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>%n unduhan ditambahkan, %1 gagal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +261,6 @@
         <translation>Hapus Unduhan Terpilih</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Hapus %1 unduhan yang dipilih?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Properti</translation>
     </message>
@@ -305,6 +303,46 @@ Koneksi: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Buka Folder</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Hapus %n unduhan yang dipilih?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +568,6 @@ Koneksi: %5</translation>
         <translation>Aktif: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - %1 unduhan</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Unduh Daftar Putar</translation>
     </message>
@@ -556,6 +590,12 @@ Koneksi: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Unduhan yang sedang berjalan akan dihentikan dan dilanjutkan dari posisi terakhir saat program dibuka kembali. Keluar sekarang?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n unduhan aktif</numerusform>
+        </translation>
     </message>
 </context>
 <context>

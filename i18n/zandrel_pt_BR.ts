@@ -175,9 +175,12 @@
         <source>Paste from Clipboard</source>
         <translation>Colar da área de transferência</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Downloads adicionados: %1. Com falha: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>%n download adicionado, %1 com falha.</numerusform>
+            <numerusform>%n downloads adicionados, %1 com falha.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +262,6 @@
         <translation>Remover downloads</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Remover os downloads selecionados (%1)?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Propriedades</translation>
     </message>
@@ -305,6 +304,47 @@ Conexões: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Remover %n download selecionado?</numerusform>
+            <numerusform>Remover os %n downloads selecionados?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +570,6 @@ Conexões: %5</translation>
         <translation>Ativos: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - downloads: %1</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Baixar playlist</translation>
     </message>
@@ -556,6 +592,13 @@ Conexões: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Os downloads em andamento serão pausados e continuarão de onde pararam quando o programa for aberto novamente. Deseja sair?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n download ativo</numerusform>
+            <numerusform> - %n downloads ativos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,9 +175,13 @@
         <source>Paste from Clipboard</source>
         <translation>Вставить из буфера обмена</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Добавлено загрузок: %1, с ошибкой: %2.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>Добавлена %n загрузка, с ошибкой: %1.</numerusform>
+            <numerusform>Добавлены %n загрузки, с ошибкой: %1.</numerusform>
+            <numerusform>Добавлено %n загрузок, с ошибкой: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +263,6 @@
         <translation>Удаление загрузок</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Удалить выбранные загрузки (%1)?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Свойства</translation>
     </message>
@@ -305,6 +305,48 @@ Bağlantı: %5</source>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 ПБ</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/с</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Удалить %n выбранную загрузку?</numerusform>
+            <numerusform>Удалить %n выбранные загрузки?</numerusform>
+            <numerusform>Удалить %n выбранных загрузок?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +572,6 @@ Bağlantı: %5</source>
         <translation>Активных: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - загрузок: %1</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Загрузить плейлист</translation>
     </message>
@@ -556,6 +594,14 @@ Bağlantı: %5</source>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Активные загрузки будут приостановлены и продолжатся с того же места при следующем запуске программы. Выйти?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n активная загрузка</numerusform>
+            <numerusform> - %n активные загрузки</numerusform>
+            <numerusform> - %n активных загрузок</numerusform>
+        </translation>
     </message>
 </context>
 <context>

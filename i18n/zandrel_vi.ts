@@ -175,9 +175,11 @@
         <source>Paste from Clipboard</source>
         <translation>Dán từ bảng tạm</translation>
     </message>
-    <message>
-        <source>Added %1 downloads, %2 failed.</source>
-        <translation>Đã thêm %1 tải xuống, %2 thất bại.</translation>
+    <message numerus="yes">
+        <source>Added %n downloads, %1 failed.</source>
+        <translation>
+            <numerusform>Đã thêm %n tải xuống, %1 thất bại.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -259,10 +261,6 @@
         <translation>Xóa các tải xuống</translation>
     </message>
     <message>
-        <source>Seçili %1 indirme silinsin mi?</source>
-        <translation>Xóa %1 tải xuống đã chọn?</translation>
-    </message>
-    <message>
         <source>Özellikler</source>
         <translation>Thuộc tính</translation>
     </message>
@@ -305,6 +303,46 @@ Kết nối: %5</translation>
     <message>
         <source>Klasörünü Aç</source>
         <translation>Mở thư mục</translation>
+    </message>
+    <message>
+        <source>%%1</source>
+        <extracomment>Where the percent sign goes; %1 is the number with two decimals.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <translation>%1 PB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>Seçili %n indirme silinsin mi?</source>
+        <translation>
+            <numerusform>Xóa %n tải xuống đã chọn?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -530,10 +568,6 @@ Kết nối: %5</translation>
         <translation>Đang chạy: %1</translation>
     </message>
     <message>
-        <source> - %1 indirme</source>
-        <translation> - %1 tải xuống</translation>
-    </message>
-    <message>
         <source>Oynatma Listesi İndir</source>
         <translation>Tải danh sách phát</translation>
     </message>
@@ -556,6 +590,12 @@ Kết nối: %5</translation>
     <message>
         <source>Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam ederler. Çıkılsın mı?</source>
         <translation>Các tải xuống đang chạy sẽ dừng lại và tiếp tục từ chỗ đã dừng khi mở lại chương trình. Bạn có muốn thoát không?</translation>
+    </message>
+    <message numerus="yes">
+        <source> - %n indirme</source>
+        <translation>
+            <numerusform> - %n tải xuống đang chạy</numerusform>
+        </translation>
     </message>
 </context>
 <context>

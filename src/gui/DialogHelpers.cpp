@@ -1,6 +1,7 @@
 #include "gui/DialogHelpers.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,13 +53,16 @@ QString formatSectionTime(const QTime& time, QChar separator) {
 
 QString formatRemainingTime(qint64 ms) {
     const qint64 s = ms / 1000;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto n = [&](qint64 value) { return locale.toString(value); };
     if (s >= 3600) {
         const qint64 h = s / 3600;
-        return QCoreApplication::translate("DownloadProgressDialog", "%1 sa %2 dk").arg(h).arg((s - h * 3600) / 60);
+        return QCoreApplication::translate("DownloadProgressDialog", "%1 sa %2 dk").arg(n(h), n((s - h * 3600) / 60));
     }
-    if (s < 60) return QCoreApplication::translate("DownloadProgressDialog", "%1 sn").arg(s);
+    if (s < 60) return QCoreApplication::translate("DownloadProgressDialog", "%1 sn").arg(n(s));
     const qint64 m = s / 60;
-    return QCoreApplication::translate("DownloadProgressDialog", "%1 dk %2 sn").arg(m).arg(s - m * 60);
+    return QCoreApplication::translate("DownloadProgressDialog", "%1 dk %2 sn").arg(n(m), n(s - m * 60));
 }
 
 QString formatDuration(double seconds) {

@@ -1,7 +1,5 @@
 #include "gui/DownloadListWidget.h"
 
-#include <fmt/format.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
@@ -52,7 +51,7 @@ const QSet<QString>& suffixSet(int category) {
 }
 
 QString statusText(int state, double percent) {
-    const QString pct = "%" + QString::number(percent, 'f', 2);
+    const QString pct = percentText(percent);
     switch (static_cast<DownloadState>(state)) {
         case DownloadState::Pending: return DownloadListWidget::tr("Bekliyor");
         case DownloadState::Connecting:
@@ -87,13 +86,19 @@ SelectionStates selectionStates(const QModelIndexList& selected) {
     return s;
 }
 
+QString percentText(double percent) {
+    //: Where the percent sign goes; %1 is the number with two decimals.
+    return DownloadListWidget::tr("%%1").arg(numberLocale().toString(percent, 'f', 2));
+}
+
 QString remainingTimeText(int64_t ms) {
     const int64_t s = ms / 1000;
     const int64_t h = s / 3600;
     const int64_t m = (s - h * 3600) / 60;
     const int64_t sec = s % 60;
-    return QString::fromStdString(h > 0 ? fmt::format("{:02d}:{:02d}:{:02d}", h, m, sec)
-                                        : fmt::format("{:02d}:{:02d}", m, sec));
+    const QLocale locale = numberLocale();
+    const auto two = [&](int64_t n) { return locale.toString(static_cast<qlonglong>(n)).rightJustified(2, locale.zeroDigit().front()); };
+    return h > 0 ? two(h) + ':' + two(m) + ':' + two(sec) : two(m) + ':' + two(sec);
 }
 
 namespace {
@@ -104,15 +109,34 @@ constexpr int rightAligned = Qt::AlignRight | Qt::AlignVCenter;  // 130
 
 }  // namespace
 
-std::string formatBytes(uint64_t bytes, int decimals) {
-    static constexpr const char* units[] = {"B", "KB", "MB", "GB", "TB", "PB"};
+QLocale numberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString formatBytes(uint64_t bytes, int decimals) {
+    static constexpr const char* units[] = {
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 B"),
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 KB"),
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 MB"),
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 GB"),
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 TB"),
+        QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "%1 PB"),
+    };
     double v = static_cast<double>(bytes);
     int unit = 0;
     while (v >= 1024.0 && unit < 5) {
         v /= 1024.0;
         ++unit;
     }
-    return fmt::format("{:.{}f} {}", v, decimals, units[unit]);
+    return DownloadListWidget::tr(units[unit]).arg(numberLocale().toString(v, 'f', decimals));
+}
+
+// Scaling by 1/1024 and dividing by 1024 give the same doubles, so the byte text serves here.
+QString formatSpeed(uint64_t bytesPerSecond, int decimals) {
+    //: A speed: %1 is an amount of bytes such as "1.5 KB"
+    return DownloadListWidget::tr("%1/s").arg(formatBytes(bytesPerSecond, decimals));
 }
 
 DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
@@ -235,12 +259,12 @@ void DownloadListWidget::refresh() {
         const double percent = total > 0 ? static_cast<double>(info.downloaded.load()) / static_cast<double>(total) * 100.0 : 0.0;
         const bool downloading = state == static_cast<int>(DownloadState::Downloading);
         cells[QueueMark]->setText(state == static_cast<int>(DownloadState::Queued) ? tr("K") : QString());
-        cells[Size]->setText(total >= 1 ? QString::fromStdString(formatBytes(static_cast<uint64_t>(total), 1)) : QString());
+        cells[Size]->setText(total >= 1 ? formatBytes(static_cast<uint64_t>(total), 1) : QString());
         cells[Status]->setText(statusText(state, percent));
         cells[Status]->setData(percent, ListRole::Percent);
         cells[Remaining]->setText(downloading && eta > 0 ? remainingTimeText(eta) : QString());
         cells[Rate]->setText(downloading && speed > 0
-                                 ? QString::fromStdString(formatBytes(static_cast<uint64_t>(speed), 1)) + "/s"
+                                 ? formatSpeed(static_cast<uint64_t>(speed), 1)
                                  : QString());
         const int64_t when = info.completed_at != 0 ? info.completed_at.load() : info.started_at.load();
         cells[LastTry]->setText(when != 0 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(when)),
@@ -326,7 +350,7 @@ void DownloadListWidget::removeSelected() {
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
             return;
         }
-    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"), tr("Seçili %1 indirme silinsin mi?").arg(ids.size()),
+    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"), tr("Seçili %n indirme silinsin mi?", nullptr, static_cast<int>(ids.size())),
                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
@@ -359,7 +383,7 @@ void DownloadListWidget::showProperties() {
                              tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
                                  .arg(QString::fromStdString(info.suggested_filename),
                                       QString::fromStdString(info.output_path),
-                                      QString::fromStdString(formatBytes(static_cast<uint64_t>(size), 1)),
+                                      formatBytes(static_cast<uint64_t>(size), 1),
                                       QString::fromStdString(info.url), QString::number(info.segment_count.load())),
                              QMessageBox::Ok);
 }

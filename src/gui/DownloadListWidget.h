@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QLocale>
 #include <QTableView>
 
 #include <cstdint>
@@ -30,8 +31,14 @@ inline constexpr int OutputPath = Qt::UserRole + 9;
 inline constexpr int IconSuffix = Qt::UserRole + 11;
 }  // namespace ListRole
 
-// "1.5 KB": bytes in steps of 1024 up to PB, with `decimals` decimals.
-std::string formatBytes(uint64_t bytes, int decimals);
+// The default locale for the numbers on screen, without group separators.
+QLocale numberLocale();
+// "1.5 KB": bytes in steps of 1024 up to PB, with `decimals` decimals, in the user's language.
+QString formatBytes(uint64_t bytes, int decimals);
+// "1.5 KB/s": a speed in the same steps.
+QString formatSpeed(uint64_t bytesPerSecond, int decimals);
+// "%37.66" in Turkish, "37.66%" in English: two decimals, the sign where the language puts it.
+QString percentText(double percent);
 
 // What the selected rows of the list are, read from their state role in column 0.
 struct SelectionStates {
@@ -39,7 +46,7 @@ struct SelectionStates {
 };
 SelectionStates selectionStates(const QModelIndexList& selected);
 
-// The remaining-time cell: "mm:ss", or "hh:mm:ss" from one hour on.
+// The remaining-time cell: "mm:ss", or "hh:mm:ss" from one hour on, in the language's digits.
 QString remainingTimeText(int64_t ms);
 
 // The table of all downloads: filtered by category and search, rewritten in place every second.

@@ -31,8 +31,6 @@ class DownloadListWidget;
 class SystemTray;
 class Updater;
 
-// "1.5 KB/s": a speed in steps of 1024 up to PB/s.
-std::string formatSpeed(uint64_t bytesPerSecond, int decimals);
 // The http and https links of a drag or drop, without duplicates.
 QStringList extractUrls(const QMimeData* data);
 

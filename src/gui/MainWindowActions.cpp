@@ -1,7 +1,5 @@
 // What the main window does while the program runs: its slots, link intake, finished downloads,
 // closing, minimising and quitting.
-#include <fmt/format.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -61,9 +59,6 @@ bool trayUsable(const SystemTray* tray) {
 }
 
 }  // namespace
-
-// Scaling by 1/1024 and dividing by 1024 give the same doubles, so the byte text serves here.
-std::string formatSpeed(uint64_t bytesPerSecond, int decimals) { return formatBytes(bytesPerSecond, decimals) + "/s"; }
 
 QStringList extractUrls(const QMimeData* data) {
     QStringList found;
@@ -215,9 +210,9 @@ void MainWindow::onQueueChanged() { list_->refresh(); }
 void MainWindow::onSearchTextChanged(const QString& text) { list_->setSearchText(text); }
 
 void MainWindow::updateGlobalStats() {
-    speedLabel_->setText(tr("Hız: %1").arg(QString::fromStdString(
-        formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1))));
-    activeLabel_->setText(tr("Etkin: %1").arg(manager_->stats.active.load()));
+    speedLabel_->setText(
+        tr("Hız: %1").arg(formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1)));
+    activeLabel_->setText(tr("Etkin: %1").arg(numberLocale().toString(manager_->stats.active.load())));
     // Downloads end without being added or removed, so the count in the title follows every tick.
     updateWindowTitle();
     updateActions();
@@ -225,7 +220,7 @@ void MainWindow::updateGlobalStats() {
 
 void MainWindow::updateWindowTitle() {
     const int active = manager_->stats.active.load();
-    setWindowTitle(active != 0 ? QString("Zandrel") + tr(" - %1 indirme").arg(active) : QString("Zandrel"));
+    setWindowTitle(active != 0 ? QString("Zandrel") + tr(" - %n indirme", nullptr, active) : QString("Zandrel"));
 }
 
 void MainWindow::updateActions() {

@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include "gui/DialogHelpers.h"
 #include "gui/MainWindow.h"
 #include "gui_fixture.h"
 
@@ -18,16 +19,42 @@ using gui::DownloadListWidget;
 namespace ListRole = gui::ListRole;
 
 TEST(ByteTexts, FormatBytesAndSpeed) {
-    const std::tuple<uint64_t, int, std::string> bytes[] = {
+    const std::tuple<uint64_t, int, QString> bytes[] = {
         {0, 1, "0.0 B"},         {1023, 1, "1023.0 B"}, {1536, 1, "1.5 KB"},
         {1048576, 2, "1.00 MB"}, {1ULL << 60, 1, "1024.0 PB"}, {5ULL << 40, 0, "5 TB"},
     };
     for (const auto& [n, d, text] : bytes) EXPECT_EQ(gui::formatBytes(n, d), text);
-    const std::pair<uint64_t, std::string> speeds[] = {
+    const std::pair<uint64_t, QString> speeds[] = {
         {0, "0.0 B/s"}, {1023, "1023.0 B/s"}, {1536, "1.5 KB/s"}, {1048576, "1.0 MB/s"}};
     for (const auto& [n, text] : speeds) EXPECT_EQ(gui::formatSpeed(n, 1), text);
     const std::pair<int64_t, QString> remaining[] = {{59'999, "00:59"}, {3'600'000, "01:00:00"}, {61'000, "01:01"}};
     for (const auto& [ms, text] : remaining) EXPECT_EQ(gui::remainingTimeText(ms), text);
+}
+
+TEST(ByteTexts, NumbersPercentsAndUnitsFollowTheLanguage) {
+    struct Case {
+        QString lang, percent, bytes, speed, remaining, seconds;
+    };
+    const QString nb = QString(QChar(0xa0));
+    const Case cases[] = {
+        {"tr", "%37,66", "1,5 KB", "1,5 KB/s", "01:05", "1 dk 5 sn"},
+        {"en", "37.66%", "1.5 KB", "1.5 KB/s", "01:05", "1 min 5 s"},
+        {"de", "37,66" + nb + "%", "1,5 KB", "1,5 KB/s", "01:05", "1 Min. 5 Sek."},
+        {"fr", "37,66" + nb + "%", "1,5" + nb + "Ko", "1,5" + nb + "Ko/s", "01:05", "1 min 5 s"},
+        {"ru", "37,66" + nb + "%", "1,5 КБ", "1,5 КБ/с", "01:05", "1 мин 5 с"},
+        {"ar", "٣٧٫٦٦٪", "١٫٥ ك.ب", "١٫٥ ك.ب/ث", "٠١:٠٥", "١ د ٥ ث"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang.toStdString());
+        WithLanguage with(c.lang);
+        EXPECT_EQ(gui::percentText(37.66).toStdString(), c.percent.toStdString());
+        EXPECT_EQ(gui::formatBytes(1536, 1).toStdString(), c.bytes.toStdString());
+        EXPECT_EQ(gui::formatSpeed(1536, 1).toStdString(), c.speed.toStdString());
+        EXPECT_EQ(gui::remainingTimeText(65'000).toStdString(), c.remaining.toStdString());
+        EXPECT_EQ(gui::formatRemainingTime(65'000).toStdString(), c.seconds.toStdString());
+    }
+    WithLanguage with("en");
+    EXPECT_EQ(gui::formatBytes(1023, 1).toStdString(), "1023.0 B");  // no group separator
 }
 
 class DownloadList : public ManagerFixture {

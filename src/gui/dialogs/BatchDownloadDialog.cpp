@@ -153,7 +153,7 @@ void BatchDownloadDialog::onOk() {
     }
 
     if (failed > 0) {
-        QMessageBox::warning(this, tr("Batch Download"), tr("Added %1 downloads, %2 failed.").arg(added).arg(failed),
+        QMessageBox::warning(this, tr("Batch Download"), tr("Added %n downloads, %1 failed.", nullptr, added).arg(failed),
                              QMessageBox::Ok);
     }
     accept();
