@@ -1,0 +1,104 @@
+// What a user of each language sees: every text of the main window and of the dialogs, collected
+// from the real widgets after the catalogues are installed.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include "gui/MainWindow.h"
+#include "gui/SystemTray.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+#include "gui/dialogs/SpeedLimitDialog.h"
+#include "gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+void add(QStringList& texts, const QString& text) {
+    if (!text.trimmed().isEmpty()) texts << text;
+}
+
+QStringList textsOf(QWidget* root) {
+    QStringList texts;
+    add(texts, root->windowTitle());
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets << root;
+    for (QWidget* w : widgets) {
+        if (auto* l = qobject_cast<QLabel*>(w)) add(texts, l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) add(texts, b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) add(texts, g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) add(texts, e->placeholderText());
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) add(texts, e->placeholderText());
+        if (auto* d = qobject_cast<QDockWidget*>(w)) add(texts, d->windowTitle());
+        if (auto* m = qobject_cast<QMenu*>(w)) add(texts, m->title());
+        if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            add(texts, s->suffix());
+            add(texts, s->specialValueText());
+        }
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i) add(texts, t->tabText(i));
+        }
+        // The language chooser names each language in that language, on purpose.
+        if (auto* c = qobject_cast<QComboBox*>(w); c != nullptr && c->objectName() != "language") {
+            for (int i = 0; i < c->count(); ++i) add(texts, c->itemText(i));
+        }
+        if (auto* v = qobject_cast<QTableView*>(w)) {
+            for (int c = 0; c < v->model()->columnCount(); ++c) add(texts, v->model()->headerData(c, Qt::Horizontal).toString());
+        }
+        if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+            for (QTreeWidgetItemIterator it(t); *it; ++it) add(texts, (*it)->text(0));
+        }
+    }
+    for (QAction* a : root->findChildren<QAction*>()) {
+        add(texts, a->text());
+        add(texts, a->iconText());
+    }
+    return texts;
+}
+
+class TranslatedTexts : public ManagerFixture {};
+
+// Letters only Turkish has among the ten languages: any of them outside the Turkish interface is a
+// text that missed its catalogue.
+TEST_F(TranslatedTexts, NoTurkishLeftInTheOtherLanguages) {
+    static const QRegularExpression turkishOnly(QString::fromUtf8("[ğĞıİşŞ]"));
+    static const QRegularExpression turkishOrGerman(QString::fromUtf8("[çÇöÖüÜ]"));
+    for (const QString lang : {"en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
+        SCOPED_TRACE(lang.toStdString());
+        WithLanguage with(lang);
+        gui::MainWindow window(manager, database);
+        gui::SystemTray tray(&window);
+        QStringList texts = textsOf(&window);
+        texts << textsOf(tray.menu());
+        gui::NewDownloadDialog newDownload(manager);
+        gui::BatchDownloadDialog batch({}, manager);
+        gui::SettingsDialog settings(manager);
+        gui::SpeedLimitDialog speed(manager);
+        gui::AboutDialog about;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&newDownload, &batch, &settings, &speed, &about}) {
+            texts << textsOf(dialog);
+        }
+        for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains(turkishOnly)) << text.toStdString();
+            if (lang == "en") {
+                EXPECT_FALSE(text.contains(turkishOrGerman)) << text.toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandrel::test
