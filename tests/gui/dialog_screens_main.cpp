@@ -1,0 +1,80 @@
+// Pictures of every dialog as the program shows them, for scripts/screenshot: the settings' own
+// language and theme apply, as at a start of the program.
+//   zandrel_dialog_screens OUT_DIR PREFIX
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/download_manager.h"
+#include "engine/logger.h"
+#include "engine/queue_manager.h"
+#include "gui/EngineSettings.h"
+#include "gui/Languages.h"
+#include "gui/MainWindow.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+#include "gui/dialogs/SpeedLimitDialog.h"
+#include "gui/platform/SettingsFormat.h"
+
+using namespace zandrel;
+
+namespace {
+
+bool save(QWidget* dialog, const QString& path) {
+    dialog->show();
+    QTest::qWait(300);
+    const bool saved = dialog->grab().save(path);
+    std::printf("screenshot: %s\n", qPrintable(path));
+    dialog->hide();
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zandrel_dialog_screens OUT_DIR PREFIX\n");
+        return 2;
+    }
+    QCoreApplication::setApplicationName("Zandrel");
+    QCoreApplication::setOrganizationName("Zandrel");
+    gui::useSettingsFormat();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    gui::installTranslators(&app);
+    gui::applyAppFont();
+    const QString prefix = QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLocal8Bit(argv[2]));
+
+    engine::Logger::instance().console = false;
+    const QTemporaryDir data;
+    auto manager = std::make_shared<engine::DownloadManager>(data.path().toStdString());
+    auto database = std::make_shared<engine::QueueManager>();
+    bool ok = true;
+    {
+        gui::MainWindow window(manager, database);  // applies the theme
+        gui::NewDownloadDialog newDownload(manager, &window);
+        ok &= save(&newDownload, prefix + "new-download.png");
+        gui::BatchDownloadDialog batch({"https://example.com/a.zip", "https://example.com/b.iso"}, manager, &window);
+        ok &= save(&batch, prefix + "batch.png");
+        gui::SettingsDialog settings(manager, &window);
+        auto* tabs = settings.findChild<QTabWidget*>("tabs");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            ok &= save(&settings, prefix + QString("settings-%1.png").arg(i + 1));
+        }
+        gui::SpeedLimitDialog speed(manager, &window);
+        ok &= save(&speed, prefix + "speed-limit.png");
+        gui::AboutDialog about(&window);
+        ok &= save(&about, prefix + "about.png");
+    }
+    manager->shutdown();
+    return ok ? 0 : 1;
+}
