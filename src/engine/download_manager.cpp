@@ -52,6 +52,12 @@ void DownloadManager::install_callbacks(DownloadTask& task, const std::string& i
 
 core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
 
+void DownloadManager::set_task_callbacks(TaskCallback added, TaskCallback removed) {
+    std::lock_guard lock(mutex_);
+    on_task_added_ = std::move(added);
+    on_task_removed_ = std::move(removed);
+}
+
 core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log) {
     std::lock_guard lock(mutex_);
     if (info.id.empty()) info.id = make_download_id();
@@ -64,7 +70,7 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
     order_.push_back(id);
     stats.task_count.fetch_add(1);
     if (log) ZLOG_INF("Added download: {} ({})", id, task->info.url);
-    if (on_task_added) on_task_added(id);
+    if (on_task_added_) on_task_added_(id);
     (void)save_task(*task);
     if (queue_running) process_queue();
     return id;
@@ -136,7 +142,7 @@ DownloadManager::TaskPtr DownloadManager::remove_locked(std::string_view id, cor
     tasks_.erase(tasks_.find(id));
     order_.erase(std::find(order_.begin(), order_.end(), key));
     stats.task_count.fetch_sub(1);
-    if (on_task_removed) on_task_removed(key);
+    if (on_task_removed_) on_task_removed_(key);
     if (const auto dir = list_dir(); !dir.empty()) {
         std::error_code ec;
         std::filesystem::remove(dir / (key + ".json"), ec);

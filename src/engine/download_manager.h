@@ -62,6 +62,11 @@ public:
     std::shared_ptr<DownloadTask> get_task(std::string_view id) const;
     std::vector<std::shared_ptr<DownloadTask>> tasks_in_state(DownloadState state) const;  // in id order
 
+    using TaskCallback = std::function<void(const std::string&)>;
+    // Installs or, with empty functions, clears the notifications of added and removed tasks. They
+    // run under the manager's lock, so once this returns the old ones run no more.
+    void set_task_callbacks(TaskCallback added, TaskCallback removed);
+
     void restore();   // start-up: reads the list folder back
     void shutdown();  // quit: stops every task and saves every download
 
@@ -75,8 +80,6 @@ public:
     std::atomic<int64_t> global_speed_limit{0};
     std::atomic<int32_t> max_concurrent{4};
     std::atomic<bool> queue_running{false};
-    std::function<void(const std::string&)> on_task_added;
-    std::function<void(const std::string&)> on_task_removed;
 
 private:
     using TaskPtr = std::shared_ptr<DownloadTask>;
@@ -99,6 +102,8 @@ private:
     std::mutex wake_mutex_;
     std::condition_variable wake_;
     std::filesystem::path data_dir_;
+    TaskCallback on_task_added_;
+    TaskCallback on_task_removed_;
 };
 
 }  // namespace zandrel::engine

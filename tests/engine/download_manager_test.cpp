@@ -28,7 +28,7 @@ protected:
 TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
     DownloadManager manager(data());
     std::vector<std::string> added_events;
-    manager.on_task_added = [&](const std::string& id) { added_events.push_back(id); };
+    manager.set_task_callbacks([&](const std::string& id) { added_events.push_back(id); }, nullptr);
     std::vector<std::string> ids;
     for (const char* id : {"zz", "", "aa"}) {
         DownloadInfo info = record_for("/x");
@@ -75,7 +75,7 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
     DownloadManager manager(data());
     std::vector<std::string> removed;
-    manager.on_task_removed = [&](const std::string& id) { removed.push_back(id); };
+    manager.set_task_callbacks(nullptr, [&](const std::string& id) { removed.push_back(id); });
     const std::string done = *manager.add_download(record_for("/done.bin"));
     const std::string slow = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_task(done));
@@ -212,6 +212,30 @@ TEST_F(Manager, ConcurrentControlFromManyThreadsIsSafe) {
     EXPECT_EQ(manager.stats.task_count, static_cast<int32_t>(manager.list_tasks().size()));
     for (const auto& task : manager.list_tasks()) EXPECT_FALSE(engine::is_active(task->state()));
     EXPECT_GT(added.load(), 0);
+}
+
+// The window installs and clears its notifications on its own thread while engine threads add and
+// remove downloads; the thread sanitizer watches the notifications themselves.
+TEST_F(Manager, TaskNotificationsChangeSafelyWhileTasksComeAndGo) {
+    DownloadManager manager{std::filesystem::path()};
+    std::atomic<int> heard{0};
+    std::atomic<bool> done{false};
+    std::thread engine_side([&] {
+        for (int i = 0; i < 300; ++i) {
+            if (auto id = manager.add_download(record_for("/x"))) (void)manager.remove_task(*id);
+        }
+        done = true;
+    });
+    auto count = [&](const std::string&) { ++heard; };
+    while (!done) {
+        manager.set_task_callbacks(count, count);
+        manager.set_task_callbacks(nullptr, nullptr);
+    }
+    engine_side.join();
+    manager.set_task_callbacks(count, count);
+    const int before = heard;
+    ASSERT_TRUE(manager.remove_task(*manager.add_download(record_for("/x"))));
+    EXPECT_EQ(heard, before + 2);
 }
 
 }  // namespace
