@@ -30,22 +30,23 @@ TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
     std::vector<std::string> added_events;
     manager.set_task_callbacks([&](const std::string& id) { added_events.push_back(id); }, nullptr);
     std::vector<std::string> ids;
-    for (const char* id : {"zz", "", "aa"}) {
+    const std::string zz = test_id(0xffff), aa = test_id(0xaa);
+    for (const std::string& id : {zz, std::string(), aa}) {
         DownloadInfo info = record_for("/x");
         info.id = id;
-        if (std::string_view(id) == "aa") info.created_at = 42;
+        if (id == aa) info.created_at = 42;
         auto added = manager.add_download(info);
         ASSERT_TRUE(added);
         ids.push_back(*added);
     }
     EXPECT_TRUE(std::regex_match(ids[1], std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
     EXPECT_EQ(added_events, ids);
-    EXPECT_EQ(manager.get_task("aa")->info.created_at, 42);
-    EXPECT_GT(manager.get_task("zz")->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
-    EXPECT_TRUE(std::filesystem::exists(list_file("zz")));
+    EXPECT_EQ(manager.get_task(aa)->info.created_at, 42);
+    EXPECT_GT(manager.get_task(zz)->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
+    EXPECT_TRUE(std::filesystem::exists(list_file(zz)));
 
     DownloadInfo again = record_for("/x");
-    again.id = "zz";
+    again.id = zz;
     auto duplicate = manager.add_task(again, true);
     ASSERT_FALSE(duplicate);
     EXPECT_EQ(duplicate.error().to_string(), "Task ID already exists");
