@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
-.PHONY: bootstrap configure build build-sanitizers run test test-fast bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: bootstrap configure build build-sanitizers build-fuzz run test test-fast fuzz bench clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -27,14 +29,25 @@ build-sanitizers: bootstrap
 	$(CMAKE_CONFIGURE) -S . -B build-asan -DZANDREL_SANITIZE=address -DZANDREL_BUILD_GUI=OFF
 	cmake --build build-asan -j $(JOBS)
 
-test: build build-sanitizers
+# The libFuzzer targets (tests/fuzz), built by clang 14 with ASan and UBSan.
+build-fuzz: bootstrap
+	$(CMAKE_CONFIGURE) -S . -B build-fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+		-DZANDREL_FUZZ=ON -DZANDREL_BUILD_GUI=OFF
+	cmake --build build-fuzz -j $(JOBS)
+
+test: build build-sanitizers build-fuzz
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) build-tsan
 	ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" $(CTEST) build-asan
 	$(CTEST) $(BUILD_DIR)
+	$(CTEST) build-fuzz
 
 # Only the ordinary build's tests.
 test-fast: build
 	$(CTEST) $(BUILD_DIR)
+
+# Each fuzz target for FUZZ_SECONDS, keeping what it finds under build-fuzz/tests/fuzz/work/.
+fuzz: build-fuzz
+	ZANDREL_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CTEST) build-fuzz
 
 bench: build
 	./$(BUILD_DIR)/bench/manager_bench
@@ -43,4 +56,4 @@ bench: build
 	bash bench/throughput.sh
 
 clean:
-	rm -rf $(BUILD_DIR) build-tsan build-asan
+	rm -rf $(BUILD_DIR) build-tsan build-asan build-fuzz

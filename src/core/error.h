@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
+#include <version>
+
+#if defined(__cpp_lib_expected)
+#include <expected>
+#else
+#include "core/expected_compat.h"
+#endif
 
 namespace zandrel::core {
 
