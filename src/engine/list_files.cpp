@@ -245,8 +245,12 @@ core::Result<ListEntry> read_list_file(const std::string& path) {
         case platform::SmallFileRead::too_large:
             return core::make_error(core::code::cannot_read, core::msg::list_entry_too_large);
     }
+    // Parsing from memory is several times faster than from a stream, which counts at start-up.
+    return list_entry_from_text(text);
+}
+
+core::Result<ListEntry> list_entry_from_text(std::string_view text) {
     try {
-        // Parsing from memory is several times faster than from a stream, which counts at start-up.
         const json j = json::parse(text);
         if (!j.is_object()) throw json::type_error::create(302, "list entry is not a JSON object", &j);
         ListEntry entry{info_from_json(j), media_files_from_json(j)};

@@ -41,6 +41,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
 core::Result<DownloadInfo> read_list_entry(const std::string& path);
 // As read_list_entry, with the media file list (empty when missing or malformed).
 core::Result<ListEntry> read_list_file(const std::string& path);
+// The entry a list file's text holds, checked as read_list_file checks it.
+core::Result<ListEntry> list_entry_from_text(std::string_view text);
 
 // Writes `text` to `path` through its ".tmp" twin and a replacing rename.
 core::Result<> write_list_file(const std::string& path, const std::string& text);
