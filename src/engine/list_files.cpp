@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "core/error_codes.h"
 #include "engine/clock.h"
@@ -120,6 +122,26 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
 
 namespace {
 
+// An integer field; `fallback` when missing. Anything but an integer the field's type holds is a
+// value of the wrong type, which fails the entry: a cast would wrap it or be undefined.
+template <typename T>
+T integer(const json& j, const char* key, T fallback) {
+    const auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                          : it->is_number_integer() && std::in_range<T>(it->get<int64_t>());
+    if (!fits) throw json::type_error::create(302, fmt::format("{} is not an integer in its range", key), &*it);
+    return it->is_number_unsigned() ? static_cast<T>(it->get<uint64_t>()) : static_cast<T>(it->get<int64_t>());
+}
+
+// A time in seconds; one the tick clock cannot hold is unknown (0), as when missing.
+int64_t time_ticks(const json& j, const char* key) {
+    const int64_t seconds = integer<int64_t>(j, key, 0);
+    constexpr int64_t limit = std::numeric_limits<int64_t>::max() / ticks_per_second;
+    return seconds < -limit || seconds > limit ? 0 : seconds_to_ticks(seconds);
+}
+
 DownloadInfo info_from_json(const json& j) {
     DownloadInfo info;
     info.id = j.at("id").get<std::string>();
@@ -133,7 +155,7 @@ DownloadInfo info_from_json(const json& j) {
     info.media_format = j.value("media_format", std::string());
     info.media_section = j.value("media_section", std::string());
     info.notice = j.value("notice", std::string());
-    info.media_full_size = j.value("media_full_size", int64_t{-1});
+    info.media_full_size = integer<int64_t>(j, "media_full_size", -1);
     info.image_format = j.value("image_format", std::string());
     info.remove_background = j.value("remove_background", false);
     info.sort_by_type = j.value("sort_by_type", false);
@@ -141,30 +163,34 @@ DownloadInfo info_from_json(const json& j) {
     info.subtitles = j.value("subtitles", false);
     info.subtitle_lang = j.value("subtitle_lang", std::string());
     info.embed_subtitles = j.value("embed_subtitles", false);
-    info.open_when_done = j.value("open_when_done", int32_t{0});
-    info.total_size = j.value("total_size", int64_t{-1});
-    info.downloaded = j.value("downloaded", int64_t{0});
+    info.open_when_done = integer<int32_t>(j, "open_when_done", 0);
+    info.total_size = integer<int64_t>(j, "total_size", -1);
+    info.downloaded = integer<int64_t>(j, "downloaded", 0);
     info.etag = j.value("etag", std::string());
     info.last_modified = j.value("last_modified", std::string());
     info.content_type = j.value("content_type", std::string());
     info.supports_range = j.value("supports_range", false);
-    info.segment_count = j.value("segment_count", uint32_t{1});
+    info.segment_count = integer<uint32_t>(j, "segment_count", 1);
     info.dynamic_segmentation = j.value("dynamic_segmentation", true);
     // An unknown state number would mean nothing to any reader: it comes back as Pending.
-    info.state = state_from_int(j.value("state", 0));
+    const int64_t state = integer<int64_t>(j, "state", 0);
+    info.state = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
     info.error_message = j.value("error_message", std::string());
-    info.speed_limit = j.value("speed_limit", int64_t{0});
-    info.created_at = seconds_to_ticks(j.value("created_at", int64_t{0}));
-    if (const int64_t done = j.value("completed_at", int64_t{0}); done > 0) info.completed_at = seconds_to_ticks(done);
+    info.speed_limit = integer<int64_t>(j, "speed_limit", 0);
+    info.created_at = time_ticks(j, "created_at");
+    if (const int64_t done = time_ticks(j, "completed_at"); done > 0) info.completed_at = done;
     if (const auto it = j.find("segments"); it != j.end()) {
         int32_t index = 0;
         for (const json& s : it->get_ref<const json::array_t&>()) {
             Segment seg;
             seg.index = index++;
-            seg.start = s.value("start", int64_t{0});
-            seg.length = s.value("total", int64_t{-1});
-            seg.end = seg.length < 1 ? -1 : seg.start + seg.length - 1;
-            seg.downloaded = s.value("downloaded", int64_t{0});
+            if (!s.is_object()) throw json::type_error::create(302, "segment is not a JSON object", &s);
+            seg.start = integer<int64_t>(s, "start", 0);
+            seg.length = integer<int64_t>(s, "total", -1);
+            // An end past the last offset cannot be: such a segment does not fit any file.
+            const bool ends = seg.length >= 1 && seg.start <= std::numeric_limits<int64_t>::max() - (seg.length - 1);
+            seg.end = ends ? seg.start + seg.length - 1 : -1;
+            seg.downloaded = integer<int64_t>(s, "downloaded", 0);
             seg.published = seg.downloaded.load();
             seg.complete = s.value("complete", false);
             info.segments.push_back(seg);

@@ -395,6 +395,36 @@ TEST_F(ListFiles, OnlyIdsOfTheProgramsFormNameListFiles) {
     for (const auto& f : files) EXPECT_TRUE(f.starts_with("data/list/")) << f;
 }
 
+TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
+    const struct {
+        const char* what;
+        json fields;
+        bool read;
+    } cases[] = {
+        {"a time past what the clock holds", {{"created_at", 1'666'700'000'000}, {"completed_at", -1'666'700'000'000}}, true},
+        {"a state number past any state", {{"state", 1'000'000'000'000}}, true},
+        {"a segment reaching past every offset", {{"total_size", 100}, {"segments", {{{"start", INT64_MAX}, {"total", INT64_MAX}}}}}, true},
+        {"a fraction for a size", {{"total_size", 1.5}}, false},
+        {"a fraction too large for any integer", {{"downloaded", 1e300}}, false},
+        {"an int32 field beyond int32", {{"open_when_done", int64_t{1} << 40}}, false},
+        {"a negative count", {{"segment_count", -1}}, false},
+        {"an unsigned beyond int64", {{"speed_limit", UINT64_MAX}}, false},
+    };
+    for (const auto& c : cases) {
+        write_file(dir.path() / "n.json", entry_text(test_id(1), c.fields));
+        auto read = engine::read_list_entry((dir.path() / "n.json").string());
+        ASSERT_EQ(static_cast<bool>(read), c.read) << c.what;
+        if (!read) {
+            EXPECT_EQ(read.error().code, 3000) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read->created_at, 0) << c.what;  // unknown: the add gives it the present time
+        EXPECT_EQ(read->completed_at, 0) << c.what;
+        EXPECT_EQ(read->state, DownloadState::Pending) << c.what;
+        for (const auto& seg : read->segments) EXPECT_EQ(seg.start, 0) << c.what;  // started over
+    }
+}
+
 // The resume plan of one list file as the reader hands it on.
 struct PlanCase {
     const char* what;
