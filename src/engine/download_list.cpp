@@ -1,6 +1,7 @@
 // The manager's side of the list files: saving a task and restoring the list at start-up.
 #include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "core/error_codes.h"
 #include "engine/download_manager.h"
@@ -10,25 +11,43 @@
 
 namespace zandrel::engine {
 
-core::Result<> DownloadManager::save_task(const DownloadTask& task) const {
-    const auto dir = list_dir();
-    if (dir.empty()) return {};
-    try {
-        std::filesystem::create_directories(dir);
-        DownloadInfo info = task.info_copy();
-        std::vector<SegmentSnapshot> segments;
-        segments.reserve(info.segments.size());
-        for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
-        const std::string text = list_file_text(info, segments, task.media_files());
-        return write_list_file(to_utf8(dir / (info.id + ".json")), text);
-    } catch (const std::exception& e) {
-        return core::make_error(core::code::cannot_write, e.what());
+DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task) {
+    DownloadInfo info = task.info_copy();
+    std::vector<SegmentSnapshot> segments;
+    segments.reserve(info.segments.size());
+    for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
+    std::string text = list_file_text(info, segments, task.media_files());
+    return ListCopy{std::move(info.id), lists_.ticket(), std::move(text)};
+}
+
+core::Result<> DownloadManager::write_list(const ListCopy& copy) {
+    auto written = lists_.write(copy.id, copy.ticket, copy.text);
+    if (!written) ZLOG_ERR("Cannot save download {} in its list file: {}", copy.id, written.error().to_string());
+    return written;
+}
+
+void DownloadManager::write_list(const std::vector<ListCopy>& copies) {
+    for (const ListCopy& copy : copies) (void)write_list(copy);
+}
+
+core::Result<> DownloadManager::save_task(const DownloadTask& task) {
+    if (list_dir().empty()) return {};
+    ListCopy copy;
+    {
+        std::lock_guard lock(mutex_);
+        copy = copy_for_list_locked(task);
     }
+    return write_list(copy);
 }
 
 void DownloadManager::save_task_by_id(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    if (const TaskPtr task = find_locked(id)) (void)save_task(*task);
+    if (list_dir().empty()) return;
+    std::vector<ListCopy> copy;
+    {
+        std::lock_guard lock(mutex_);
+        if (const TaskPtr task = find_locked(id)) copy.push_back(copy_for_list_locked(*task));
+    }
+    write_list(copy);
 }
 
 void DownloadManager::restore() {
@@ -43,7 +62,7 @@ void DownloadManager::restore() {
         if (it->path().extension() != ".json") continue;
         auto entry = read_list_file(to_utf8(it->path()));
         if (!entry) {
-            ZLOG_WRN("Skipped a damaged list entry: {}", entry.error().to_string());
+            ZLOG_WRN("Skipped a damaged list entry: {} ({})", entry.error().to_string(), to_utf8(it->path().filename()));
             continue;
         }
         const DownloadState saved = entry->info.state;

@@ -1,7 +1,6 @@
 #include "engine/download_manager.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "core/error_codes.h"
 #include "engine/clock.h"
@@ -13,7 +12,8 @@ namespace {
 core::Result<> task_not_found() { return core::make_error(core::code::invalid_state, core::msg::task_not_found); }
 }  // namespace
 
-DownloadManager::DownloadManager(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
+DownloadManager::DownloadManager(std::filesystem::path data_dir)
+    : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
 
 DownloadManager::~DownloadManager() {
     stopping_ = true;
@@ -52,21 +52,34 @@ void DownloadManager::install_callbacks(DownloadTask& task, const std::string& i
 
 core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
 
-core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log) {
+void DownloadManager::set_task_callbacks(TaskCallback added, TaskCallback removed) {
     std::lock_guard lock(mutex_);
-    if (info.id.empty()) info.id = make_download_id();
-    if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
-    if (info.created_at == 0) info.created_at = now_ticks();
-    const std::string id = info.id;
-    auto task = std::make_shared<DownloadTask>(std::move(info));
-    install_callbacks(*task, id);
-    tasks_.emplace(id, task);
-    order_.push_back(id);
-    stats.task_count.fetch_add(1);
-    if (log) ZLOG_INF("Added download: {} ({})", id, task->info.url);
-    if (on_task_added) on_task_added(id);
-    (void)save_task(*task);
-    if (queue_running) process_queue();
+    on_task_added_ = std::move(added);
+    on_task_removed_ = std::move(removed);
+}
+
+core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log) {
+    std::vector<ListCopy> copy;
+    std::string id;
+    {
+        std::lock_guard lock(mutex_);
+        if (info.id.empty()) info.id = make_download_id();
+        // The id names the list file: one the program would not give could name any path.
+        if (!is_download_id(info.id)) return core::make_error(core::code::invalid_state, core::msg::invalid_task_id);
+        if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
+        if (info.created_at == 0) info.created_at = now_ticks();
+        id = info.id;
+        auto task = std::make_shared<DownloadTask>(std::move(info));
+        install_callbacks(*task, id);
+        tasks_.emplace(id, task);
+        order_.push_back(id);
+        stats.task_count.fetch_add(1);
+        if (log) ZLOG_INF("Added download: {} ({})", id, task->info.url);
+        if (on_task_added_) on_task_added_(id);
+        if (!list_dir().empty()) copy.push_back(copy_for_list_locked(*task));
+        if (queue_running) process_queue();
+    }
+    write_list(copy);
     return id;
 }
 
@@ -136,11 +149,7 @@ DownloadManager::TaskPtr DownloadManager::remove_locked(std::string_view id, cor
     tasks_.erase(tasks_.find(id));
     order_.erase(std::find(order_.begin(), order_.end(), key));
     stats.task_count.fetch_sub(1);
-    if (on_task_removed) on_task_removed(key);
-    if (const auto dir = list_dir(); !dir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(dir / (key + ".json"), ec);
-    }
+    if (on_task_removed_) on_task_removed_(key);
     result = {};
     return task;
 }
@@ -148,10 +157,14 @@ DownloadManager::TaskPtr DownloadManager::remove_locked(std::string_view id, cor
 core::Result<> DownloadManager::remove_task(std::string_view id) {
     core::Result<> result;
     TaskPtr kept;
+    uint64_t ticket = 0;
     {
         std::lock_guard lock(mutex_);
         kept = remove_locked(id, result);
+        // After every copy of the task: none of them can bring its file back.
+        ticket = lists_.ticket();
     }
+    if (kept && !list_dir().empty()) lists_.remove(std::string(id), ticket);
     kept.reset();  // may join the task's thread: never under the lock
     return result;
 }

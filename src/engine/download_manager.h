@@ -16,6 +16,7 @@
 #include "core/error.h"
 #include "engine/download_info.h"
 #include "engine/download_task.h"
+#include "engine/list_files.h"
 
 namespace zandrel::engine {
 
@@ -25,7 +26,8 @@ namespace zandrel::engine {
 // Locking: one recursive mutex guards the table and may be re-entered by the manager's own nested
 // calls and by task callbacks. Order is manager before task. No task thread is ever joined while
 // the mutex is held: starts that may have to wait for a previous run join it first with the mutex
-// released, and removed tasks are destroyed after it is released.
+// released, and removed tasks are destroyed after it is released. List files are copied under the
+// mutex and written after it is released.
 class DownloadManager {
 public:
     // Written with atomic stores, read without the lock.
@@ -62,11 +64,17 @@ public:
     std::shared_ptr<DownloadTask> get_task(std::string_view id) const;
     std::vector<std::shared_ptr<DownloadTask>> tasks_in_state(DownloadState state) const;  // in id order
 
+    using TaskCallback = std::function<void(const std::string&)>;
+    // Installs or, with empty functions, clears the notifications of added and removed tasks. They
+    // run under the manager's lock, so once this returns the old ones run no more.
+    void set_task_callbacks(TaskCallback added, TaskCallback removed);
+
     void restore();   // start-up: reads the list folder back
     void shutdown();  // quit: stops every task and saves every download
 
     std::filesystem::path list_dir() const;
-    core::Result<> save_task(const DownloadTask& task) const;
+    // Copies the task's record and writes its list file; a failure is also logged.
+    core::Result<> save_task(const DownloadTask& task);
     void save_task_by_id(const std::string& id);
     void update_stats();
     void process_queue();
@@ -75,12 +83,21 @@ public:
     std::atomic<int64_t> global_speed_limit{0};
     std::atomic<int32_t> max_concurrent{4};
     std::atomic<bool> queue_running{false};
-    std::function<void(const std::string&)> on_task_added;
-    std::function<void(const std::string&)> on_task_removed;
 
 private:
     using TaskPtr = std::shared_ptr<DownloadTask>;
     using Operation = core::Result<> (DownloadTask::*)();
+
+    // A task's list-file text, copied under the lock and written after it is released, so that
+    // no caller waits for the disk.
+    struct ListCopy {
+        std::string id;
+        uint64_t ticket = 0;
+        std::string text;
+    };
+    ListCopy copy_for_list_locked(const DownloadTask& task);
+    void write_list(const std::vector<ListCopy>& copies);
+    core::Result<> write_list(const ListCopy& copy);
 
     TaskPtr find_locked(std::string_view id) const;
     // Joins the task's ended run with the lock released, then runs `operation` under the lock.
@@ -99,6 +116,9 @@ private:
     std::mutex wake_mutex_;
     std::condition_variable wake_;
     std::filesystem::path data_dir_;
+    ListFolder lists_;
+    TaskCallback on_task_added_;
+    TaskCallback on_task_removed_;
 };
 
 }  // namespace zandrel::engine

@@ -1,5 +1,6 @@
 // The queue, the worker's one-second tick, the statistics pass and the orderly end at quit.
 #include <chrono>
+#include <vector>
 
 #include "core/error_codes.h"
 #include "engine/download_manager.h"
@@ -88,11 +89,15 @@ void DownloadManager::worker_loop() {
         if (stopping_) return;
         update_stats();
         process_queue();
-        if (tick % 10 == 0) {
-            std::lock_guard lock(mutex_);
-            for (const auto& [id, task] : tasks_) {
-                if (task->state() == DownloadState::Downloading) (void)save_task(*task);
+        if (tick % 10 == 0 && !list_dir().empty()) {
+            std::vector<ListCopy> copies;
+            {
+                std::lock_guard lock(mutex_);
+                for (const auto& [id, task] : tasks_) {
+                    if (task->state() == DownloadState::Downloading) copies.push_back(copy_for_list_locked(*task));
+                }
             }
+            write_list(copies);
         }
         std::unique_lock lock(wake_mutex_);
         wake_.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::seconds(1),
@@ -106,8 +111,13 @@ void DownloadManager::shutdown() {
         if (task->state() == DownloadState::Queued) task->info.state = DownloadState::Pending;
         task->stop();
     }
-    std::lock_guard lock(mutex_);
-    for (const auto& [id, task] : tasks_) (void)save_task(*task);
+    if (list_dir().empty()) return;
+    std::vector<ListCopy> copies;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, task] : tasks_) copies.push_back(copy_for_list_locked(*task));
+    }
+    write_list(copies);
 }
 
 }  // namespace zandrel::engine

@@ -126,8 +126,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
 MainWindow::~MainWindow() {
     saveSettings();
     // The manager may outlive the window; its callbacks must not reach a destroyed one.
-    manager_->on_task_added = nullptr;
-    manager_->on_task_removed = nullptr;
+    manager_->set_task_callbacks(nullptr, nullptr);
 }
 
 void MainWindow::setupCategoryDock() {

@@ -29,24 +29,25 @@ protected:
 TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
     DownloadManager manager(data());
     std::vector<std::string> added_events;
-    manager.on_task_added = [&](const std::string& id) { added_events.push_back(id); };
+    manager.set_task_callbacks([&](const std::string& id) { added_events.push_back(id); }, nullptr);
     std::vector<std::string> ids;
-    for (const char* id : {"zz", "", "aa"}) {
+    const std::string zz = test_id(0xffff), aa = test_id(0xaa);
+    for (const std::string& id : {zz, std::string(), aa}) {
         DownloadInfo info = record_for("/x");
         info.id = id;
-        if (std::string_view(id) == "aa") info.created_at = 42;
+        if (id == aa) info.created_at = 42;
         auto added = manager.add_download(info);
         ASSERT_TRUE(added);
         ids.push_back(*added);
     }
     EXPECT_TRUE(std::regex_match(ids[1], std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
     EXPECT_EQ(added_events, ids);
-    EXPECT_EQ(manager.get_task("aa")->info.created_at, 42);
-    EXPECT_GT(manager.get_task("zz")->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
-    EXPECT_TRUE(std::filesystem::exists(list_file("zz")));
+    EXPECT_EQ(manager.get_task(aa)->info.created_at, 42);
+    EXPECT_GT(manager.get_task(zz)->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
+    EXPECT_TRUE(std::filesystem::exists(list_file(zz)));
 
     DownloadInfo again = record_for("/x");
-    again.id = "zz";
+    again.id = zz;
     auto duplicate = manager.add_task(again, true);
     ASSERT_FALSE(duplicate);
     EXPECT_EQ(duplicate.error().to_string(), "Task ID already exists");
@@ -76,7 +77,7 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
     DownloadManager manager(data());
     std::vector<std::string> removed;
-    manager.on_task_removed = [&](const std::string& id) { removed.push_back(id); };
+    manager.set_task_callbacks(nullptr, [&](const std::string& id) { removed.push_back(id); });
     const std::string done = *manager.add_download(record_for("/done.bin"));
     const std::string slow = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_task(done));
@@ -261,6 +262,30 @@ TEST_F(Manager, ConcurrentControlFromManyThreadsIsSafe) {
     EXPECT_EQ(manager.stats.task_count, static_cast<int32_t>(manager.list_tasks().size()));
     for (const auto& task : manager.list_tasks()) EXPECT_FALSE(engine::is_active(task->state()));
     EXPECT_GT(added.load(), 0);
+}
+
+// The window installs and clears its notifications on its own thread while engine threads add and
+// remove downloads; the thread sanitizer watches the notifications themselves.
+TEST_F(Manager, TaskNotificationsChangeSafelyWhileTasksComeAndGo) {
+    DownloadManager manager{std::filesystem::path()};
+    std::atomic<int> heard{0};
+    std::atomic<bool> done{false};
+    std::thread engine_side([&] {
+        for (int i = 0; i < 300; ++i) {
+            if (auto id = manager.add_download(record_for("/x"))) (void)manager.remove_task(*id);
+        }
+        done = true;
+    });
+    auto count = [&](const std::string&) { ++heard; };
+    while (!done) {
+        manager.set_task_callbacks(count, count);
+        manager.set_task_callbacks(nullptr, nullptr);
+    }
+    engine_side.join();
+    manager.set_task_callbacks(count, count);
+    const int before = heard;
+    ASSERT_TRUE(manager.remove_task(*manager.add_download(record_for("/x"))));
+    EXPECT_EQ(heard, before + 2);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
+#include <future>
 #include <thread>
 
 #include "download_fixture.h"
 #include "engine/download_manager.h"
+#include "platform/unique_fd.h"
 
 namespace zandrel::test {
 namespace {
@@ -143,6 +149,70 @@ TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
     EXPECT_GE(first, 8.5);  // not before the tenth tick
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);
     EXPECT_FALSE(list_json(id)["segments"].empty());
+}
+
+// Turns a list file's ".tmp" twin into a FIFO that is already full: a save of that download stays
+// in its write, as on a stalled disk, until release().
+class StalledTwin {
+public:
+    explicit StalledTwin(const std::filesystem::path& list_file) : path_(list_file.string() + ".tmp") {
+        EXPECT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+        reader_.reset(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        platform::UniqueFd filler(::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        const std::string block(4096, ' ');
+        while (::write(filler.get(), block.data(), block.size()) > 0) {
+        }
+    }
+    // Once the filler has gone the reader sees a hang-up, until a save opens the twin.
+    bool save_waiting() const {
+        pollfd p{reader_.get(), POLLIN, 0};
+        ::poll(&p, 1, 0);
+        return (p.revents & POLLHUP) == 0;
+    }
+    // Drains the FIFO until the save closes it; returns what the save wrote.
+    std::string release() {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(reader_.get(), buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, static_cast<size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else {
+                pollfd p{reader_.get(), POLLIN, 0};
+                ::poll(&p, 1, 100);
+            }
+        }
+        return text.substr(text.find_first_not_of(' '));
+    }
+
+private:
+    std::string path_;
+    platform::UniqueFd reader_;
+};
+
+TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
+    serve("/slow.bin", 4 * MiB, {{"rate", 64 * KiB}});
+    const struct {
+        const char* save;
+        const char* path;
+        int state;
+    } cases[] = {{"the worker's tenth tick", "/slow.bin", 3}, {"a download's end", "/missing.bin", 6}};
+    for (const auto& c : cases) {
+        DownloadManager manager(data());
+        if (c.state == 3) manager.restore();  // starts the worker
+        const std::string id = *manager.add_download(record_for(c.path));
+        StalledTwin twin(data() / "list" / (id + ".json"));
+        ASSERT_TRUE(manager.start_task(id));
+        ASSERT_TRUE(eventually([&] { return twin.save_waiting(); }, std::chrono::seconds(20))) << c.save;
+        auto other_caller = std::async(std::launch::async, [&] { return manager.list_tasks().size(); });
+        const bool answered = other_caller.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        const std::string text = twin.release();
+        EXPECT_TRUE(answered) << c.save;
+        EXPECT_EQ(json::parse(text)["state"], c.state) << c.save;
+        ASSERT_TRUE(manager.remove_task(id));
+    }
 }
 
 }  // namespace
