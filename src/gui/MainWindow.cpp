@@ -18,8 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
 #include "gui/ActionIcons.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"

@@ -20,8 +20,8 @@
 #include <QSet>
 #include <QUrl>
 
-#include "engine/download_manager.h"
-#include "engine/file_kinds.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/file_kinds.h"
 #include "gui/DialogHelpers.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/MainWindow.h"

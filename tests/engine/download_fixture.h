@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/download_task.h"
-#include "engine/logger.h"
-#include "engine/network_config.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/logger.h"
+#include "engine/http/network_config.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
-#include "task_watcher.h"
+#include "engine/task_watcher.h"
 
 namespace zandrel::test {
 

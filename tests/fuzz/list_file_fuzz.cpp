@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/list_files.h"
+#include "engine/downloads/list_files.h"
 
 namespace {
 
