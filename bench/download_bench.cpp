@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/download_task.h"
-#include "engine/logger.h"
-#include "engine/network_config.h"
-#include "engine/rate_limiter.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/logger.h"
+#include "engine/http/network_config.h"
+#include "engine/http/rate_limiter.h"
 
 namespace {
 

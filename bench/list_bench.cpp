@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
-#include "engine/queue_manager.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
+#include "engine/store/queue_manager.h"
 #include "gui/DownloadListWidget.h"
 
 using namespace zandrel;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/download_manager.h"
-#include "engine/list_files.h"
-#include "engine/logger.h"
+#include "engine/util/clock.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/downloads/list_files.h"
+#include "engine/util/logger.h"
 
 using namespace zandrel::engine;
 

@@ -39,6 +39,9 @@ inline constexpr std::string_view size_mismatch = "Downloaded size does not matc
 inline constexpr std::string_view cannot_create_temp_file = "Cannot create temp file: ";  // + path
 inline constexpr std::string_view cannot_read_finished_file = "Cannot read finished file";
 inline constexpr std::string_view list_entry_not_found = "List entry not found";
+inline constexpr std::string_view list_entry_not_a_file = "List entry is not a regular file";
+inline constexpr std::string_view list_entry_too_large = "List entry is larger than 1 MiB";
+inline constexpr std::string_view list_entry_foreign_id = "List entry has an id the program never gives";
 inline constexpr std::string_view update_file_open_failed = "Güncelleme dosyası açılamadı";
 inline constexpr std::string_view ytdlp_not_found = "tools/yt-dlp/yt-dlp not found";
 inline constexpr std::string_view cannot_write_to_disk = "Cannot write to disk";
@@ -52,6 +55,7 @@ inline constexpr std::string_view range_ignored = "Server ignored range request"
 // logic and state (5xxx)
 inline constexpr std::string_view task_not_found = "Task not found";
 inline constexpr std::string_view task_id_exists = "Task ID already exists";
+inline constexpr std::string_view invalid_task_id = "Invalid task ID";
 inline constexpr std::string_view not_downloading = "Not downloading";
 inline constexpr std::string_view not_paused = "Not paused";
 inline constexpr std::string_view cannot_create_request = "Cannot create request";

@@ -20,10 +20,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "engine/clock.h"
-#include "engine/download_manager.h"
-#include "engine/logger.h"
-#include "engine/queue_manager.h"
+#include "engine/util/clock.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
+#include "engine/store/queue_manager.h"
 #include "gui/DownloadRowDelegate.h"
 #include "gui/Languages.h"
 

@@ -13,9 +13,9 @@
 #include <limits>
 #include <optional>
 
-#include "engine/download_manager.h"
-#include "engine/network_config.h"
-#include "engine/rate_limiter.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/http/network_config.h"
+#include "engine/http/rate_limiter.h"
 #include "gui/platform/ProxyPassword.h"
 #include "gui/platform/SystemProxy.h"
 #include "platform/app_paths.h"

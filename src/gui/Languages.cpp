@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "engine/logger.h"
+#include "engine/util/logger.h"
 #include "platform/session.h"
 
 namespace zandrel::gui {

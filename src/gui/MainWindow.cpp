@@ -18,8 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
 #include "gui/ActionIcons.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
@@ -129,8 +129,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
 MainWindow::~MainWindow() {
     saveSettings();
     // The manager may outlive the window; its callbacks must not reach a destroyed one.
-    manager_->on_task_added = nullptr;
-    manager_->on_task_removed = nullptr;
+    manager_->set_task_callbacks(nullptr, nullptr);
 }
 
 void MainWindow::setupCategoryDock() {

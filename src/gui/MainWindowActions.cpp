@@ -18,8 +18,8 @@
 #include <QSet>
 #include <QUrl>
 
-#include "engine/download_manager.h"
-#include "engine/file_kinds.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/file_kinds.h"
 #include "gui/DialogHelpers.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/MainWindow.h"
@@ -97,13 +97,15 @@ bool isNeverOpened(const QString& suffix) {
 void MainWindow::setupConnections() {
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::onClipboardChanged);
     // These run on engine threads: convert and post, never touch a widget here.
-    manager_->on_task_added = [this](const std::string& id) {
-        QMetaObject::invokeMethod(this, "onTaskAdded", Qt::QueuedConnection, Q_ARG(QString, QString::fromStdString(id)));
-    };
-    manager_->on_task_removed = [this](const std::string& id) {
-        QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
-                                  Q_ARG(QString, QString::fromStdString(id)));
-    };
+    manager_->set_task_callbacks(
+        [this](const std::string& id) {
+            QMetaObject::invokeMethod(this, "onTaskAdded", Qt::QueuedConnection,
+                                      Q_ARG(QString, QString::fromStdString(id)));
+        },
+        [this](const std::string& id) {
+            QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
+                                      Q_ARG(QString, QString::fromStdString(id)));
+        });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
 }
 

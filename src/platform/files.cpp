@@ -5,6 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -31,6 +32,36 @@ CreateResult create_new_file(const std::filesystem::path& path) {
 
 UniqueFd open_for_reading(const std::filesystem::path& path) {
     return UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+SmallFileRead read_small_regular_file(const std::filesystem::path& path, size_t max_size, std::string& out) {
+    out.clear();
+    // Checked before opening, as opening some devices already acts; checked again on the
+    // descriptor, as the name may have changed in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return SmallFileRead::cannot_open;
+    if (!S_ISREG(st.st_mode)) return SmallFileRead::not_regular;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) return SmallFileRead::cannot_open;
+    if (::fstat(fd.get(), &st) != 0) return SmallFileRead::cannot_open;
+    if (!S_ISREG(st.st_mode)) return SmallFileRead::not_regular;
+    if (static_cast<uint64_t>(st.st_size) > max_size) return SmallFileRead::too_large;
+    // Read to its end, not to the size seen: the file may have grown since.
+    out.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (got > max_size) return SmallFileRead::too_large;
+            out.resize(std::min(out.size() * 2, max_size + 1));
+        }
+        const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return SmallFileRead::cannot_open;
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    return SmallFileRead::read;
 }
 
 bool write_all(int fd, std::string_view data) {

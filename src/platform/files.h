@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/unique_fd.h"
@@ -21,6 +22,12 @@ CreateResult create_new_file(const std::filesystem::path& path);
 
 // Opens a file for reading. Empty on failure.
 UniqueFd open_for_reading(const std::filesystem::path& path);
+
+enum class SmallFileRead { read, cannot_open, not_regular, too_large };
+// Reads a whole regular file of at most `max_size` bytes into `out`. Opens nothing else, since
+// a FIFO would block and a device may never end: a link counts only when it leads to a regular
+// file.
+SmallFileRead read_small_regular_file(const std::filesystem::path& path, size_t max_size, std::string& out);
 
 // Writes all of `data` at the descriptor's current position; false when any write fails.
 bool write_all(int fd, std::string_view data);

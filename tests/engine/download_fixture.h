@@ -7,12 +7,14 @@
 #include <thread>
 #include <string>
 
-#include "engine/download_task.h"
-#include "engine/logger.h"
-#include "engine/network_config.h"
+#include <fmt/format.h>
+
+#include "engine/downloads/download_task.h"
+#include "engine/util/logger.h"
+#include "engine/http/network_config.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
-#include "task_watcher.h"
+#include "engine/task_watcher.h"
 
 namespace zandrel::test {
 
@@ -29,6 +31,9 @@ bool eventually(Predicate done, std::chrono::seconds timeout = std::chrono::seco
 
 inline constexpr int64_t KiB = 1024;
 inline constexpr int64_t MiB = 1024 * KiB;
+
+// A download id of the form the manager gives, distinct for each `n`.
+inline std::string test_id(uint64_t n) { return fmt::format("00000000-0000-4000-8000-{:012x}", n); }
 
 // A test HTTP server, a private folder and fast retries; the engine's process-wide settings go
 // back to their defaults afterwards.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/download_task.h"
+#include "engine/downloads/download_task.h"
 
 namespace zandrel::test {
 

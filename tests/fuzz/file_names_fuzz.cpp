@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file_names.h"
-#include "engine/text_utils.h"
+#include "engine/util/file_names.h"
+#include "engine/util/text_utils.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_utils.h"
+#include "engine/util/text_utils.h"
 
 namespace {
 

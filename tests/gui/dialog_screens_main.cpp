@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
-#include "engine/queue_manager.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
+#include "engine/store/queue_manager.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"

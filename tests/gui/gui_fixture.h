@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
-#include "engine/network_config.h"
-#include "engine/queue_manager.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
+#include "engine/http/network_config.h"
+#include "engine/store/queue_manager.h"
 #include "gui/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"

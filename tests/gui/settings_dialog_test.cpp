@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/network_config.h"
-#include "engine/rate_limiter.h"
+#include "engine/http/network_config.h"
+#include "engine/http/rate_limiter.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 #include "gui_fixture.h"

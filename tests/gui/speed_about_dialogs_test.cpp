@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/rate_limiter.h"
+#include "engine/http/rate_limiter.h"
 #include "gui/EngineSettings.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"

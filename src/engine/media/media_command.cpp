@@ -6,9 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/network_config.h"
-#include "engine/rate_limiter.h"
-#include "engine/text_utils.h"
+#include "engine/http/network_config.h"
+#include "engine/http/rate_limiter.h"
+#include "engine/util/text_utils.h"
 #include "platform/files.h"
 #include "platform/process_paths.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/download_info.h"
+#include "engine/record/download_info.h"
 #include "engine/media/media_tools.h"
 
 namespace zandrel::engine {

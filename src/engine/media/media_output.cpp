@@ -9,9 +9,9 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/download_task.h"
-#include "engine/logger.h"
-#include "engine/text_utils.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/logger.h"
+#include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
 

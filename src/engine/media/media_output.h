@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/clock.h"
+#include "engine/util/clock.h"
 
 namespace zandrel::engine {
 

@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "core/error_codes.h"
-#include "engine/clock.h"
-#include "engine/download_task.h"
-#include "engine/logger.h"
+#include "engine/util/clock.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/logger.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_output.h"
-#include "engine/text_utils.h"
+#include "engine/util/text_utils.h"
 #include "platform/child_process.h"
 #include "platform/files.h"
 

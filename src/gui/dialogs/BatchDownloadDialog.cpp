@@ -14,8 +14,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
 #include "gui/DialogHelpers.h"
 
 namespace zandrel::gui {

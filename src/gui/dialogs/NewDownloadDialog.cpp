@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "engine/download_manager.h"
+#include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
 #include "gui/Languages.h"
 

@@ -23,8 +23,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/download_manager.h"
-#include "engine/logger.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 

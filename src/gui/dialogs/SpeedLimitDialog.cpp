@@ -12,7 +12,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "engine/download_manager.h"
+#include "engine/downloads/download_manager.h"
 #include "gui/EngineSettings.h"
 
 namespace zandrel::gui {

@@ -1,0 +1,127 @@
+// After the transfer: web-page check, extension repair, the image hook and the mark of the web.
+#include <system_error>
+
+#include "core/error_codes.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/file_kinds.h"
+#include "engine/util/file_names.h"
+#include "engine/util/text_utils.h"
+#include "platform/files.h"
+
+namespace zandrel::engine {
+
+namespace {
+
+struct SharedImageProcessor {
+    std::mutex mutex;
+    ImageProcessor processor;
+};
+
+SharedImageProcessor& shared_processor() {
+    static SharedImageProcessor shared;
+    return shared;
+}
+
+constexpr size_t head_size = 512;
+
+bool accepted_pair(std::string_view sniffed, std::string_view ext) {
+    static constexpr std::pair<std::string_view, std::string_view> pairs[] = {
+        {".jpg", ".jpeg"}, {".jpg", ".jfif"}, {".tiff", ".tif"}, {".webm", ".mkv"},
+        {".mp4", ".m4a"},  {".mp4", ".mov"},  {".mp4", ".m4v"},
+    };
+    for (auto [s, e] : pairs) {
+        if (s == sniffed && e == ext) return true;
+    }
+    return false;
+}
+
+std::string without_line_breaks(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '\r' && c != '\n') out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+void set_image_processor(ImageProcessor processor) {
+    auto& shared = shared_processor();
+    std::lock_guard lock(shared.mutex);
+    shared.processor = std::move(processor);
+}
+
+ImageProcessor image_processor() {
+    auto& shared = shared_processor();
+    std::lock_guard lock(shared.mutex);
+    return shared.processor;
+}
+
+core::Result<> DownloadTask::fail_permanently(int32_t code, std::string_view message) {
+    auto_retry_allowed = false;
+    {
+        std::lock_guard lock(segment_mutex);
+        info.segments.clear();
+    }
+    return core::make_error(code, message);
+}
+
+core::Result<> DownloadTask::post_process() {
+    const std::filesystem::path file = path_from_utf8(info.output_path);
+    std::string head(head_size, '\0');
+    {
+        platform::UniqueFd in = platform::open_for_reading(file);
+        const int64_t got = in ? platform::read_head(in.get(), head.data(), head.size()) : -1;
+        if (got < 0) return fail_permanently(core::code::cannot_read, core::msg::cannot_read_finished_file);
+        head.resize(static_cast<size_t>(got));
+    }
+    const std::string ext = to_lower(file.extension().string());
+    const bool wants_image = !info.image_format.empty() || info.remove_background;
+
+    if ((wants_image || is_image_extension(ext) || is_media_extension(ext)) && looks_like_html(head)) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return fail_permanently(core::code::transfer_failed, core::msg::web_page_instead_of_file);
+    }
+
+    const std::string sniffed = sniff_extension(head);
+    if (!sniffed.empty() && sniffed != ext && !accepted_pair(sniffed, ext)) {
+        std::filesystem::path renamed = file;
+        renamed.replace_extension(sniffed);
+        renamed = unique_path(renamed);
+        std::error_code ec;
+        std::filesystem::rename(file, renamed, ec);
+        if (ec) return fail_permanently(core::code::cannot_write, core::msg::cannot_rename_finished_file);
+        std::lock_guard lock(run_mutex);
+        info.output_path = to_utf8(renamed);
+        info.suggested_filename = to_utf8(renamed.filename());
+    }
+
+    if (!wants_image) return {};
+
+    const ImageProcessor hook = image_processor();
+    if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
+    set_text(&DownloadInfo::error_message, "Görsel işleniyor");
+    if (on_progress) on_progress();
+    auto converted = hook(info.output_path, info.image_format, info.remove_background);
+    if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
+    const std::filesystem::path result = path_from_utf8(*converted);
+    {
+        std::lock_guard lock(run_mutex);
+        info.output_path = *converted;
+        info.suggested_filename = to_utf8(result.filename());
+    }
+    info.total_size = platform::regular_file_size(result);
+    info.downloaded = info.total_size.load();
+    if (on_progress) on_progress();
+    return {};
+}
+
+void DownloadTask::write_zone_identifier() {
+    // Linux keeps a download's origin in extended attributes; a file system without them
+    // simply gets none, as the mark is advisory.
+    platform::set_origin_attributes(path_from_utf8(info.output_path), without_line_breaks(info.url),
+                                    without_line_breaks(info.referer));
+}
+
+}  // namespace zandrel::engine

@@ -1,0 +1,96 @@
+// The manager's side of the list files: saving a task and restoring the list at start-up.
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "core/error_codes.h"
+#include "engine/downloads/download_manager.h"
+#include "engine/downloads/list_files.h"
+#include "engine/util/logger.h"
+#include "engine/util/text_utils.h"
+
+namespace zandrel::engine {
+
+DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task) {
+    DownloadInfo info = task.info_copy();
+    std::vector<SegmentSnapshot> segments;
+    segments.reserve(info.segments.size());
+    for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
+    std::string text = list_file_text(info, segments, task.media_files());
+    return ListCopy{std::move(info.id), lists_.ticket(), std::move(text)};
+}
+
+core::Result<> DownloadManager::write_list(const ListCopy& copy) {
+    auto written = lists_.write(copy.id, copy.ticket, copy.text);
+    if (!written) ZLOG_ERR("Cannot save download {} in its list file: {}", copy.id, written.error().to_string());
+    return written;
+}
+
+void DownloadManager::write_list(const std::vector<ListCopy>& copies) {
+    for (const ListCopy& copy : copies) (void)write_list(copy);
+}
+
+core::Result<> DownloadManager::save_task(const DownloadTask& task) {
+    if (list_dir().empty()) return {};
+    ListCopy copy;
+    {
+        std::lock_guard lock(mutex_);
+        copy = copy_for_list_locked(task);
+    }
+    return write_list(copy);
+}
+
+void DownloadManager::save_task_by_id(const std::string& id) {
+    if (list_dir().empty()) return;
+    std::vector<ListCopy> copy;
+    {
+        std::lock_guard lock(mutex_);
+        if (const TaskPtr task = find_locked(id)) copy.push_back(copy_for_list_locked(*task));
+    }
+    write_list(copy);
+}
+
+void DownloadManager::restore() {
+    const auto dir = list_dir();
+    if (dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_ / "queue", ec);
+
+    std::vector<ListEntry> entries;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        auto entry = read_list_file(to_utf8(it->path()));
+        if (!entry) {
+            ZLOG_WRN("Skipped a damaged list entry: {} ({})", entry.error().to_string(), to_utf8(it->path().filename()));
+            continue;
+        }
+        const DownloadState saved = entry->info.state;
+        if (is_active(saved)) {
+            entry->info.state = DownloadState::Paused;
+        } else if (saved == DownloadState::Queued) {
+            entry->info.state = DownloadState::Pending;
+        }
+        entries.push_back(std::move(*entry));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ListEntry& a, const ListEntry& b) { return a.info.created_at < b.info.created_at; });
+
+    const size_t read = entries.size();
+    for (auto& entry : entries) {
+        auto added = add_task(std::move(entry.info), false);
+        if (!added) continue;
+        // The add wrote the file before the task knew its media files: write it once more so
+        // that a second restart still knows what to clean up.
+        if (entry.media_files.empty()) continue;
+        if (const TaskPtr task = get_task(*added)) {
+            task->set_media_files(entry.media_files);
+            save_task_by_id(*added);
+        }
+    }
+    ZLOG_INF("Restored {} downloads", read);
+    std::lock_guard lock(mutex_);
+    ensure_worker_locked();
+}
+
+}  // namespace zandrel::engine

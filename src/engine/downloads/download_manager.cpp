@@ -1,0 +1,229 @@
+#include "engine/downloads/download_manager.h"
+
+#include <algorithm>
+
+#include "core/error_codes.h"
+#include "engine/util/clock.h"
+#include "engine/util/logger.h"
+
+namespace zandrel::engine {
+
+namespace {
+core::Result<> task_not_found() { return core::make_error(core::code::invalid_state, core::msg::task_not_found); }
+}  // namespace
+
+DownloadManager::DownloadManager(std::filesystem::path data_dir)
+    : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
+
+DownloadManager::~DownloadManager() {
+    stopping_ = true;
+    queue_running = false;
+    {
+        std::lock_guard lock(wake_mutex_);
+        wake_.notify_all();
+    }
+    if (worker_.joinable()) worker_.join();
+    // Tasks die outside the lock: their destruction joins threads whose last callbacks lock it.
+    std::map<std::string, TaskPtr, std::less<>> doomed;
+    {
+        std::lock_guard lock(mutex_);
+        doomed.swap(tasks_);
+        order_.clear();
+    }
+    doomed.clear();
+}
+
+std::filesystem::path DownloadManager::list_dir() const { return data_dir_.empty() ? data_dir_ : data_dir_ / "list"; }
+
+DownloadManager::TaskPtr DownloadManager::find_locked(std::string_view id) const {
+    auto it = tasks_.find(id);
+    return it == tasks_.end() ? nullptr : it->second;
+}
+
+void DownloadManager::install_callbacks(DownloadTask& task, const std::string& id) {
+    task.on_progress = [this] { update_stats(); };
+    task.on_state = [this, id](DownloadState state, const std::string&) {
+        update_stats();
+        if (is_final(state)) save_task_by_id(id);
+    };
+    task.on_complete = [this](const core::Result<>&) { update_stats(); };
+    task.on_finished = [this, id] { save_task_by_id(id); };
+}
+
+core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
+
+void DownloadManager::set_task_callbacks(TaskCallback added, TaskCallback removed) {
+    std::lock_guard lock(mutex_);
+    on_task_added_ = std::move(added);
+    on_task_removed_ = std::move(removed);
+}
+
+core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log) {
+    std::vector<ListCopy> copy;
+    std::string id;
+    {
+        std::lock_guard lock(mutex_);
+        if (info.id.empty()) info.id = make_download_id();
+        // The id names the list file: one the program would not give could name any path.
+        if (!is_download_id(info.id)) return core::make_error(core::code::invalid_state, core::msg::invalid_task_id);
+        if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
+        if (info.created_at == 0) info.created_at = now_ticks();
+        id = info.id;
+        auto task = std::make_shared<DownloadTask>(std::move(info));
+        install_callbacks(*task, id);
+        tasks_.emplace(id, task);
+        order_.push_back(id);
+        stats.task_count.fetch_add(1);
+        if (log) ZLOG_INF("Added download: {} ({})", id, task->info.url);
+        if (on_task_added_) on_task_added_(id);
+        if (!list_dir().empty()) copy.push_back(copy_for_list_locked(*task));
+        if (queue_running) process_queue();
+    }
+    write_list(copy);
+    return id;
+}
+
+core::Result<> DownloadManager::cancel_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    TaskPtr task = find_locked(id);
+    if (!task) return task_not_found();
+    return task->cancel();
+}
+
+core::Result<> DownloadManager::pause_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    TaskPtr task = find_locked(id);
+    if (!task) return task_not_found();
+    return task->pause();
+}
+
+core::Result<> DownloadManager::run_after_join(std::string_view id, Operation operation, bool queue_pass) {
+    TaskPtr task;
+    {
+        std::lock_guard lock(mutex_);
+        task = find_locked(id);
+        if (!task) return task_not_found();
+    }
+    for (;;) {
+        task->join_thread();
+        std::lock_guard lock(mutex_);
+        // It may have been removed meanwhile; then it is gone for the caller too.
+        if (find_locked(id) != task) return task_not_found();
+        // Another thread may have started and stopped a new run since the join: a start now would
+        // wait for that run's last callback under this lock. Join that one too.
+        if (!is_active(task->state()) && !task->thread_done()) continue;
+        auto result = (task.get()->*operation)();
+        if (result && queue_pass) process_queue();
+        return result;
+    }
+}
+
+core::Result<> DownloadManager::resume_task(std::string_view id) {
+    return run_after_join(id, &DownloadTask::resume, false);
+}
+
+core::Result<> DownloadManager::retry_task(std::string_view id) {
+    return run_after_join(id, &DownloadTask::restart, false);
+}
+
+core::Result<> DownloadManager::start_task(std::string_view id) {
+    {
+        // An active task is not touched, not even joined.
+        std::lock_guard lock(mutex_);
+        TaskPtr task = find_locked(id);
+        if (!task) return task_not_found();
+        if (is_active(task->state())) return {};
+    }
+    return run_after_join(id, &DownloadTask::start, true);
+}
+
+DownloadManager::TaskPtr DownloadManager::remove_locked(std::string_view id, core::Result<>& result) {
+    TaskPtr task = find_locked(id);
+    if (!task) {
+        result = task_not_found();
+        return nullptr;
+    }
+    const DownloadState state = task->state();
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) (void)task->cancel();
+    const std::string key(id);
+    tasks_.erase(tasks_.find(id));
+    order_.erase(std::find(order_.begin(), order_.end(), key));
+    stats.task_count.fetch_sub(1);
+    if (on_task_removed_) on_task_removed_(key);
+    result = {};
+    return task;
+}
+
+core::Result<> DownloadManager::remove_task(std::string_view id) {
+    core::Result<> result;
+    TaskPtr kept;
+    uint64_t ticket = 0;
+    {
+        std::lock_guard lock(mutex_);
+        kept = remove_locked(id, result);
+        // After every copy of the task: none of them can bring its file back.
+        ticket = lists_.ticket();
+    }
+    if (kept && !list_dir().empty()) lists_.remove(std::string(id), ticket);
+    kept.reset();  // may join the task's thread: never under the lock
+    return result;
+}
+
+core::Result<> DownloadManager::clear_completed() {
+    for (const auto& task : tasks_in_state(DownloadState::Completed)) (void)remove_task(task->id());
+    return {};
+}
+
+core::Result<> DownloadManager::clear_failed() {
+    std::vector<std::string> ids;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, task] : tasks_) {
+            const DownloadState s = task->state();
+            if (s == DownloadState::Failed || s == DownloadState::Cancelled) ids.push_back(id);
+        }
+    }
+    for (const auto& id : ids) (void)remove_task(id);
+    return {};
+}
+
+core::Result<> DownloadManager::pause_all() {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, task] : tasks_) {
+        if (task->state() == DownloadState::Downloading) (void)task->pause();
+    }
+    return {};
+}
+
+core::Result<> DownloadManager::resume_all() {
+    std::vector<std::string> ids;
+    for (const auto& task : tasks_in_state(DownloadState::Paused)) ids.push_back(task->id());
+    for (const auto& id : ids) (void)resume_task(id);
+    return {};
+}
+
+std::vector<std::shared_ptr<DownloadTask>> DownloadManager::list_tasks() const {
+    std::lock_guard lock(mutex_);
+    std::vector<TaskPtr> out;
+    out.reserve(order_.size());
+    for (const auto& id : order_) {
+        if (auto task = find_locked(id)) out.push_back(std::move(task));
+    }
+    return out;
+}
+
+std::shared_ptr<DownloadTask> DownloadManager::get_task(std::string_view id) const {
+    std::lock_guard lock(mutex_);
+    return find_locked(id);
+}
+
+std::vector<std::shared_ptr<DownloadTask>> DownloadManager::tasks_in_state(DownloadState state) const {
+    std::lock_guard lock(mutex_);
+    std::vector<TaskPtr> out;
+    for (const auto& [id, task] : tasks_) {
+        if (task->state() == state) out.push_back(task);
+    }
+    return out;
+}
+
+}  // namespace zandrel::engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/error.h"
+#include "engine/record/download_info.h"
+#include "engine/downloads/download_task.h"
+#include "engine/downloads/list_files.h"
+
+namespace zandrel::engine {
+
+// Owns every download of the program, keyed by id, with the queue, the worker thread and the
+// list files through which downloads survive a restart.
+//
+// Locking: one recursive mutex guards the table and may be re-entered by the manager's own nested
+// calls and by task callbacks. Order is manager before task. No task thread is ever joined while
+// the mutex is held: starts that may have to wait for a previous run join it first with the mutex
+// released, and removed tasks are destroyed after it is released. List files are copied under the
+// mutex and written after it is released.
+class DownloadManager {
+public:
+    // Written with atomic stores, read without the lock.
+    struct GlobalStats {
+        std::atomic<int32_t> active{0};  // tasks in Downloading
+        std::atomic<int32_t> task_count{0};
+        std::atomic<int64_t> downloaded_total{0};
+        std::atomic<int64_t> speed_total{0};  // of the Downloading tasks
+    };
+
+    // `data_dir` is the program's data folder; empty keeps every download in memory only.
+    explicit DownloadManager(std::filesystem::path data_dir);
+    ~DownloadManager();
+    DownloadManager(const DownloadManager&) = delete;
+    DownloadManager& operator=(const DownloadManager&) = delete;
+
+    core::Result<std::string> add_download(const DownloadInfo& info);
+    core::Result<std::string> add_task(DownloadInfo info, bool log);
+    core::Result<> cancel_task(std::string_view id);
+    core::Result<> pause_task(std::string_view id);
+    core::Result<> resume_task(std::string_view id);
+    core::Result<> retry_task(std::string_view id);
+    core::Result<> start_task(std::string_view id);
+    core::Result<> queue_task(std::string_view id);
+    core::Result<> remove_task(std::string_view id);
+    core::Result<> clear_completed();
+    core::Result<> clear_failed();
+    core::Result<> pause_all();
+    core::Result<> resume_all();
+    core::Result<> start_queue();
+    core::Result<> stop_queue();
+
+    std::vector<std::shared_ptr<DownloadTask>> list_tasks() const;  // in the order of adding
+    std::shared_ptr<DownloadTask> get_task(std::string_view id) const;
+    std::vector<std::shared_ptr<DownloadTask>> tasks_in_state(DownloadState state) const;  // in id order
+
+    using TaskCallback = std::function<void(const std::string&)>;
+    // Installs or, with empty functions, clears the notifications of added and removed tasks. They
+    // run under the manager's lock, so once this returns the old ones run no more.
+    void set_task_callbacks(TaskCallback added, TaskCallback removed);
+
+    void restore();   // start-up: reads the list folder back
+    void shutdown();  // quit: stops every task and saves every download
+
+    std::filesystem::path list_dir() const;
+    // Copies the task's record and writes its list file; a failure is also logged.
+    core::Result<> save_task(const DownloadTask& task);
+    void save_task_by_id(const std::string& id);
+    void update_stats();
+    void process_queue();
+
+    GlobalStats stats;
+    std::atomic<int64_t> global_speed_limit{0};
+    std::atomic<int32_t> max_concurrent{4};
+    std::atomic<bool> queue_running{false};
+
+private:
+    using TaskPtr = std::shared_ptr<DownloadTask>;
+    using Operation = core::Result<> (DownloadTask::*)();
+
+    // A task's list-file text, copied under the lock and written after it is released, so that
+    // no caller waits for the disk.
+    struct ListCopy {
+        std::string id;
+        uint64_t ticket = 0;
+        std::string text;
+    };
+    ListCopy copy_for_list_locked(const DownloadTask& task);
+    void write_list(const std::vector<ListCopy>& copies);
+    core::Result<> write_list(const ListCopy& copy);
+
+    TaskPtr find_locked(std::string_view id) const;
+    // Joins the task's ended run with the lock released, then runs `operation` under the lock.
+    core::Result<> run_after_join(std::string_view id, Operation operation, bool queue_pass);
+    TaskPtr remove_locked(std::string_view id, core::Result<>& result);
+    void install_callbacks(DownloadTask& task, const std::string& id);
+    void ensure_worker_locked();
+    void worker_loop();
+
+    mutable std::recursive_mutex mutex_;
+    std::map<std::string, TaskPtr, std::less<>> tasks_;
+    std::vector<std::string> order_;
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
+    bool worker_started_ = false;
+    std::mutex wake_mutex_;
+    std::condition_variable wake_;
+    std::filesystem::path data_dir_;
+    ListFolder lists_;
+    TaskCallback on_task_added_;
+    TaskCallback on_task_removed_;
+};
+
+}  // namespace zandrel::engine

@@ -1,0 +1,163 @@
+// HTTP requests of a download: the common handle options and the probe.
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "core/error_codes.h"
+#include "engine/downloads/download_task.h"
+#include "engine/util/file_kinds.h"
+#include "engine/util/file_names.h"
+#include "engine/http/network_config.h"
+#include "engine/util/text_utils.h"
+
+namespace zandrel::engine {
+
+namespace {
+
+constexpr const char* default_user_agent = "Zandrel/1.0";
+
+int transfer_abort_check(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const DownloadTask*>(data)->stop_requested.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+size_t discard_body(char*, size_t, size_t, void*) { return 0; }
+
+}  // namespace
+
+int64_t content_range_total(std::string_view value) {
+    const size_t slash = value.rfind('/');
+    if (slash == std::string_view::npos || slash + 1 >= value.size() || value[slash + 1] == '*') return -1;
+    const std::string digits = trim(value.substr(slash + 1));
+    int64_t total = -1;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), total);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return -1;
+    return total;
+}
+
+std::string if_range_validator(const DownloadInfo& info) {
+    // If-Range takes only a strong validator: a weak ETag would make every answer the whole file.
+    if (!info.etag.empty() && !info.etag.starts_with("W/")) return info.etag;
+    return info.last_modified;
+}
+
+std::string header_safe(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r' && c != '\n' && c != '\0') out.push_back(c);
+    }
+    return out;
+}
+
+std::string response_header(CURL* handle, const char* name) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(handle, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK || header == nullptr ||
+        header->value == nullptr)
+        return {};
+    return header->value;
+}
+
+CurlHandle DownloadTask::make_curl_handle() const {
+    CurlHandle handle(curl_easy_init());
+    if (!handle) return handle;
+    CURL* h = handle.get();
+    const NetworkConfig config = network_config();
+    const std::string& url = effective_url.empty() ? info.url : effective_url;
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(config.connect_timeout));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config.read_timeout));
+    // The proxy is whatever the settings pushed in; an empty one also keeps libcurl from
+    // picking one up from the environment behind the user's back.
+    curl_easy_setopt(h, CURLOPT_PROXY, config.proxy.c_str());
+    if (!config.proxy.empty() && !config.proxy_user.empty()) {
+        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, config.proxy_user.c_str());
+        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, config.proxy_password.c_str());
+    }
+    // libcurl copies string options, so the temporaries below may go.
+    const std::string agent = header_safe(info.user_agent);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.empty() ? default_user_agent : agent.c_str());
+    if (!info.referer.empty()) curl_easy_setopt(h, CURLOPT_REFERER, header_safe(info.referer).c_str());
+    if (!info.cookies.empty()) curl_easy_setopt(h, CURLOPT_COOKIE, header_safe(info.cookies).c_str());
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, transfer_abort_check);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    return handle;
+}
+
+// The Authorization header of the record, or none when it has no value.
+CurlHeaders authorization_headers(const DownloadInfo& info) {
+    if (info.auth.empty()) return CurlHeaders();
+    return CurlHeaders(curl_slist_append(nullptr, ("Authorization: " + header_safe(info.auth)).c_str()));
+}
+
+core::Result<> DownloadTask::read_file_info() {
+    CurlHandle handle = make_curl_handle();
+    if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
+    CURL* h = handle.get();
+    CurlHeaders headers = authorization_headers(info);
+    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_body);
+
+    CURLcode rc = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (rc == CURLE_HTTP_RETURNED_ERROR) {
+        curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
+        rc = curl_easy_perform(h);
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        if (rc == CURLE_HTTP_RETURNED_ERROR) {
+            return core::make_error(core::code::server_unreachable, fmt::format(fmt::runtime(core::msg::http_status_format), status),
+                                    core::detail_name::read_file_info);
+        }
+    }
+    if (rc != CURLE_OK && rc != CURLE_WRITE_ERROR) {
+        return core::make_error(core::code::server_unreachable, curl_easy_strerror(rc), core::detail_name::read_file_info);
+    }
+
+    char* effective = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr) {
+        effective_url = effective;
+    }
+    const bool ranged = status == 206;
+    int64_t total = -1;
+    if (ranged) {
+        total = content_range_total(response_header(h, "Content-Range"));
+    } else {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) total = length;
+    }
+    info.total_size = total;
+    info.supports_range = ranged && total > 0;
+
+    std::string name = info.suggested_filename.empty()
+                           ? filename_from_response(h, effective_url.empty() ? info.url : effective_url)
+                           : sanitize_filename(info.suggested_filename);
+    {
+        std::lock_guard lock(run_mutex);
+        info.etag = response_header(h, "ETag");
+        info.last_modified = response_header(h, "Last-Modified");
+        info.content_type = response_header(h, "Content-Type");
+    }
+    detected_filename = fix_extension_from_content_type(name, info.content_type);
+    return {};
+}
+
+core::Result<DownloadInfo> probe_file_info(DownloadInfo record) {
+    ensure_curl_global_init();
+    DownloadTask task(std::move(record));
+    if (auto probed = task.read_file_info(); !probed) return std::unexpected(probed.error());
+    DownloadInfo result = task.info_copy();
+    result.suggested_filename = task.detected_filename;
+    return result;
+}
+
+}  // namespace zandrel::engine

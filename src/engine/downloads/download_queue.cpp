@@ -1,0 +1,123 @@
+// The queue, the worker's one-second tick, the statistics pass and the orderly end at quit.
+#include <chrono>
+#include <vector>
+
+#include "core/error_codes.h"
+#include "engine/downloads/download_manager.h"
+
+namespace zandrel::engine {
+
+void DownloadManager::update_stats() {
+    std::lock_guard lock(mutex_);
+    int32_t active = 0;
+    int64_t speed = 0;
+    int64_t bytes = 0;
+    for (const auto& [id, task] : tasks_) {
+        if (task->state() == DownloadState::Downloading) {
+            ++active;
+            speed += task->speed();
+        }
+        bytes += task->info.downloaded.load(std::memory_order_relaxed);
+    }
+    stats.active.store(active);
+    stats.speed_total.store(speed);
+    stats.downloaded_total.store(bytes);
+}
+
+void DownloadManager::process_queue() {
+    std::lock_guard lock(mutex_);
+    const int32_t limit = max_concurrent.load();
+    int32_t count = 0;
+    for (const auto& [id, task] : tasks_) {
+        if (is_active(task->state())) ++count;
+    }
+    const bool running = queue_running.load();
+    for (const auto& id : order_) {
+        if (count >= limit) break;
+        const TaskPtr task = find_locked(id);
+        if (!task) continue;
+        const DownloadState state = task->state();
+        if (state != DownloadState::Queued && !(state == DownloadState::Pending && running)) continue;
+        // A run that is still ending would make start() wait under this lock; the next pass takes it.
+        if (!task->thread_done()) continue;
+        (void)task->start();
+        ++count;
+    }
+}
+
+void DownloadManager::ensure_worker_locked() {
+    if (worker_started_) return;
+    worker_started_ = true;
+    worker_ = std::thread([this] { worker_loop(); });
+}
+
+core::Result<> DownloadManager::queue_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    const TaskPtr task = find_locked(id);
+    if (!task) return core::make_error(core::code::invalid_state, core::msg::task_not_found);
+    if (task->state() != DownloadState::Pending) return {};
+    task->info.state = DownloadState::Queued;
+    ensure_worker_locked();
+    process_queue();
+    return {};
+}
+
+core::Result<> DownloadManager::start_queue() {
+    std::lock_guard lock(mutex_);
+    queue_running = true;
+    process_queue();
+    ensure_worker_locked();
+    return {};
+}
+
+core::Result<> DownloadManager::stop_queue() {
+    std::lock_guard lock(mutex_);
+    queue_running = false;
+    for (const auto& [id, task] : tasks_) {
+        const DownloadState state = task->state();
+        if (state == DownloadState::Downloading) {
+            (void)task->pause();
+        } else if (state == DownloadState::Queued) {
+            task->info.state = DownloadState::Pending;
+        }
+    }
+    return {};
+}
+
+void DownloadManager::worker_loop() {
+    for (uint64_t tick = 1;; ++tick) {
+        if (stopping_) return;
+        update_stats();
+        process_queue();
+        if (tick % 10 == 0 && !list_dir().empty()) {
+            std::vector<ListCopy> copies;
+            {
+                std::lock_guard lock(mutex_);
+                for (const auto& [id, task] : tasks_) {
+                    if (task->state() == DownloadState::Downloading) copies.push_back(copy_for_list_locked(*task));
+                }
+            }
+            write_list(copies);
+        }
+        std::unique_lock lock(wake_mutex_);
+        wake_.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::seconds(1),
+                         [this] { return stopping_.load(); });
+    }
+}
+
+void DownloadManager::shutdown() {
+    queue_running = false;
+    for (const auto& task : list_tasks()) {
+        if (task->state() == DownloadState::Queued) task->info.state = DownloadState::Pending;
+        task->stop();
+    }
+    if (list_dir().empty()) return;
+    std::vector<ListCopy> copies;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, task] : tasks_) copies.push_back(copy_for_list_locked(*task));
+    }
+    write_list(copies);
+}
+
+}  // namespace zandrel::engine

@@ -1,0 +1,279 @@
+#include "engine/downloads/download_task.h"
+
+#include <chrono>
+#include <system_error>
+
+#include "core/error_codes.h"
+#include "engine/util/clock.h"
+#include "engine/util/logger.h"
+#include "engine/media/media_run.h"
+#include "engine/http/network_config.h"
+#include "engine/util/text_utils.h"
+#include "platform/files.h"
+
+namespace zandrel::engine {
+
+DownloadTask::DownloadTask(DownloadInfo record) : info(std::move(record)) {}
+
+DownloadTask::~DownloadTask() {
+    stop_requested = true;
+    join_thread();
+}
+
+core::Result<> DownloadTask::start() {
+    std::lock_guard thread_lock(thread_mutex_);
+    const DownloadState current = info.state;
+    // A finished download keeps its file; downloading it again is a new download.
+    if (is_active(current) || current == DownloadState::Completed) return {};
+    if (thread_.joinable()) thread_.join();
+    constexpr std::string_view starting = "Starting download";
+    {
+        std::lock_guard lock(run_mutex);
+        running_ = true;
+        cancel_requested_ = false;
+        stop_requested = false;
+        paused = false;
+        publish_state(DownloadState::Connecting, starting);
+        if (info.id.empty()) info.id = make_download_id();
+        if (info.created_at == 0) info.created_at = now_ticks();
+    }
+    announce_state(DownloadState::Connecting, starting);
+    thread_done_ = false;
+    thread_ = std::thread([this] { thread_main(); });
+    return {};
+}
+
+core::Result<> DownloadTask::pause() {
+    constexpr std::string_view message = "Paused by user";
+    {
+        std::lock_guard lock(run_mutex);
+        if (info.state != DownloadState::Downloading) {
+            return core::make_error(core::code::invalid_state, core::msg::not_downloading);
+        }
+        paused = true;
+        stop_requested = true;
+        publish_state(DownloadState::Paused, message);
+    }
+    announce_state(DownloadState::Paused, message);
+    return {};
+}
+
+core::Result<> DownloadTask::resume() {
+    if (info.state != DownloadState::Paused) return core::make_error(core::code::invalid_state, core::msg::not_paused);
+    return start();
+}
+
+core::Result<> DownloadTask::cancel() {
+    constexpr std::string_view message = "Cancelled by user";
+    {
+        std::lock_guard lock(run_mutex);
+        stop_requested = true;
+        if (info.state != DownloadState::Completed) {
+            cancel_requested_ = true;
+            if (!running_) remove_partial_files();
+        }
+        publish_state(DownloadState::Cancelled, message);
+    }
+    announce_state(DownloadState::Cancelled, message);
+    if (on_complete) on_complete(core::make_error(core::code::cancelled, core::msg::cancelled));
+    return {};
+}
+
+core::Result<> DownloadTask::restart() {
+    info.retry_count = 0;
+    set_text(&DownloadInfo::error_message, {});
+    auto_retry_allowed = true;
+    return start();
+}
+
+void DownloadTask::stop() {
+    constexpr std::string_view message = "Paused";
+    bool pause_now = false;
+    {
+        std::lock_guard lock(run_mutex);
+        if (is_active(info.state)) {
+            paused = true;
+            stop_requested = true;
+            pause_now = true;
+            publish_state(DownloadState::Paused, message);
+        }
+    }
+    if (pause_now) announce_state(DownloadState::Paused, message);
+    join_thread();
+}
+
+void DownloadTask::join_thread() {
+    std::lock_guard thread_lock(thread_mutex_);
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string DownloadTask::id() const {
+    std::lock_guard lock(run_mutex);
+    return info.id;
+}
+
+void DownloadTask::set_state(DownloadState state, std::string_view message) {
+    {
+        std::lock_guard lock(run_mutex);
+        publish_state(state, message);
+    }
+    announce_state(state, message);
+}
+
+bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (paused || stop_requested) return false;
+        publish_state(state, message);
+    }
+    announce_state(state, message);
+    return true;
+}
+
+void DownloadTask::publish_state(DownloadState state, std::string_view message) {
+    info.state = state;
+    if (!message.empty()) info.error_message = std::string(message);
+}
+
+void DownloadTask::announce_state(DownloadState state, std::string_view message) {
+    const std::string text(message);
+    if (on_state) on_state(state, text);
+    ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
+}
+
+void DownloadTask::set_text(std::string DownloadInfo::*field, std::string value) {
+    std::lock_guard lock(run_mutex);
+    info.*field = std::move(value);
+}
+
+std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
+    std::lock_guard lock(segment_mutex);
+    std::vector<SegmentSnapshot> out;
+    out.reserve(info.segments.size());
+    for (const Segment& s : info.segments) out.push_back(snapshot_of(s));
+    return out;
+}
+
+DownloadInfo DownloadTask::info_copy() const {
+    std::scoped_lock lock(run_mutex, segment_mutex);
+    return info;
+}
+
+DownloadInfo DownloadTask::info_copy_without_segments() const {
+    std::lock_guard lock(run_mutex);
+    return copy_without_segments(info);
+}
+
+std::vector<std::string> DownloadTask::media_files() const {
+    std::lock_guard lock(run_mutex);
+    std::vector<std::string> out;
+    out.reserve(media_paths.size());
+    for (const auto& p : media_paths) out.push_back(to_utf8(p));
+    return out;
+}
+
+void DownloadTask::set_media_files(const std::vector<std::string>& files) {
+    std::lock_guard lock(run_mutex);
+    media_paths.clear();
+    for (const auto& f : files) media_paths.push_back(path_from_utf8(f));
+}
+
+void DownloadTask::thread_main() {
+    run();
+    {
+        std::lock_guard lock(run_mutex);
+        running_ = false;
+        if (cancel_requested_) remove_partial_files();
+    }
+    if (on_finished) on_finished();
+    thread_done_ = true;
+}
+
+bool DownloadTask::wait_for_retry(int64_t seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (stop_requested) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return !stop_requested;
+}
+
+void DownloadTask::run() {
+    ensure_curl_global_init();
+    limiter.set_rate(info.speed_limit);
+    for (;;) {
+        core::Result<> result;
+        const bool media = !info.media_format.empty();
+        if (media) {
+            result = run_media_download(*this);
+        } else {
+            bool unplanned;
+            {
+                std::lock_guard lock(segment_mutex);
+                unplanned = info.segments.empty() || info.temp_path.empty();
+            }
+            if (unplanned) {
+                result = detect_file_info();
+                if (result) result = plan_segments();
+            } else {
+                // A plan is only worth keeping with the temporary file it describes.
+                const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
+                if (size < 0 || (info.supports_range && size != info.total_size)) result = plan_segments();
+            }
+            if (result) result = run_segments();
+            if (result) result = post_process();
+        }
+
+        if (paused || stop_requested) return;
+
+        if (result) {
+            write_zone_identifier();
+            info.completed_at = now_ticks();
+            if (!enter_state(DownloadState::Completed, "Download complete")) return;
+            if (on_complete) on_complete(result);
+            return;
+        }
+
+        const NetworkConfig config = network_config();
+        const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
+        if (!final_failure) {
+            const int32_t count = info.retry_count.fetch_add(1) + 1;
+            if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
+            if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
+            continue;
+        }
+        if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
+        if (on_complete) on_complete(result);
+        return;
+    }
+}
+
+void DownloadTask::remove_partial_files() {
+    std::error_code ec;
+    if (!info.temp_path.empty()) std::filesystem::remove(path_from_utf8(info.temp_path), ec);
+    for (const auto& p : media_paths) {
+        std::filesystem::remove(p, ec);
+        std::filesystem::remove(std::filesystem::path(p.string() + ".part"), ec);
+        std::filesystem::remove(std::filesystem::path(p.string() + ".ytdl"), ec);
+        std::filesystem::path temp = p;
+        if (p.has_extension()) {
+            temp.replace_extension(".temp" + p.extension().string());
+        } else {
+            temp += ".temp";
+        }
+        std::filesystem::remove(temp, ec);
+        const std::string fragment_prefix = p.filename().string() + ".part-Frag";
+        const auto folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+             it.increment(ec)) {
+            if (it->path().filename().string().starts_with(fragment_prefix)) std::filesystem::remove(it->path(), ec);
+        }
+        ec.clear();
+    }
+    media_paths.clear();
+    std::lock_guard lock(segment_mutex);
+    info.segments.clear();
+    info.downloaded = 0;
+}
+
+}  // namespace zandrel::engine

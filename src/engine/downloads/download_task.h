@@ -1,0 +1,141 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/error.h"
+#include "engine/http/curl_handle.h"
+#include "engine/record/download_info.h"
+#include "engine/http/rate_limiter.h"
+
+namespace zandrel::engine {
+
+// The process-wide image hook: (finished file, target image format, remove background) -> new path.
+using ImageProcessor =
+    std::function<core::Result<std::string>(const std::string& path, const std::string& image_format,
+                                            bool remove_background)>;
+void set_image_processor(ImageProcessor processor);
+ImageProcessor image_processor();
+
+// One download at run time: its record, the callbacks its owner follows it by, the flags that
+// stop it, its own rate limiter and its thread.
+//
+// Threads: the task thread changes the record while other threads read it. The record's numbers
+// and flags that change during a run are atomics; its texts and `media_paths` are written under
+// `run_mutex` and read by other threads through info_copy() and media_files(); the segment list
+// is guarded by `segment_mutex`. No callback is called while either mutex is held.
+class DownloadTask {
+public:
+    explicit DownloadTask(DownloadInfo record);
+    ~DownloadTask();  // stops the run and waits for the thread; never call it on the task thread
+    DownloadTask(const DownloadTask&) = delete;
+    DownloadTask& operator=(const DownloadTask&) = delete;
+
+    core::Result<> start();
+    core::Result<> pause();   // only while Downloading
+    core::Result<> resume();  // only while Paused
+    core::Result<> cancel();  // in every state; partial files go
+    core::Result<> restart(); // fresh retry budget, then start
+    void stop();              // shutdown: pause an active run and wait for its thread
+    void join_thread();
+    void set_state(DownloadState state, std::string_view message);
+    // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
+    // asked for, so that the run never overwrites the state that call set. The check and the
+    // new state are one step under run_mutex, as are a control's flags and its state.
+    bool enter_state(DownloadState state, std::string_view message);
+
+    DownloadState state() const { return info.state; }
+    std::string id() const;
+    // True when no task thread is left but, at most, one that only has to be joined: starting
+    // the task then never waits for a callback that is still running.
+    bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
+    int64_t speed() const { return speed_.load(std::memory_order_relaxed); }
+    void set_speed(int64_t bytes_per_second) { speed_.store(bytes_per_second, std::memory_order_relaxed); }
+    int64_t eta_ms() const;
+    std::vector<SegmentSnapshot> segments_snapshot() const;
+    DownloadInfo info_copy() const;
+    DownloadInfo info_copy_without_segments() const;  // cheaper, for lists that show many downloads
+    std::vector<std::string> media_files() const;
+    void set_media_files(const std::vector<std::string>& files);
+
+    // Steps of the run, public so that their rules can be exercised one by one.
+    core::Result<> read_file_info();
+    core::Result<> detect_file_info();
+    core::Result<> plan_segments();
+    core::Result<> run_segments();
+    core::Result<> post_process();
+    void write_zone_identifier();
+    void update_progress();
+    CurlHandle make_curl_handle() const;
+    void remove_partial_files();  // caller holds run_mutex
+
+    // Called by the transfer callbacks.
+    size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
+
+    DownloadInfo info;
+    std::function<void()> on_progress;
+    std::function<void(DownloadState, const std::string&)> on_state;
+    std::function<void(const core::Result<>&)> on_complete;
+    std::function<void()> on_finished;
+
+    std::atomic<bool> stop_requested{false};
+    std::atomic<bool> paused{false};
+    int64_t bytes_at_last_sample = 0;  // task thread only
+    std::string effective_url;         // task thread only
+    std::string detected_filename;     // task thread only
+    std::atomic<bool> auto_retry_allowed{true};
+
+    mutable std::mutex run_mutex;
+    std::vector<std::filesystem::path> media_paths;  // under run_mutex
+    RateLimiter limiter;
+    mutable std::mutex segment_mutex;
+
+private:
+    void thread_main();
+    void run();
+    core::Result<> download_segment(size_t index, int fd);
+    core::Result<> fail_permanently(int32_t code, std::string_view message);
+    void set_text(std::string DownloadInfo::*field, std::string value);
+    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
+    bool wait_for_retry(int64_t seconds);
+
+    std::atomic<int64_t> speed_{0};
+    std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
+    std::atomic<bool> thread_done_{true};
+    bool running_ = false;           // under run_mutex
+    bool cancel_requested_ = false;  // under run_mutex
+    std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap
+    std::thread thread_;
+    std::mutex wake_mutex_;          // wakes the progress loop when the last segment ends
+    std::condition_variable wake_;
+};
+
+// The Authorization header of a record, or none when it carries no value.
+CurlHeaders authorization_headers(const DownloadInfo& info);
+
+// The probe for callers outside the manager: the record filled with what the server says.
+core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
+
+// The response header of the handle's last request, or empty.
+std::string response_header(CURL* handle, const char* name);
+
+// The total of a Content-Range value ("bytes a-b/total"); -1 when it is unknown or unreadable.
+int64_t content_range_total(std::string_view value);
+
+// The value for If-Range that keeps a ranged request to the probed version of the file: the
+// ETag when it is strong, else Last-Modified; empty when the server gave neither.
+std::string if_range_validator(const DownloadInfo& info);
+
+// Removes CR and LF so that a text can never start a header of its own.
+std::string header_safe(std::string_view text);
+
+}  // namespace zandrel::engine

@@ -1,0 +1,201 @@
+#include "engine/util/text_utils.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <array>
+
+namespace zandrel::engine {
+
+namespace {
+
+constexpr char16_t replacement = u'\uFFFD';
+
+bool is_unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+void append_utf16(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+struct Decoded {
+    char32_t code_point = 0;
+    size_t length = 1;  // of the sequence, or of its maximal subpart when ill-formed
+    bool ok = false;
+};
+
+// The UTF-8 sequence at `i`. Allowed ranges of the second byte follow the Unicode table of
+// well-formed sequences.
+Decoded decode_utf8(std::string_view text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) return {lead, 1, true};
+    int extra = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    char32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        if (lead == 0xE0) lo = 0xA0;
+        if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        if (lead == 0xF0) lo = 0x90;
+        if (lead == 0xF4) hi = 0x8F;
+    } else {
+        return {};
+    }
+    size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= text.size()) return {0, j - i, false};
+        const auto c = static_cast<unsigned char>(text[j]);
+        if (c < (k == 0 ? lo : 0x80) || c > (k == 0 ? hi : 0xBF)) return {0, j - i, false};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, j - i, true};
+}
+
+}  // namespace
+
+std::string url_encode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if (is_unreserved(c)) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
+
+std::string url_decode(CURL* handle, std::string_view text) {
+    // libcurl takes a length of 0 as "up to the NUL", which a view need not have.
+    if (text.empty()) return {};
+    int out_length = 0;
+    char* decoded = curl_easy_unescape(handle, text.data(), static_cast<int>(text.size()), &out_length);
+    if (decoded == nullptr) return std::string(text);
+    std::string result(decoded, static_cast<size_t>(out_length));
+    curl_free(decoded);
+    return result;
+}
+
+std::string trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(blanks);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string to_lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::u16string utf8_to_wide(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        // An ill-formed sequence is replaced by one U+FFFD per maximal subpart.
+        if (d.ok) {
+            append_utf16(out, d.code_point);
+        } else {
+            out.push_back(replacement);
+        }
+        i += d.length;
+    }
+    return out;
+}
+
+std::string valid_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        if (d.ok) {
+            out.append(text.substr(i, d.length));
+        } else {
+            out += latin1_to_utf8(text.substr(i, d.length));
+        }
+        i += d.length;
+    }
+    return out;
+}
+
+std::string latin1_to_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) append_utf8(out, c);
+    return out;
+}
+
+std::string to_utf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            append_utf8(out, cp);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            append_utf8(out, replacement);
+        } else {
+            append_utf8(out, c);
+        }
+    }
+    return out;
+}
+
+std::string to_utf8(const std::filesystem::path& path) { return path.string(); }
+
+std::filesystem::path path_from_utf8(std::string_view text) { return std::filesystem::path(std::string(text)); }
+
+void strip_bidi_controls(std::string& text) {
+    static constexpr std::array<std::string_view, 11> controls = {
+        "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D",
+        "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    for (std::string_view control : controls) {
+        for (size_t pos = text.find(control); pos != std::string::npos; pos = text.find(control, pos)) {
+            text.erase(pos, control.size());
+        }
+    }
+}
+
+}  // namespace zandrel::engine

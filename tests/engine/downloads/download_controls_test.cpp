@@ -1,0 +1,109 @@
+// Pause, cancel and stop against a running task: what state they leave and how soon the run ends.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "engine/download_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadState;
+using engine::DownloadTask;
+
+class Controls : public DownloadTest {};
+
+// The run publishes its own states while pauses arrive from other threads; a pause that was
+// accepted must be the state the task is left in, or the task looks active with no thread.
+TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
+    serve("/race.bin", 512 * KiB, {{"rate", 64 * KiB}});
+    DownloadTask task(record_for("/race.bin"));
+    // One probe; every start below goes straight to the transfer, where the pauses land.
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    task.info.state = DownloadState::Paused;
+    TaskWatcher watcher(task);
+    std::atomic<bool> done{false};
+    // Pausers, and readers that keep the task's lock busy the way a window showing the list does.
+    std::vector<std::thread> pausers;
+    for (int i = 0; i < 4; ++i) {
+        pausers.emplace_back([&, i] {
+            while (!done.load()) {
+                if (i % 2 == 0) {
+                    (void)task.pause();
+                } else {
+                    (void)task.info_copy_without_segments();
+                }
+            }
+        });
+    }
+    constexpr int runs = 2000;
+    int overwritten = 0;
+    DownloadState left = DownloadState::Paused;
+    for (int run = 1; run <= runs && overwritten == 0; ++run) {
+        const bool ended = task.start() && watcher.wait_finished(run, std::chrono::seconds(20));
+        left = task.state();
+        if (!ended || left != DownloadState::Paused) overwritten = run;
+    }
+    done = true;
+    for (auto& t : pausers) t.join();
+    EXPECT_EQ(overwritten, 0) << "run " << overwritten << " ended in state " << engine::state_name(left);
+}
+
+// At 1000 bytes per second the segments' first blocks alone are minutes of limiter debt; every
+// control must end the run without waiting it out.
+TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
+    set_config(0, 4);
+    serve("/limited.bin", 2 * MiB);
+    using Control = void (*)(std::unique_ptr<DownloadTask>&);
+    struct Case {
+        const char* name;
+        Control control;
+    };
+    const Case cases[] = {
+        {"pause", [](std::unique_ptr<DownloadTask>& t) { ASSERT_TRUE(t->pause()); }},
+        {"cancel", [](std::unique_ptr<DownloadTask>& t) { ASSERT_TRUE(t->cancel()); }},
+        {"stop", [](std::unique_ptr<DownloadTask>& t) { t->stop(); }},
+        {"destroy", [](std::unique_ptr<DownloadTask>& t) { t.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DownloadInfo info = record_for("/limited.bin");
+        info.speed_limit = 1000;
+        auto task = std::make_unique<DownloadTask>(info);
+        TaskWatcher watcher(*task);
+        ASSERT_TRUE(task->start());
+        ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 0; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the segments are asleep in the limiter
+        const auto asked = std::chrono::steady_clock::now();
+        c.control(task);
+        ASSERT_TRUE(watcher.wait_finished(1, std::chrono::seconds(30)));
+        if (task) task->join_thread();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    }
+}
+
+// The limit still holds: a download cannot finish sooner than its size allows at its rate.
+TEST_F(Controls, SpeedLimitStillHolds) {
+    set_config(0, 4);
+    constexpr int64_t size = 256 * KiB;
+    constexpr int64_t rate = 128 * KiB;
+    const auto source = serve("/paced.bin", size);
+    DownloadInfo info = record_for("/paced.bin");
+    info.speed_limit = rate;
+    DownloadTask task(info);
+    TaskWatcher watcher(task);
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    EXPECT_EQ(sha256_of_file(task.info_copy().output_path), sha256_of_file(source));
+    EXPECT_GE(seconds, 0.9 * size / rate);
+}
+
+}  // namespace
+}  // namespace zandrel::test

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+#include "engine/download_fixture.h"
+#include "platform/files.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadState;
+using engine::DownloadTask;
+
+const std::string jpeg_bytes = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(2000, 'j');
+const std::string png_bytes = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(2000, 'p');
+
+class Finish : public DownloadTest {
+protected:
+    // Runs one download of `path` to its end and returns the record.
+    DownloadInfo download(DownloadInfo info, TaskWatcher** watcher_out = nullptr) {
+        task_ = std::make_unique<DownloadTask>(std::move(info));
+        watcher_ = std::make_unique<TaskWatcher>(*task_);
+        EXPECT_TRUE(task_->start());
+        EXPECT_TRUE(watcher_->wait_finished());
+        if (watcher_out) *watcher_out = watcher_.get();
+        return task_->info_copy();
+    }
+    std::unique_ptr<DownloadTask> task_;
+    std::unique_ptr<TaskWatcher> watcher_;
+};
+
+TEST_F(Finish, WebPageInsteadOfAnImageIsDeletedAndNotRetried) {
+    set_config(3);
+    server.route("/photo.jpg", {{"body", "\n\n  <!DOCTYPE html><html><body>login</body></html>"}});
+    TaskWatcher* watcher = nullptr;
+    const DownloadInfo info = download(record_for("/photo.jpg"), &watcher);
+    EXPECT_EQ(info.state, DownloadState::Failed);
+    EXPECT_EQ(info.error_message, "Site dosya yerine web sayfası gönderdi");
+    EXPECT_EQ(info.retry_count, 0);
+    EXPECT_FALSE(std::filesystem::exists(out_dir() / "photo.jpg"));
+    EXPECT_TRUE(info.segments.empty());  // a later restart probes anew
+    EXPECT_EQ(watcher->results().at(0).error().code, 1003);
+}
+
+TEST_F(Finish, WebPageUnderAnotherNameIsKept) {
+    server.route("/report.zip", {{"body", "<!doctype html><p>hi</p>"}});
+    const DownloadInfo info = download(record_for("/report.zip"));
+    EXPECT_EQ(info.state, DownloadState::Completed);
+    EXPECT_EQ(info.output_path, (out_dir() / "report.zip").string());
+}
+
+TEST_F(Finish, ContentDecidesTheExtension) {
+    struct Case {
+        const char* path;
+        std::string body;
+        bool occupy_target;
+        const char* expected;
+    };
+    const std::string webm = std::string("\x1A\x45\xDF\xA3", 4) + std::string(100, 'w');
+    const std::string m4a = std::string("\0\0\0\x20" "ftypisom", 12) + std::string(100, 'm');
+    const Case cases[] = {
+        {"/picture.png", jpeg_bytes, false, "picture.jpg"},
+        {"/again/picture.png", jpeg_bytes, true, "picture (1).jpg"},
+        {"/movie.mkv", webm, false, "movie.mkv"},
+        {"/song.m4a", m4a, false, "song.m4a"},
+        {"/noext", png_bytes, false, "noext.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string p = c.path;
+        write_file(dir.path() / "bodies" / p.substr(1), c.body);
+        server.route(p, {{"file", (dir.path() / "bodies" / p.substr(1)).string()}});
+        DownloadInfo info = record_for(p);
+        const auto sub = std::filesystem::path(p.substr(1)).parent_path();
+        const auto folder = sub.empty() ? out_dir() : out_dir() / sub;
+        info.output_path = folder.string() + "/";
+        if (c.occupy_target) write_file(folder / "picture.jpg", "older");
+        const DownloadInfo done = download(info);
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        EXPECT_EQ(done.output_path, (folder / c.expected).string());
+        EXPECT_EQ(done.suggested_filename, c.expected);
+        EXPECT_EQ(read_file(done.output_path), c.body);
+    }
+}
+
+TEST_F(Finish, TargetFolderRulesPlaceTheFile) {
+    serve("/a.zip", 1000);
+    serve("/clip.mp4", 1000);
+    write_file(out_dir() / "a.zip", "already here");
+
+    const DownloadInfo second = download(record_for("/a.zip"));
+    EXPECT_EQ(second.output_path, (out_dir() / "a (1).zip").string());
+    EXPECT_EQ(second.temp_path, (out_dir() / "a (1).zip").string() + ".zandrelpart");
+    EXPECT_EQ(read_file(out_dir() / "a.zip"), "already here");
+
+    DownloadInfo sorted = record_for("/clip.mp4");
+    sorted.sort_by_type = true;
+    sorted.output_path = (dir.path() / "new folder").string() + "/";
+    const DownloadInfo placed = download(sorted);
+    EXPECT_EQ(placed.output_path, (dir.path() / "new folder" / "Videos" / "clip.mp4").string());
+
+    DownloadInfo named = record_for("/a.zip");
+    named.output_path = (dir.path() / "exact-name.zip").string();
+    EXPECT_EQ(download(named).output_path, (dir.path() / "exact-name.zip").string());
+}
+
+TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
+    write_file(dir.path() / "pic.png", png_bytes);
+    server.route("/pic.png", {{"file", (dir.path() / "pic.png").string()}});
+
+    std::vector<std::string> seen_messages;
+    engine::set_image_processor([&](const std::string& path, const std::string& format, bool remove_background)
+                                    -> core::Result<std::string> {
+        EXPECT_EQ(format, "webp");
+        EXPECT_FALSE(remove_background);
+        std::filesystem::path out = path;
+        out.replace_extension(".webp");
+        write_file(out, "converted!");
+        std::filesystem::remove(path);
+        return out.string();
+    });
+    DownloadInfo info = record_for("/pic.png");
+    info.image_format = "webp";
+    task_ = std::make_unique<DownloadTask>(info);
+    watcher_ = std::make_unique<TaskWatcher>(*task_);
+    task_->on_progress = [&] { seen_messages.push_back(task_->info_copy().error_message); };
+    ASSERT_TRUE(task_->start());
+    ASSERT_TRUE(watcher_->wait_finished());
+    const DownloadInfo done = task_->info_copy();
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    EXPECT_EQ(done.output_path, (out_dir() / "pic.webp").string());
+    EXPECT_EQ(done.suggested_filename, "pic.webp");
+    EXPECT_EQ(done.total_size, 10);
+    EXPECT_EQ(done.downloaded, 10);
+    EXPECT_NE(std::find(seen_messages.begin(), seen_messages.end(), "Görsel işleniyor"), seen_messages.end());
+}
+
+TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
+    set_config(3);
+    write_file(dir.path() / "pic.png", png_bytes);
+    server.route("/pic.png", {{"file", (dir.path() / "pic.png").string()}});
+    DownloadInfo info = record_for("/pic.png");
+    info.remove_background = true;
+    DownloadInfo done = download(info);
+    EXPECT_EQ(done.state, DownloadState::Failed);
+    EXPECT_EQ(done.error_message, "Image processing is not available");
+    EXPECT_EQ(done.retry_count, 0);
+
+    engine::set_image_processor([](const std::string&, const std::string&, bool) -> core::Result<std::string> {
+        return core::make_error(5004, "Model missing");
+    });
+    info.output_path = (dir.path() / "second").string() + "/";
+    done = download(info);
+    EXPECT_EQ(done.state, DownloadState::Failed);
+    EXPECT_EQ(done.error_message, "Model missing");
+    EXPECT_EQ(done.retry_count, 0);
+}
+
+TEST_F(Finish, OriginIsRecordedInExtendedAttributes) {
+    // Probe whether this file system keeps user attributes at all.
+    write_file(dir.path() / "probe", "x");
+    if (!platform::set_origin_attributes(dir.path() / "probe", "u", "")) {
+        GTEST_SKIP() << "no user extended attributes on " << dir.path();
+    }
+    serve("/marked.bin", 1000);
+    DownloadInfo info = record_for("/marked.bin");
+    info.referer = "http://ref.test/page\r\n";
+    const DownloadInfo done = download(info);
+    ASSERT_EQ(done.state, DownloadState::Completed);
+    auto attribute = [&](const char* name) {
+        char value[512] = {};
+        const ssize_t n = getxattr(done.output_path.c_str(), name, value, sizeof value);
+        return n < 0 ? std::string("<none>") : std::string(value, static_cast<size_t>(n));
+    };
+    EXPECT_EQ(attribute("user.xdg.origin.url"), server.url("/marked.bin"));
+    EXPECT_EQ(attribute("user.xdg.referrer.url"), "http://ref.test/page");
+
+    serve("/plain.bin", 10);
+    const DownloadInfo plain = download(record_for("/plain.bin"));
+    char value[64];
+    EXPECT_LT(getxattr(plain.output_path.c_str(), "user.xdg.referrer.url", value, sizeof value), 0);
+}
+
+}  // namespace
+}  // namespace zandrel::test

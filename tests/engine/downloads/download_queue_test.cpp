@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+#include <future>
+#include <thread>
+
+#include "engine/download_fixture.h"
+#include "engine/downloads/download_manager.h"
+#include "platform/unique_fd.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadManager;
+using engine::DownloadState;
+using nlohmann::json;
+
+class Queue : public DownloadTest {
+protected:
+    std::filesystem::path data() const { return dir.path() / "data"; }
+    json list_json(const std::string& id) const { return json::parse(read_file(data() / "list" / (id + ".json"))); }
+    std::vector<DownloadState> states(DownloadManager& m, const std::vector<std::string>& ids) {
+        std::vector<DownloadState> out;
+        for (const auto& id : ids) out.push_back(m.get_task(id)->state());
+        return out;
+    }
+    static int active(const std::vector<DownloadState>& s) {
+        return static_cast<int>(std::count_if(s.begin(), s.end(), engine::is_active));
+    }
+};
+
+TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
+    serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
+    serve("/quick.bin", 32 * KiB);
+    DownloadManager manager(data());
+    std::vector<std::string> ids;
+    // The second download finishes quickly, so its slot goes to the fifth.
+    for (int i = 0; i < 10; ++i) ids.push_back(*manager.add_download(record_for(i == 1 ? "/quick.bin" : "/slow.bin")));
+    ASSERT_TRUE(manager.start_queue());
+    auto s = states(manager, ids);
+    EXPECT_EQ(active(s), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(engine::is_active(s[i])) << i;
+    ASSERT_TRUE(eventually([&] { return manager.get_task(ids[1])->state() == DownloadState::Completed; }));
+    ASSERT_TRUE(eventually([&] { return engine::is_active(manager.get_task(ids[4])->state()); }));
+    s = states(manager, ids);
+    EXPECT_EQ(active(s), 4);
+    for (int i = 5; i < 10; ++i) EXPECT_EQ(s[i], DownloadState::Pending) << i;
+
+    // Stop: Downloading pauses, Pending stays, nothing is started any more.
+    ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
+    ASSERT_TRUE(manager.stop_queue());
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // past a worker tick
+    for (int i = 5; i < 10; ++i) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Pending) << i;
+
+    // Paused, Completed (and Failed) downloads are never started by the queue.
+    ASSERT_TRUE(manager.start_queue());
+    s = states(manager, ids);
+    EXPECT_EQ(s[1], DownloadState::Completed);
+    for (int i : {0, 2, 3, 4}) EXPECT_EQ(s[i], DownloadState::Paused) << i;
+    for (int i = 5; i < 9; ++i) EXPECT_TRUE(engine::is_active(s[i])) << i;
+    EXPECT_EQ(s[9], DownloadState::Pending);
+}
+
+TEST_F(Queue, QueuedTasksWaitForASlotAndReturnToPendingOnStop) {
+    serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
+    serve("/late.bin", 10 * KiB, {{"delay_ms", 3000}});
+    DownloadManager manager(data());
+    manager.max_concurrent = 2;
+    const std::string a = *manager.add_download(record_for("/late.bin"));
+    const std::string b = *manager.add_download(record_for("/slow.bin"));
+    const std::string c = *manager.add_download(record_for("/slow.bin"));
+    // With the queue off, queueing starts at once while a slot is free.
+    ASSERT_TRUE(manager.queue_task(a));
+    EXPECT_TRUE(engine::is_active(manager.get_task(a)->state()));
+    ASSERT_TRUE(manager.queue_task(b));
+    ASSERT_TRUE(manager.queue_task(c));
+    EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Queued);
+    const auto written = std::filesystem::last_write_time(data() / "list" / (c + ".json"));
+    ASSERT_TRUE(eventually([&] { return manager.get_task(a)->state() == DownloadState::Detecting; }));
+
+    ASSERT_TRUE(manager.stop_queue());
+    EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Pending);
+    EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Detecting);  // still connecting: goes on
+    EXPECT_EQ(std::filesystem::last_write_time(data() / "list" / (c + ".json")), written);
+
+    // Queueing a task in any state but Pending changes nothing.
+    const DownloadState before = manager.get_task(b)->state();
+    ASSERT_NE(before, DownloadState::Pending);
+    ASSERT_TRUE(manager.queue_task(b));
+    EXPECT_EQ(manager.get_task(b)->state(), before);
+}
+
+TEST_F(Queue, LimitZeroStartsNothingButDirectStartsStillWork) {
+    serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
+    DownloadManager manager(data());
+    manager.max_concurrent = 0;
+    const std::string a = *manager.add_download(record_for("/slow.bin"));
+    const std::string b = *manager.add_download(record_for("/slow.bin"));
+    ASSERT_TRUE(manager.start_queue());
+    ASSERT_TRUE(manager.queue_task(b));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Pending);
+    EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Queued);
+    ASSERT_TRUE(manager.start_task(a));
+    EXPECT_TRUE(engine::is_active(manager.get_task(a)->state()));
+    ASSERT_TRUE(eventually([&] { return manager.get_task(a)->state() == DownloadState::Downloading; }));
+    ASSERT_TRUE(manager.pause_task(a));
+    ASSERT_TRUE(manager.resume_task(a));
+    EXPECT_TRUE(engine::is_active(manager.get_task(a)->state()));
+}
+
+TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
+    serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
+    std::string running, queued;
+    {
+        DownloadManager manager(data());
+        manager.max_concurrent = 1;
+        running = *manager.add_download(record_for("/slow.bin"));
+        queued = *manager.add_download(record_for("/slow.bin"));
+        ASSERT_TRUE(manager.queue_task(running));
+        ASSERT_TRUE(manager.queue_task(queued));
+        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->info.downloaded > 20 * KiB; }));
+        manager.shutdown();
+        EXPECT_EQ(manager.get_task(running)->state(), DownloadState::Paused);
+        EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
+    }
+    const json r = list_json(running);
+    EXPECT_EQ(r["state"], 4);
+    EXPECT_EQ(r["error_message"], "Paused");
+    EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
+    EXPECT_EQ(r["segments"].size(), 4u);
+    EXPECT_EQ(list_json(queued)["state"], 0);
+}
+
+TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
+    serve("/slow.bin", 4 * MiB, {{"rate", 64 * KiB}});
+    DownloadManager manager(data());
+    manager.restore();  // starts the worker: tick 1 is now
+    const auto started = std::chrono::steady_clock::now();
+    const std::string id = *manager.add_download(record_for("/slow.bin"));
+    ASSERT_TRUE(manager.start_task(id));
+    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(20)));
+    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(first, 8.5);  // not before the tenth tick
+    EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);
+    EXPECT_FALSE(list_json(id)["segments"].empty());
+}
+
+// Turns a list file's ".tmp" twin into a FIFO that is already full: a save of that download stays
+// in its write, as on a stalled disk, until release().
+class StalledTwin {
+public:
+    explicit StalledTwin(const std::filesystem::path& list_file) : path_(list_file.string() + ".tmp") {
+        EXPECT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+        reader_.reset(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        platform::UniqueFd filler(::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        const std::string block(4096, ' ');
+        while (::write(filler.get(), block.data(), block.size()) > 0) {
+        }
+    }
+    // Once the filler has gone the reader sees a hang-up, until a save opens the twin.
+    bool save_waiting() const {
+        pollfd p{reader_.get(), POLLIN, 0};
+        ::poll(&p, 1, 0);
+        return (p.revents & POLLHUP) == 0;
+    }
+    // Drains the FIFO until the save closes it; returns what the save wrote.
+    std::string release() {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(reader_.get(), buffer, sizeof buffer);
+            if (n > 0) {
+                text.append(buffer, static_cast<size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else {
+                pollfd p{reader_.get(), POLLIN, 0};
+                ::poll(&p, 1, 100);
+            }
+        }
+        return text.substr(text.find_first_not_of(' '));
+    }
+
+private:
+    std::string path_;
+    platform::UniqueFd reader_;
+};
+
+TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
+    serve("/slow.bin", 4 * MiB, {{"rate", 64 * KiB}});
+    const struct {
+        const char* save;
+        const char* path;
+        int state;
+    } cases[] = {{"the worker's tenth tick", "/slow.bin", 3}, {"a download's end", "/missing.bin", 6}};
+    for (const auto& c : cases) {
+        DownloadManager manager(data());
+        if (c.state == 3) manager.restore();  // starts the worker
+        const std::string id = *manager.add_download(record_for(c.path));
+        StalledTwin twin(data() / "list" / (id + ".json"));
+        ASSERT_TRUE(manager.start_task(id));
+        ASSERT_TRUE(eventually([&] { return twin.save_waiting(); }, std::chrono::seconds(20))) << c.save;
+        auto other_caller = std::async(std::launch::async, [&] { return manager.list_tasks().size(); });
+        const bool answered = other_caller.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        const std::string text = twin.release();
+        EXPECT_TRUE(answered) << c.save;
+        EXPECT_EQ(json::parse(text)["state"], c.state) << c.save;
+        ASSERT_TRUE(manager.remove_task(id));
+    }
+}
+
+}  // namespace
+}  // namespace zandrel::test

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/download_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadState;
+using engine::DownloadTask;
+
+TEST(PlanSegments, CutsTheFileIntoTouchingRanges) {
+    struct Case {
+        int64_t total;
+        bool ranged;
+        uint32_t count;
+        std::vector<std::pair<int64_t, int64_t>> expected;  // start, end
+    };
+    const Case cases[] = {
+        {10, true, 4, {{0, 1}, {2, 3}, {4, 5}, {6, 9}}},
+        {3, true, 4, {{0, 0}, {1, 1}, {2, 2}}},
+        {10, true, 0, {{0, 9}}},
+        {100, true, 1, {{0, 99}}},
+        {7, true, 40, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+        {10, false, 4, {{0, -1}}},
+        {-1, true, 4, {{0, -1}}},
+    };
+    for (const auto& c : cases) {
+        DownloadInfo info;
+        info.total_size = c.total;
+        info.supports_range = c.ranged;
+        info.segment_count = c.count;
+        info.downloaded = 5;
+        DownloadTask task(info);
+        ASSERT_TRUE(task.plan_segments());
+        const auto snapshot = task.segments_snapshot();
+        ASSERT_EQ(snapshot.size(), c.expected.size()) << c.total << "/" << c.count;
+        EXPECT_EQ(task.info.segment_count, c.expected.size());
+        EXPECT_EQ(task.info.downloaded, 0);
+        for (size_t i = 0; i < snapshot.size(); ++i) {
+            const auto& seg = task.info.segments[i];
+            EXPECT_EQ(seg.index, static_cast<int32_t>(i));
+            EXPECT_EQ(seg.start, c.expected[i].first);
+            EXPECT_EQ(seg.end, c.expected[i].second);
+            EXPECT_EQ(seg.length, seg.end < 0 ? c.total : seg.end - seg.start + 1);
+        }
+    }
+    // Even a kept count far beyond the limit yields at most 32 segments.
+    DownloadInfo big;
+    big.total_size = 1000;
+    big.supports_range = true;
+    big.segment_count = 500;
+    DownloadTask task(big);
+    task.plan_segments();
+    EXPECT_EQ(task.info.segments.size(), 32u);
+    EXPECT_EQ(task.info.segments.back().end, 999);
+}
+
+class SegmentCount : public DownloadTest {};
+
+TEST_F(SegmentCount, FollowsSizeOrConfiguredConnections) {
+    struct Case {
+        int64_t size;
+        uint32_t connections;
+        const char* ranges;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {500 * KiB, 0, "yes", 1},    {5 * MiB, 0, "yes", 4},       {50 * MiB, 0, "yes", 8},
+        {500 * MiB, 0, "yes", 16},   {2048 * MiB, 0, "yes", 32},   {5 * MiB, 6, "yes", 6},
+        {500 * KiB, 6, "yes", 6},    {5 * MiB, 0, "ignore", 1},    {5 * MiB, 6, "reject", 1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        set_config(0, c.connections);
+        // Sparse sources: the probe reads one byte, so size costs nothing.
+        const auto file = dir.path() / "sparse" / std::to_string(n);
+        std::filesystem::create_directories(file.parent_path());
+        { std::ofstream(file).close(); }
+        std::filesystem::resize_file(file, c.size);
+        const std::string path = "/size" + std::to_string(n++) + ".bin";
+        server.route(path, {{"file", file.string()}, {"ranges", c.ranges}});
+        DownloadTask task(record_for(path));
+        ASSERT_TRUE(task.detect_file_info()) << c.size;
+        EXPECT_EQ(task.info.segment_count, c.expected) << c.size << " " << c.ranges << " " << c.connections;
+    }
+}
+
+class Transfer : public DownloadTest {};
+
+TEST_F(Transfer, FilesArriveByteIdentical) {
+    struct Case {
+        const char* name;
+        int64_t size;
+        const char* ranges;
+        uint32_t connections;
+        size_t expected_segments;
+        size_t data_requests;  // the refused probe asks a second time without a range
+    };
+    const Case cases[] = {
+        {"one.bin", 300 * KiB, "yes", 0, 1, 1},
+        {"four.bin", 5 * MiB, "yes", 0, 4, 4},
+        {"many.bin", 3 * MiB + 17, "yes", 32, 32, 32},
+        {"plain.bin", 3 * MiB, "ignore", 0, 1, 1},
+        {"refused.bin", 2 * MiB, "reject", 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_config(0, c.connections);
+        const std::string path = std::string("/") + c.name;
+        const auto source = serve(path, c.size, {{"ranges", c.ranges}});
+        DownloadTask task(record_for(path));
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+        EXPECT_EQ(info.error_message, "Download complete");
+        EXPECT_EQ(info.output_path, (out_dir() / c.name).string());
+        EXPECT_EQ(info.suggested_filename, c.name);
+        EXPECT_EQ(info.total_size, c.size);
+        EXPECT_EQ(info.downloaded, c.size);
+        EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+        EXPECT_FALSE(std::filesystem::exists(info.output_path + ".zandrelpart"));
+        EXPECT_EQ(info.segments.size(), c.expected_segments);
+        const auto fetched = transfers(path);
+        EXPECT_EQ(fetched.size(), c.data_requests);
+        // Ranged requests cover the file exactly once.
+        if (std::string_view(c.ranges) == "yes") {
+            std::set<std::string> ranges;
+            for (const auto& r : fetched) ranges.insert(r.range);
+            EXPECT_EQ(ranges.size(), c.expected_segments);
+        }
+        ASSERT_EQ(watcher.results().size(), 1u);
+        EXPECT_TRUE(watcher.results()[0].has_value());
+    }
+}
+
+TEST_F(Transfer, UnknownSizeDownloadsIntoOneSegment) {
+    const auto source = serve("/stream", 700 * KiB, {{"ranges", "ignore"}, {"content_length", false}});
+    DownloadTask task(record_for("/stream"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    EXPECT_EQ(info.total_size, 700 * KiB);
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+}
+
+TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
+    set_config(0, 4);
+    // Throttled so the pause lands mid-transfer; the last quarter arrives quickly for variety.
+    const auto source = serve("/big.bin", 4 * MiB, {{"rate", 400 * KiB}});
+    DownloadTask task(record_for("/big.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 1 * MiB; }));
+    ASSERT_TRUE(task.pause());
+    ASSERT_TRUE(watcher.wait_finished());
+    EXPECT_EQ(task.state(), DownloadState::Paused);
+    EXPECT_EQ(task.info_copy().error_message, "Paused by user");
+    EXPECT_TRUE(watcher.results().empty());  // a pause ends the run quietly
+
+    const auto paused_at = task.segments_snapshot();
+    const std::string temp = task.info_copy().temp_path;
+    ASSERT_TRUE(std::filesystem::exists(temp));
+    EXPECT_EQ(std::filesystem::file_size(temp), static_cast<uintmax_t>(4 * MiB));
+    const size_t before = transfers("/big.bin").size();
+
+    server.route("/big.bin", {{"file", source.string()}});  // full speed for the rest
+    ASSERT_TRUE(task.resume());
+    ASSERT_TRUE(watcher.wait_finished(2));
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+
+    const auto all = transfers("/big.bin");
+    std::set<std::string> resumed;
+    for (size_t i = before; i < all.size(); ++i) resumed.insert(all[i].range);
+    std::set<std::string> expected;
+    for (const auto& s : paused_at) {
+        if (!s.complete) expected.insert(fmt::format("bytes={}-{}", s.start + s.downloaded, s.start + s.length - 1));
+    }
+    EXPECT_EQ(resumed, expected);
+    // No probe on resume: the plan was kept.
+    EXPECT_EQ(server.requests_for("/big.bin").size() - all.size(), 1u);
+}
+
+TEST_F(Transfer, DroppedConnectionsAreRecoveredBySegmentRetries) {
+    set_config(0, 4);
+    const auto source = serve("/flaky.bin", 2 * MiB, {{"drop_after", 100 * KiB}, {"drop_count", 3}});
+    DownloadTask task(record_for("/flaky.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+    EXPECT_EQ(info.retry_count, 0);
+    EXPECT_EQ(transfers("/flaky.bin").size(), 4u + 3u);  // each dropped segment asked once more
+}
+
+TEST_F(Transfer, RangesCutShortCompleteAsLongAsEachAttemptAddsBytes) {
+    set_config(0, 2);
+    // Every answer ends after 300 KiB: each 1 MiB segment needs four requests.
+    const auto source = serve("/short.bin", 2 * MiB, {{"drop_after", 300 * KiB}});
+    DownloadTask task(record_for("/short.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+    EXPECT_EQ(transfers("/short.bin").size(), 2u * 4u);
+}
+
+TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
+    set_config(2, 2);
+    const auto source = serve("/broken.bin", 2 * MiB);
+    DownloadTask task(record_for("/broken.bin"));
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    task.info.state = DownloadState::Pending;
+    // After the probe every answer breaks off before its first byte.
+    server.route("/broken.bin", {{"file", source.string()}, {"drop_after", 0}});
+    TaskWatcher watcher(task);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const DownloadInfo info = task.info_copy();
+    ASSERT_EQ(info.state, DownloadState::Failed);
+    EXPECT_EQ(info.retry_count, 2);
+    EXPECT_TRUE(info.error_message.starts_with("[download_segment] ")) << info.error_message;
+    const auto states = watcher.states();
+    EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 2);
+    EXPECT_GE(seconds, 3.0);  // waits of 1 s and 2 s
+    ASSERT_EQ(watcher.results().size(), 1u);
+    EXPECT_EQ(watcher.results()[0].error().code, 1003);
+    // Three runs of two segments, three attempts each.
+    EXPECT_EQ(transfers("/broken.bin").size(), 3u * 2u * 3u);
+}
+
+TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
+    const auto source = serve("/switch.bin", 2 * MiB);
+    DownloadTask task(record_for("/switch.bin"));
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    server.route("/switch.bin", {{"file", source.string()}, {"ranges", "ignore"}});
+    auto result = task.run_segments();
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().code, 4000);
+    EXPECT_EQ(result.error().to_string(), "Server ignored range request");
+    EXPECT_EQ(transfers("/switch.bin").size(), task.info.segments.size());  // no retries
+}
+
+TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
+    serve("/slow.bin", 2 * MiB, {{"rate", 200 * KiB}});
+    DownloadTask task(record_for("/slow.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 100 * KiB; }));
+    const std::string temp = task.info_copy().temp_path;
+    ASSERT_TRUE(std::filesystem::exists(temp));
+    ASSERT_TRUE(task.cancel());
+    EXPECT_EQ(task.state(), DownloadState::Cancelled);
+    ASSERT_TRUE(watcher.wait_finished());
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_TRUE(task.segments_snapshot().empty());
+    EXPECT_EQ(task.state(), DownloadState::Cancelled);
+    ASSERT_EQ(watcher.results().size(), 1u);
+    EXPECT_EQ(watcher.results()[0].error().code, 5002);
+}
+
+TEST_F(Transfer, StartWhileActiveAndPauseOutsideDownloadingChangeNothing) {
+    serve("/late.bin", 200 * KiB, {{"delay_ms", 800}});
+    DownloadTask task(record_for("/late.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.state() == DownloadState::Detecting; }));
+    EXPECT_TRUE(task.start());
+    auto paused = task.pause();
+    ASSERT_FALSE(paused);
+    EXPECT_EQ(paused.error().to_string(), "Not downloading");
+    EXPECT_EQ(task.resume().error().to_string(), "Not paused");
+    ASSERT_TRUE(watcher.wait_finished());
+    EXPECT_EQ(task.state(), DownloadState::Completed);
+    EXPECT_EQ(server.requests_for("/late.bin").size(), 2u);  // one probe, one transfer
+}
+
+TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
+    set_config(3);
+    DownloadTask task(record_for("/missing.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.state() == DownloadState::Retrying; }));
+    EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 404");
+    const auto asked = std::chrono::steady_clock::now();
+    task.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));  // the wait checks every 100 ms
+    EXPECT_EQ(task.state(), DownloadState::Paused);
+    EXPECT_EQ(task.info.retry_count, 1);
+}
+
+TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
+    const auto source = serve("/restored.bin", 1 * MiB);
+    // A record as a saved list file gives it back: plan, progress and the temporary file.
+    DownloadInfo info = record_for("/restored.bin");
+    info.output_path = (out_dir() / "restored.bin").string();
+    info.temp_path = info.output_path + ".zandrelpart";
+    info.total_size = 1 * MiB;
+    info.supports_range = true;
+    info.dynamic_segmentation = false;
+    info.segment_count = 2;
+    const std::string bytes = read_file(source);
+    std::filesystem::create_directories(out_dir());
+    std::string partial(bytes.size(), '\0');
+    partial.replace(0, 512 * KiB, bytes.substr(0, 512 * KiB));           // first segment complete
+    partial.replace(512 * KiB, 1000, bytes.substr(512 * KiB, 1000));     // second one begun
+    write_file(info.temp_path, partial);
+    for (int i = 0; i < 2; ++i) {
+        engine::Segment s;
+        s.index = i;
+        s.start = i * 512 * KiB;
+        s.end = s.start + 512 * KiB - 1;
+        s.length = 512 * KiB;
+        s.downloaded = i == 0 ? 512 * KiB : 1000;
+        s.published = s.downloaded.load();
+        s.complete = i == 0;
+        info.segments.push_back(s);
+    }
+    info.state = DownloadState::Paused;
+    DownloadTask task(info);
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+    const auto requests = server.requests_for("/restored.bin");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].range, fmt::format("bytes={}-{}", 512 * KiB + 1000, 1 * MiB - 1));
+}
+
+}  // namespace
+}  // namespace zandrel::test

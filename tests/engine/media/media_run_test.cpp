@@ -1,0 +1,207 @@
+#include "engine/media/media_run.h"
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "core/error_codes.h"
+#include "engine/download_fixture.h"
+#include "engine/downloads/download_task.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadTask;
+using engine::MediaTools;
+using namespace std::chrono_literals;
+
+// A yt-dlp stand-in: a shell script that finds the output folder after -P and then does what
+// `body` says (with $OUT set to that folder).
+MediaTools stand_in_tools(const std::filesystem::path& root, const std::string& body, bool with_ffmpeg = false) {
+    const auto tools = root / "tools";
+    std::filesystem::create_directories(tools / "yt-dlp");
+    const auto script = tools / "yt-dlp" / "yt-dlp";
+    write_file(script,
+               "#!/bin/sh\n"
+               "OUT=.\n"
+               "while [ $# -gt 0 ]; do [ \"$1\" = -P ] && OUT=$2; shift; done\n"
+               "mkdir -p \"$OUT\"\n" + body + "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    MediaTools t;
+    t.tools_dir = tools;
+    t.ytdlp = script;
+    if (with_ffmpeg) t.ffmpeg = "/usr/bin/ffmpeg";
+    return t;
+}
+
+class MediaRun : public DownloadTest {
+protected:
+    DownloadInfo media_record() const {
+        DownloadInfo info;
+        info.url = "https://video.test/watch?v=1";
+        info.media_format = "best";
+        info.output_path = out_dir().string() + "/";
+        return info;
+    }
+};
+
+TEST_F(MediaRun, FinalFileFromTheMarkerBecomesTheDownload) {
+    const auto tools = stand_in_tools(dir.path(),
+                                      "echo 'ZDR|500|1000|250'\n"
+                                      "printf 'video bytes' > \"$OUT/clip.mp4\"\n"
+                                      "echo \"ZDRFILE|$OUT/clip.mp4\"\n"
+                                      "exit 0");
+    DownloadTask task(media_record());
+    int progress = 0;
+    task.on_progress = [&] { ++progress; };
+    ASSERT_TRUE(engine::run_media_download(task, tools));
+    const DownloadInfo info = task.info_copy();
+    EXPECT_EQ(std::filesystem::path(info.output_path).lexically_normal(), out_dir() / "clip.mp4");
+    EXPECT_EQ(info.suggested_filename, "clip.mp4");
+    EXPECT_EQ(info.total_size, 11);
+    EXPECT_EQ(info.downloaded, 11);
+    EXPECT_GT(progress, 0);
+    EXPECT_EQ(task.speed(), 0);
+    EXPECT_GT(info.started_at, 0);
+}
+
+TEST_F(MediaRun, FailuresAndForgivenessRules) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool subtitles;
+        bool ok;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"error line", "echo 'ERROR: Unsupported URL: https://video.test'; exit 1", false, false,
+         "Unsupported URL: https://video.test"},
+        {"no final marker", "echo 'some last words'; exit 0", false, false, "some last words"},
+        {"silent failure", "exit 2", false, false, "yt-dlp failed"},
+        {"cover art forgiven",
+         "printf 'mp3' > \"$OUT/a.mp3\"; echo \"[ExtractAudio] Destination: $OUT/a.mp3\";"
+         " echo 'ERROR: Postprocessing: Supported filetypes for thumbnail embedding are: mp3'; exit 1",
+         false, true, ""},
+        {"subtitles forgiven",
+         "printf 'v' > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"; echo 'ERROR: Unable to download video subtitles'; exit 1",
+         true, true, ""},
+        {"subtitles not asked, not forgiven",
+         "printf 'v' > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"; echo 'ERROR: Unable to download video subtitles'; exit 1",
+         false, false, "Unable to download video subtitles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        DownloadInfo info = media_record();
+        info.subtitles = c.subtitles;
+        DownloadTask task(info);
+        auto result = engine::run_media_download(task, stand_in_tools(root.path(), c.body));
+        EXPECT_EQ(result.has_value(), c.ok);
+        if (!c.ok) {
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error().code, 1003);
+            EXPECT_EQ(result.error().to_string(), c.message);
+        }
+    }
+}
+
+TEST_F(MediaRun, MissingToolIsAReadError) {
+    MediaTools tools;
+    tools.tools_dir = dir.path() / "tools";
+    tools.ytdlp = tools.tools_dir / "yt-dlp" / "yt-dlp";
+    DownloadTask task(media_record());
+    auto result = engine::run_media_download(task, tools);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().code, 3000);
+    EXPECT_EQ(result.error().to_string(), "tools/yt-dlp/yt-dlp not found");
+}
+
+TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
+    const auto pid_file = dir.path() / "grandchild.pid";
+    const auto tools = stand_in_tools(dir.path(), "sleep 60 & echo $! > '" + pid_file.string() + "'\nsleep 60");
+    DownloadTask task(media_record());
+    std::thread stopper([&] {
+        for (int i = 0; i < 500 && !std::filesystem::exists(pid_file); ++i) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(100ms);
+        task.stop_requested = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    auto result = engine::run_media_download(task, tools);
+    stopper.join();
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().code, 5002);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    const pid_t grandchild = std::stoi(read_file(pid_file));
+    bool gone = false;
+    for (int i = 0; i < 300 && !gone; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        gone = text.empty() || text.find(") Z") != std::string::npos;
+        if (!gone) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(gone) << "pid " << grandchild;
+}
+
+TEST(MediaSection, LengthAndWhereToCut) {
+    const std::pair<const char*, double> sections[] = {
+        {"*0:10-1:10", 60}, {"*1:00-0:30", 0}, {"", 0}, {"0:10-1:10", 0}, {"*0:10", 0}, {"*abc-1:00", 0}, {"*5-7.5", 2.5}};
+    for (auto [text, seconds] : sections) EXPECT_DOUBLE_EQ(engine::section_seconds(text), seconds) << text;
+    EXPECT_TRUE(engine::cut_section_locally(60, 100'000'000, true));   // 30 > 23.84
+    EXPECT_FALSE(engine::cut_section_locally(10, 100'000'000, true));  // 5 < 23.84
+    EXPECT_FALSE(engine::cut_section_locally(60, 100'000'000, false));
+    EXPECT_FALSE(engine::cut_section_locally(60, -1, true));
+    EXPECT_FALSE(engine::cut_section_locally(0, 1000, true));
+}
+
+TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
+    struct Case {
+        const char* name;
+        int64_t cut_size;  // bytes the stand-in ffmpeg writes
+        const char* section;
+        int32_t code;      // 0 for success
+    };
+    // A stand-in ffmpeg writes a cut of a chosen size to its last argument.
+    const auto fake_ffmpeg = dir.path() / "fake-ffmpeg";
+    const Case cases[] = {
+        {"big enough", 4096, "*0:01-0:03", 0},
+        {"too small", 4095, "*0:01-0:03", 5004},
+        {"starts after the end", 4096, "*5:00-6:00", 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        write_file(fake_ffmpeg, "#!/bin/sh\nfor last; do :; done\nhead -c " + std::to_string(c.cut_size) +
+                                    " /dev/zero > \"$last\"\n");
+        std::filesystem::permissions(fake_ffmpeg, std::filesystem::perms::owner_all);
+        auto tools = stand_in_tools(root.path(),
+                                    "echo 'ZDRDUR|240'; head -c 100000 /dev/zero > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"");
+        tools.ffmpeg = fake_ffmpeg;
+        DownloadInfo info = media_record();
+        info.output_path = (root.path() / "out").string() + "/";
+        info.media_section = c.section;
+        info.media_full_size = 10;  // tiny: always cheaper to cut locally
+        DownloadTask task(info);
+        auto result = engine::run_media_download(task, tools);
+        const auto final_file = root.path() / "out" / "v.mp4";
+        if (c.code == 0) {
+            ASSERT_TRUE(result) << result.error().to_string();
+            EXPECT_EQ(std::filesystem::file_size(final_file), 4096u);
+            EXPECT_FALSE(std::filesystem::exists(root.path() / "out" / "v.part.mp4"));
+        } else {
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.error().code, c.code);
+            EXPECT_EQ(result.error().to_string(), "Cannot cut the part out of the video");
+        }
+        if (c.code == 5000) {
+            EXPECT_FALSE(std::filesystem::exists(final_file));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandrel::test

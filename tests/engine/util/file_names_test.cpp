@@ -1,0 +1,179 @@
+#include "engine/util/file_names.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/util/text_utils.h"
+#include "support/test_files.h"
+
+namespace zandrel::engine {
+namespace {
+
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+CurlHandle make_handle() { return CurlHandle(curl_easy_init(), curl_easy_cleanup); }
+
+TEST(SanitizeFilename, MakesSafeNonEmptyNames) {
+    struct Case {
+        std::string_view input, expected;
+    };
+    const Case cases[] = {
+        {"C:\\dir\\...", "download"},
+        {"re:port?.txt. ", "re_port_.txt"},
+        {"evil\u202Etxt.exe", "eviltxt.exe"},
+        {"../../etc/passwd", "passwd"},
+        {"..", "download"},
+        {"", "download"},
+        {"a<b>c\"d|e*f", "a_b_c_d_e_f"},
+        {"tab\there\x01.bin", "tab_here_.bin"},
+        {"na\xC3\xAFve.txt", "na\xC3\xAFve.txt"},
+        {"dir/", "download"},
+        {"caf\xE9\x80.txt", "caf\xC3\xA9\xC2\x80.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sanitize_filename(c.input), c.expected) << c.input;
+}
+
+TEST(FilenameFromDisposition, HeaderThenUrlThenFallback) {
+    auto handle = make_handle();
+    struct Case {
+        std::string_view disposition, url, expected;
+    };
+    const Case cases[] = {
+        {"attachment; filename*=UTF-8''na%C3%AFve.txt", "http://h/x", "na\xC3\xAFve.txt"},
+        {"attachment; filename=\"a b.zip\"", "http://h/x", "a b.zip"},
+        {"attachment; filename*=UTF-8''", "http://h/x.bin", "download"},
+        {"attachment; filename*=UTF-8''%2E%2E%2Fsecret; filename=\"other\"", "http://h/x", "secret"},
+        {"attachment; filename*=UTF-8''..%2F..%2Fevil.sh", "http://h/x", "evil.sh"},
+        {"attachment; filename=\"q%20x.bin\"", "http://h/x", "q%20x.bin"},  // plain names are not decoded
+        {"attachment; filename=  plain.txt ; size=3", "http://h/x", "plain.txt"},
+        {"attachment; filename=\"\"", "http://h/dir/f.bin", "f.bin"},
+        {"inline", "http://host/dir/file%20x.bin?q=1#frag", "file x.bin"},
+        {"", "http://host", "download"},
+        {"", "http://host/dir/", "download"},
+        {"", "https://host/a%2F..%2Fb", "b"},
+        {"", "", "download"},
+        // Parameters are split outside quoted strings; a backslash escapes the next character.
+        {"attachment; filename=\"a;b.txt\"", "http://h/x", "a;b.txt"},
+        {"attachment; filename=\"say \\\"hi\\\"; ok.txt\"; size=1", "http://h/x", "say _hi_; ok.txt"},
+        {"attachment; FILENAME=\"Upper.txt\"", "http://h/x", "Upper.txt"},
+        {"attachment; xfilename=\"wrong\"; filename=\"right.txt\"", "http://h/x", "right.txt"},
+        {"attachment; filename*=\"UTF-8''q%3Bd.txt\"", "http://h/x", "q;d.txt"},
+        {"attachment; filename=\"open;ended.txt", "http://h/x", "open;ended.txt"},
+        {"filename=typeless.txt", "http://h/x", "typeless.txt"},
+        {"attachment; size; filename=\"after-a-bare-word.txt\"", "http://h/x", "after-a-bare-word.txt"},
+        // Names are always UTF-8: filename*= by its charset, anything else by valid_utf8.
+        {"attachment; filename*=ISO-8859-1''caf%E9.txt", "http://h/x", "caf\xC3\xA9.txt"},
+        {"attachment; filename*=iso-8859-1'en'%A3%20rates.txt", "http://h/x", "\xC2\xA3 rates.txt"},
+        {"attachment; filename*=ISO-8859-1''%C3%A9.txt", "http://h/x", "\xC3\x83\xC2\xA9.txt"},
+        {"attachment; filename*=UTF-8''caf%E9.txt", "http://h/x", "caf\xC3\xA9.txt"},
+        {"attachment; filename=\"r\xE9sum\xE9.txt\"", "http://h/x", "r\xC3\xA9sum\xC3\xA9.txt"},
+        {"", "http://h/dir/na%EFve.bin", "na\xC3\xAFve.bin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filename_from_disposition(handle.get(), c.disposition, c.url), c.expected) << c.disposition << c.url;
+}
+
+// Repeats `unit` until the text holds at least `bytes` bytes.
+std::string repeated(std::string_view unit, size_t bytes) {
+    std::string out;
+    while (out.size() < bytes) out += unit;
+    return out;
+}
+
+bool is_utf8(const std::string& text) { return valid_utf8(text) == text; }
+
+TEST(LongNames, AreCutOnACharacterBoundaryKeepingTheExtension) {
+    test::TempDir dir;
+    constexpr std::string_view suffix = ".zandrelpart";
+    int folders = 0;
+    const std::string_view units[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (std::string_view unit : units) {
+        for (size_t stem_bytes : {235u, 239u, 240u, 243u, 244u, 248u, 252u, 255u, 256u, 400u}) {
+            const std::string stem = repeated(unit, stem_bytes);
+            const std::string name = stem + ".txt";
+            SCOPED_TRACE(testing::Message() << unit.size() << "-byte characters, " << name.size() << " bytes");
+
+            const std::string clean = sanitize_filename(name);
+            EXPECT_LE(clean.size(), 255u);
+            EXPECT_TRUE(is_utf8(clean));
+            EXPECT_TRUE(clean.ends_with(".txt"));
+            if (name.size() <= 255) {
+                EXPECT_EQ(clean, name);
+            }
+
+            // The claim twin is really created, for the plain name and for a numbered one.
+            const auto folder = dir.path() / std::to_string(++folders);
+            std::filesystem::create_directory(folder);
+            const auto first = claim_unique_path(folder / clean, suffix);
+            const auto second = claim_unique_path(folder / clean, suffix);
+            for (const auto& claimed : {first, second}) {
+                const std::string file = claimed.filename().string();
+                EXPECT_LE(file.size() + suffix.size(), 255u) << file;
+                EXPECT_TRUE(is_utf8(file)) << file;
+                EXPECT_TRUE(file.ends_with(".txt")) << file;
+                EXPECT_TRUE(std::filesystem::exists(claimed.string() + std::string(suffix))) << file;
+            }
+            EXPECT_TRUE(stem.starts_with(first.stem().string()));
+            EXPECT_TRUE(second.filename().string().ends_with(" (1).txt")) << second;
+            if (name.size() + suffix.size() <= 255) {
+                EXPECT_EQ(first, folder / name);
+            }
+        }
+    }
+    // Without an extension, or with one too long to be one, the whole name is cut.
+    for (const std::string& name : {repeated("\xC3\xA9", 300), "a." + repeated("\xE2\x82\xAC", 300)}) {
+        const auto claimed = claim_unique_path(dir.path() / sanitize_filename(name), suffix);
+        const std::string file = claimed.filename().string();
+        EXPECT_LE(file.size() + suffix.size(), 255u);
+        EXPECT_TRUE(is_utf8(file));
+        EXPECT_TRUE(name.starts_with(file));
+        EXPECT_TRUE(std::filesystem::exists(claimed.string() + std::string(suffix)));
+    }
+    // A cut that leaves only blanks and dots leaves the fallback name.
+    for (const std::string& name : {std::string(300, ' ') + "x", repeated(". ", 300) + "x.txt"}) {
+        EXPECT_EQ(sanitize_filename(name), name.ends_with(".txt") ? "download.txt" : "download");
+    }
+    // The rename after the content check leaves room for its own number only.
+    const std::string full = repeated("x", 251) + ".png";
+    std::ofstream(dir.path() / full) << "x";
+    const auto renamed = unique_path(dir.path() / full);
+    EXPECT_LE(renamed.filename().string().size(), 255u);
+    EXPECT_TRUE(renamed.filename().string().ends_with(" (1).png"));
+}
+
+TEST(UniquePath, CountsUpToTheFirstFreeName) {
+    test::TempDir dir;
+    const auto report = dir.path() / "report.pdf";
+    EXPECT_EQ(unique_path(report), report);
+    std::ofstream(report) << "x";
+    std::ofstream(dir.path() / "report (1).pdf") << "x";
+    EXPECT_EQ(unique_path(report), dir.path() / "report (2).pdf");
+
+    const auto plain = dir.path() / "README";
+    std::ofstream(plain) << "x";
+    EXPECT_EQ(unique_path(plain), dir.path() / "README (1)");
+
+    // A dangling link still names something: writing through it would land elsewhere.
+    const auto link = dir.path() / "link.bin";
+    std::filesystem::create_symlink(dir.path() / "nowhere", link);
+    EXPECT_EQ(unique_path(link), dir.path() / "link (1).bin");
+}
+
+TEST(ClaimUniquePath, TwoClaimsOfOneNameNeverMeet) {
+    test::TempDir dir;
+    const auto target = dir.path() / "clip.mp4";
+    const auto first = claim_unique_path(target, ".part");
+    const auto second = claim_unique_path(target, ".part");  // nothing at clip.mp4 yet, but it is claimed
+    EXPECT_EQ(first, target);
+    EXPECT_EQ(second, dir.path() / "clip (1).mp4");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "clip.mp4.part"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "clip (1).mp4.part"));
+    // A folder that cannot hold the claim still yields a name; creating the file there reports the error.
+    const auto nowhere = dir.path() / "missing" / "x.bin";
+    EXPECT_EQ(claim_unique_path(nowhere, ".part"), nowhere);
+}
+
+}  // namespace
+}  // namespace zandrel::engine
