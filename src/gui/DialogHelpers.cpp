@@ -9,6 +9,8 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include "engine/util/file_names.h"
+
 namespace zandrel::gui {
 
 namespace {
@@ -92,7 +94,7 @@ bool isYoutubePlaylistUrl(const QString& text) {
 QString sanitizeFolderName(const QString& name) {
     QString out = name;
     for (QChar& c : out) {
-        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
+        if (engine::is_reserved_name_char(c.unicode())) c = '_';
     }
     out = out.left(100).trimmed();
     while (out.endsWith('.') || out.endsWith(' ')) out.chop(1);

@@ -147,7 +147,8 @@ int64_t content_range_total(std::string_view value);
 // ETag when it is strong, else Last-Modified; empty when the server gave neither.
 std::string if_range_validator(const DownloadInfo& info);
 
-// Removes CR and LF so that a text can never start a header of its own.
+// Removes CR and LF so that a text can never start a header of its own, and NUL, which would
+// cut it short.
 std::string header_safe(std::string_view text);
 
 }  // namespace zandrel::engine
