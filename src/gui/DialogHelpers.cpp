@@ -10,6 +10,8 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include "engine/util/file_names.h"
+
 namespace zandrel::gui {
 
 namespace {
@@ -96,7 +98,7 @@ bool isYoutubePlaylistUrl(const QString& text) {
 QString sanitizeFolderName(const QString& name) {
     QString out = name;
     for (QChar& c : out) {
-        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
+        if (engine::is_reserved_name_char(c.unicode())) c = '_';
     }
     out = out.left(100).trimmed();
     while (out.endsWith('.') || out.endsWith(' ')) out.chop(1);

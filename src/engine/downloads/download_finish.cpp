@@ -35,14 +35,6 @@ bool accepted_pair(std::string_view sniffed, std::string_view ext) {
     return false;
 }
 
-std::string without_line_breaks(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c != '\r' && c != '\n') out.push_back(c);
-    }
-    return out;
-}
-
 }  // namespace
 
 void set_image_processor(ImageProcessor processor) {
@@ -120,8 +112,8 @@ core::Result<> DownloadTask::post_process() {
 void DownloadTask::write_zone_identifier() {
     // Linux keeps a download's origin in extended attributes; a file system without them
     // simply gets none, as the mark is advisory.
-    platform::set_origin_attributes(path_from_utf8(info.output_path), without_line_breaks(info.url),
-                                    without_line_breaks(info.referer));
+    platform::set_origin_attributes(path_from_utf8(info.output_path), remove_chars(info.url, "\r\n"),
+                                    remove_chars(info.referer, "\r\n"));
 }
 
 }  // namespace zandrel::engine

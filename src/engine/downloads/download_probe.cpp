@@ -41,14 +41,7 @@ std::string if_range_validator(const DownloadInfo& info) {
     return info.last_modified;
 }
 
-std::string header_safe(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '\r' && c != '\n' && c != '\0') out.push_back(c);
-    }
-    return out;
-}
+std::string header_safe(std::string_view text) { return remove_chars(text, std::string_view("\r\n\0", 3)); }
 
 std::string response_header(CURL* handle, const char* name) {
     curl_header* header = nullptr;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "engine/http/curl_handle.h"
 #include "engine/record/download_info.h"
 #include "engine/http/rate_limiter.h"
+#include "engine/media/media_job.h"
 
 namespace zandrel::engine {
 
@@ -32,7 +34,7 @@ ImageProcessor image_processor();
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
 // `run_mutex` and read by other threads through info_copy() and media_files(); the segment list
 // is guarded by `segment_mutex`. No callback is called while either mutex is held.
-class DownloadTask {
+class DownloadTask : public MediaJob {
 public:
     explicit DownloadTask(DownloadInfo record);
     ~DownloadTask();  // stops the run and waits for the thread; never call it on the task thread
@@ -50,21 +52,31 @@ public:
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
-    bool enter_state(DownloadState state, std::string_view message);
+    bool enter_state(DownloadState state, std::string_view message) override;
 
     DownloadState state() const { return info.state; }
     std::string id() const;
     // True when no task thread is left but, at most, one that only has to be joined: starting
     // the task then never waits for a callback that is still running.
     bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
-    int64_t speed() const { return speed_.load(std::memory_order_relaxed); }
-    void set_speed(int64_t bytes_per_second) { speed_.store(bytes_per_second, std::memory_order_relaxed); }
+    int64_t speed() const override { return speed_.load(std::memory_order_relaxed); }
+    void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
-    DownloadInfo info_copy() const;
+    DownloadInfo info_copy() const override;
     DownloadInfo info_copy_without_segments() const;  // cheaper, for lists that show many downloads
     std::vector<std::string> media_files() const;
     void set_media_files(const std::vector<std::string>& files);
+
+    // The task as a media run sees it.
+    const std::atomic<bool>& stop_flag() const override { return stop_requested; }
+    void begin_media_run() override;
+    Progress media_progress() const override;
+    void set_media_progress(Progress progress) override;
+    void report_progress() override;
+    std::string subtitle_lang() const override;
+    void add_media_output(std::vector<std::filesystem::path> paths, std::optional<std::string> notice) override;
+    void set_media_file(const std::string& path, int64_t size) override;
 
     // Steps of the run, public so that their rules can be exercised one by one.
     core::Result<> read_file_info();
@@ -135,7 +147,8 @@ int64_t content_range_total(std::string_view value);
 // ETag when it is strong, else Last-Modified; empty when the server gave neither.
 std::string if_range_validator(const DownloadInfo& info);
 
-// Removes CR and LF so that a text can never start a header of its own.
+// Removes CR and LF so that a text can never start a header of its own, and NUL, which would
+// cut it short.
 std::string header_safe(std::string_view text);
 
 }  // namespace zandrel::engine

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <memory>
+
+// libcurl's own declarations, so that users of the owners below need not include curl.h.
+typedef void CURL;
+struct curl_slist;
 
 namespace zandrel::engine {
 
 struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const;
 };
 struct CurlListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const;
 };
 
 // Owners of libcurl handles and header lists, released on every path.

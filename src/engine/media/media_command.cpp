@@ -8,6 +8,8 @@
 
 #include "engine/http/network_config.h"
 #include "engine/http/rate_limiter.h"
+#include "engine/util/file_kinds.h"
+#include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 #include "platform/process_paths.h"
@@ -20,21 +22,8 @@ bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool is_direction_control(char16_t c) {
-    return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-bool is_media_extension(std::u16string_view ext) {
-    static constexpr std::array<std::u16string_view, 15> known = {
-        u"mp4", u"webm", u"mkv", u"mov", u"m4v", u"avi", u"flv", u"ts",
-        u"mp3", u"m4a", u"aac", u"ogg", u"opus", u"wav", u"flac",
-    };
-    std::u16string lower(ext);
-    for (char16_t& c : lower) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    }
-    return std::find(known.begin(), known.end(), lower) != known.end();
-}
+// `ext` is the text after the last dot, in any case.
+bool is_media_extension(std::u16string_view ext) { return is_media_output_extension("." + to_lower(to_utf8(ext))); }
 
 constexpr std::string_view title_template = "%(title).150B.%(ext)s";
 
@@ -96,8 +85,8 @@ std::string media_output_template(std::string_view name) {
     if (name.empty()) return std::string(title_template);
     std::u16string out;
     for (char16_t c : utf8_to_wide(name)) {
-        if (is_direction_control(c)) continue;
-        if (c < 32 || std::u16string_view(u"<>:\"/\\|?*").find(c) != std::u16string_view::npos) {
+        if (is_bidi_control(c)) continue;
+        if (is_reserved_name_char(c)) {
             out += u'_';
         } else if (c == u'%') {
             out += u"%%";

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 
@@ -113,30 +112,25 @@ void handle_written_file(MediaRunState& state, MediaOutputRecord& record, std::s
     record.media_paths.push_back(with_extension(path, thumbnail ? ".jpg" : ".srt"));
 }
 
-// Applies what one line did to the task, the way the line's own handling would have.
-void apply_to_task(DownloadTask& task, MediaOutputRecord& record) {
+// Applies what one line did to the download, the way the line's own handling would have.
+void apply_to_job(MediaJob& job, MediaOutputRecord& record) {
     if (record.progress_reports > 0) {
-        task.info.downloaded = record.downloaded;
-        task.info.total_size = record.total_size;
-        task.set_speed(record.speed);
+        job.set_media_progress({record.downloaded, record.total_size});
+        job.set_speed(record.speed);
     }
     if (!record.media_paths.empty() || record.notice) {
-        std::lock_guard lock(task.run_mutex);
-        for (auto& path : record.media_paths) task.media_paths.push_back(std::move(path));
-        if (record.notice) task.info.notice = std::move(*record.notice);
+        job.add_media_output(std::move(record.media_paths), std::move(record.notice));
     }
-    if (record.progress_reports > 0 && task.on_progress) task.on_progress();
+    if (record.progress_reports > 0) job.report_progress();
 }
 
-MediaOutputRecord record_of(DownloadTask& task) {
+MediaOutputRecord record_of(const MediaJob& job) {
     MediaOutputRecord record;
-    {
-        std::lock_guard lock(task.run_mutex);
-        record.subtitle_lang = task.info.subtitle_lang;
-    }
-    record.downloaded = task.info.downloaded;
-    record.total_size = task.info.total_size;
-    record.speed = task.speed();
+    record.subtitle_lang = job.subtitle_lang();
+    const MediaJob::Progress progress = job.media_progress();
+    record.downloaded = progress.downloaded;
+    record.total_size = progress.total_size;
+    record.speed = job.speed();
     return record;
 }
 
@@ -219,26 +213,26 @@ void check_subtitle_result(MediaRunState& state, MediaOutputRecord& record) {
     record.notice = std::string(notice);
 }
 
-void parse_media_output_line(DownloadTask& task, MediaRunState& state, std::string_view line) {
-    MediaOutputRecord record = record_of(task);
+void parse_media_output_line(MediaJob& job, MediaRunState& state, std::string_view line) {
+    MediaOutputRecord record = record_of(job);
     parse_media_output_line(state, record, line, steady_nanos());
-    apply_to_task(task, record);
+    apply_to_job(job, record);
 }
 
-void feed_media_output(DownloadTask& task, MediaRunState& state, std::string_view chunk) {
-    for (const std::string& line : take_output_lines(state, chunk)) parse_media_output_line(task, state, line);
+void feed_media_output(MediaJob& job, MediaRunState& state, std::string_view chunk) {
+    for (const std::string& line : take_output_lines(state, chunk)) parse_media_output_line(job, state, line);
 }
 
-void read_output_lines(DownloadTask& task, MediaRunState& state, const std::function<std::string(size_t)>& read) {
-    for (std::string piece = read(8192); !piece.empty(); piece = read(8192)) feed_media_output(task, state, piece);
+void read_output_lines(MediaJob& job, MediaRunState& state, const std::function<std::string(size_t)>& read) {
+    for (std::string piece = read(8192); !piece.empty(); piece = read(8192)) feed_media_output(job, state, piece);
 }
 
-void finish_media_output(DownloadTask&, MediaRunState& state) { state.pending_output.clear(); }
+void finish_media_output(MediaJob&, MediaRunState& state) { state.pending_output.clear(); }
 
-void check_subtitle_result(DownloadTask& task, MediaRunState& state) {
-    MediaOutputRecord record = record_of(task);
+void check_subtitle_result(MediaJob& job, MediaRunState& state) {
+    MediaOutputRecord record = record_of(job);
     check_subtitle_result(state, record);
-    apply_to_task(task, record);
+    apply_to_job(job, record);
 }
 
 double parse_clock_time(std::string_view text) {

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/media/media_job.h"
 #include "engine/util/clock.h"
 
 namespace zandrel::engine {
-
-class DownloadTask;
 
 // The notices of the subtitle check.
 inline constexpr std::string_view subtitles_own_language_notice =
@@ -40,13 +39,13 @@ struct MediaRunState {
 };
 
 // The part of the download's record that the output changes, so that lines can be interpreted
-// without a task. The numbers are read and written as the task's own fields would be.
+// without a download. The numbers are read and written as the download's own would be.
 struct MediaOutputRecord {
     std::string subtitle_lang;  // read only: the chosen subtitle language, may be empty
     int64_t downloaded = 0;
     int64_t total_size = -1;
     int64_t speed = 0;          // bytes per second
-    int progress_reports = 0;   // how often the task's progress callback is due
+    int progress_reports = 0;   // how often the download's progress report is due
     std::vector<std::filesystem::path> media_paths;  // produced files, appended in order
     std::optional<std::string> notice;               // set by the subtitle check
 };
@@ -66,15 +65,15 @@ void feed_media_output(MediaRunState& state, MediaOutputRecord& record, std::str
 // language arrived. Looks the reported files up on disk.
 void check_subtitle_result(MediaRunState& state, MediaOutputRecord& record);
 
-// The same on a task: its `downloaded`, `total_size` and speed, `notice` and `media_paths`
-// (under `run_mutex`), and `on_progress` after every progress line. Task thread only.
-void parse_media_output_line(DownloadTask& task, MediaRunState& state, std::string_view line);
-void feed_media_output(DownloadTask& task, MediaRunState& state, std::string_view chunk);
+// The same on a download: its bytes, size and speed, its notice and produced files, and its
+// progress report after every progress line. The run's thread only.
+void parse_media_output_line(MediaJob& job, MediaRunState& state, std::string_view line);
+void feed_media_output(MediaJob& job, MediaRunState& state, std::string_view chunk);
 // Drains a pipe: `read(8192)` until it gives nothing, every piece through feed_media_output.
-void read_output_lines(DownloadTask& task, MediaRunState& state, const std::function<std::string(size_t)>& read);
+void read_output_lines(MediaJob& job, MediaRunState& state, const std::function<std::string(size_t)>& read);
 // The output has ended: a last line without a line end is dropped, never interpreted.
-void finish_media_output(DownloadTask& task, MediaRunState& state);
-void check_subtitle_result(DownloadTask& task, MediaRunState& state);
+void finish_media_output(MediaJob& job, MediaRunState& state);
+void check_subtitle_result(MediaJob& job, MediaRunState& state);
 
 // Seconds of "[[H:]M:]S[.fraction]" (any number of fields), -1 on bad input or beyond a double.
 double parse_clock_time(std::string_view text);

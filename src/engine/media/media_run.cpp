@@ -8,7 +8,6 @@
 
 #include "core/error_codes.h"
 #include "engine/util/clock.h"
-#include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_output.h"
@@ -43,7 +42,7 @@ Section split_section(std::string_view section) {
 core::Result<> fail(int32_t code, std::string_view message) { return core::make_error(code, message); }
 
 // Replaces the downloaded file by the section cut out of it.
-core::Result<> cut_section(DownloadTask& task, MediaRunState& state, const MediaTools& tools, const Section& section) {
+core::Result<> cut_section(MediaJob& job, MediaRunState& state, const MediaTools& tools, const Section& section) {
     const std::filesystem::path final_path = path_from_utf8(state.final_path);
     std::error_code ec;
     if (state.duration_seconds > 0 && parse_clock_time(section.start) >= state.duration_seconds) {
@@ -52,15 +51,12 @@ core::Result<> cut_section(DownloadTask& task, MediaRunState& state, const Media
     }
     std::filesystem::path cut = final_path;
     cut.replace_filename(final_path.stem().string() + ".part" + final_path.extension().string());
-    {
-        std::lock_guard lock(task.run_mutex);
-        task.media_paths.push_back(cut);
-    }
+    job.add_media_output({cut}, std::nullopt);
     const bool ran = platform::run_process({tools.ffmpeg.string(), "-y", "-v", "error", "-ss", section.start, "-to",
                                             section.end, "-i", final_path.string(), "-map", "0", "-c", "copy",
                                             cut.string()},
-                                           task.stop_requested);
-    if (task.stop_requested) return fail(core::code::cancelled, core::msg::cancelled);
+                                           job.stop_flag());
+    if (job.stop_flag()) return fail(core::code::cancelled, core::msg::cancelled);
     if (ran && platform::regular_file_size(cut) >= 4096) {
         std::filesystem::remove(final_path, ec);
         std::filesystem::rename(cut, final_path, ec);
@@ -81,28 +77,24 @@ bool cut_section_locally(double clip_seconds, int64_t media_full_size, bool have
            clip_seconds * 0.5 > static_cast<double>(media_full_size) / 4194304.0;
 }
 
-core::Result<> run_media_download(DownloadTask& task) { return run_media_download(task, find_media_tools()); }
+core::Result<> run_media_download(MediaJob& job) { return run_media_download(job, find_media_tools()); }
 
-core::Result<> run_media_download(DownloadTask& task, const MediaTools& tools) {
-    if (!task.enter_state(DownloadState::Downloading, "Downloading")) {
+core::Result<> run_media_download(MediaJob& job, const MediaTools& tools) {
+    if (!job.enter_state(DownloadState::Downloading, "Downloading")) {
         return fail(core::code::cancelled, core::msg::cancelled);
     }
-    if (task.info.started_at == 0) task.info.started_at = now_ticks();
-    task.info.speed_sampled_at = steady_nanos();
-    {
-        std::lock_guard lock(task.run_mutex);
-        task.info.notice.clear();
-    }
+    job.begin_media_run();
     std::error_code ec;
     if (tools.ytdlp.empty() || !std::filesystem::exists(tools.ytdlp, ec)) {
         return fail(core::code::cannot_read, core::msg::ytdlp_not_found);
     }
 
     MediaRunState state;
-    const Section section = split_section(task.info.media_section);
+    const DownloadInfo info = job.info_copy();
+    const Section section = split_section(info.media_section);
     state.clip_seconds = section.seconds;
-    state.cut_locally = cut_section_locally(section.seconds, task.info.media_full_size, !tools.ffmpeg.empty());
-    MediaCommand command = build_media_command(task.info_copy(), tools, state.cut_locally);
+    state.cut_locally = cut_section_locally(section.seconds, info.media_full_size, !tools.ffmpeg.empty());
+    MediaCommand command = build_media_command(info, tools, state.cut_locally);
     state.subtitles_requested = command.subtitles_requested;
 
     auto child = platform::ChildGroup::start(command.args, tools.tools_dir, true);
@@ -115,21 +107,21 @@ core::Result<> run_media_download(DownloadTask& task, const MediaTools& tools) {
 
     const auto read = [&](size_t max) { return child->read_available(max); };
     while (!child->wait_for(100ms)) {
-        read_output_lines(task, state, read);
-        if (task.stop_requested) {
+        read_output_lines(job, state, read);
+        if (job.stop_flag()) {
             child->kill_group();
             child->wait_for(5000ms);
             break;
         }
     }
-    read_output_lines(task, state, read);
-    finish_media_output(task, state);
-    task.set_speed(0);
-    check_subtitle_result(task, state);
+    read_output_lines(job, state, read);
+    finish_media_output(job, state);
+    job.set_speed(0);
+    check_subtitle_result(job, state);
     child->kill_group();  // what yt-dlp started and left behind goes with it
     command.cookie_file.remove();
 
-    if (task.stop_requested) return fail(core::code::cancelled, core::msg::cancelled);
+    if (job.stop_flag()) return fail(core::code::cancelled, core::msg::cancelled);
 
     int exit_code = child->exit_code().value_or(1);
     if (exit_code != 0 && state.final_path.empty() && !state.extracted_audio_path.empty() &&
@@ -151,18 +143,12 @@ core::Result<> run_media_download(DownloadTask& task, const MediaTools& tools) {
                     state.last_message.empty() ? core::msg::ytdlp_failed : std::string_view(state.last_message));
     }
     if (state.cut_locally) {
-        if (auto cut = cut_section(task, state, tools, section); !cut) return cut;
+        if (auto cut = cut_section(job, state, tools, section); !cut) return cut;
     }
 
     const std::filesystem::path final_path = path_from_utf8(state.final_path);
-    {
-        std::lock_guard lock(task.run_mutex);
-        task.info.suggested_filename = to_utf8(final_path.filename());
-        task.info.output_path = state.final_path;
-    }
-    task.info.total_size = platform::regular_file_size(final_path);
-    task.info.downloaded = task.info.total_size.load();
-    if (task.on_progress) task.on_progress();
+    job.set_media_file(state.final_path, platform::regular_file_size(final_path));
+    job.report_progress();
     return {};
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/error.h"
+#include "engine/media/media_job.h"
 #include "engine/media/media_tools.h"
 
 namespace zandrel::engine {
 
-class DownloadTask;
-
 // Runs a download whose record names a media format through yt-dlp (and ffmpeg for a section
-// cut out locally), on the task's thread. No tool process outlives the call.
-core::Result<> run_media_download(DownloadTask& task);
+// cut out locally), on the download's thread. No tool process outlives the call.
+core::Result<> run_media_download(MediaJob& job);
 // The same with the tools given, for runs outside the program's own folder.
-core::Result<> run_media_download(DownloadTask& task, const MediaTools& tools);
+core::Result<> run_media_download(MediaJob& job, const MediaTools& tools);
 
 // Seconds of the section "*start-end", 0 when there is none or it is empty.
 double section_seconds(std::string_view section);

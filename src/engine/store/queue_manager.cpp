@@ -1,10 +1,13 @@
 #include "engine/store/queue_manager.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "core/error_codes.h"
 
 namespace zandrel::engine {
+
+void QueueManager::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,6 +7,8 @@
 #include <string_view>
 
 #include "core/error.h"
+
+struct sqlite3;  // sqlite3.h stays with the code that uses it
 
 namespace zandrel::engine {
 
@@ -29,7 +29,7 @@ public:
 
 private:
     struct Closer {
-        void operator()(sqlite3* db) const { sqlite3_close(db); }
+        void operator()(sqlite3* db) const;
     };
     core::Result<> exec_locked(const std::string& sql);
     core::Result<> remove_locked(std::string_view id);

@@ -79,6 +79,10 @@ bool is_image_extension(std::string_view ext) {
 
 bool is_media_extension(std::string_view ext) { return in_rows(media_rows, ext); }
 
+bool is_media_output_extension(std::string_view ext) {
+    return is_media_extension(ext) || ext == ".m4v" || ext == ".flv";
+}
+
 std::string category_folder(std::string_view file_name) {
     using namespace std::string_view_literals;
     const size_t dot = file_name.rfind('.');

@@ -18,6 +18,9 @@ std::span<const ContentTypeRow> media_content_types();
 // Arguments are lower-case extensions with their dot.
 bool is_image_extension(std::string_view ext);
 bool is_media_extension(std::string_view ext);
+// What yt-dlp may write a media file as: every media extension, and the containers ".m4v" and
+// ".flv" that have no content-type row.
+bool is_media_output_extension(std::string_view ext);
 
 // "Videos", "Music", "Pictures", "Documents", "Programs", "Compressed", or empty.
 std::string category_folder(std::string_view file_name);

@@ -108,13 +108,17 @@ std::string fitted_name(std::string_view name, std::string_view marker, size_t l
 
 }  // namespace
 
+bool is_reserved_name_char(char32_t c) {
+    return c < 0x20 || std::u32string_view(U"<>:\"/\\|?*").find(c) != std::u32string_view::npos;
+}
+
 std::string sanitize_filename(std::string_view name) {
     const size_t sep = name.find_last_of("/\\");
     std::string out = valid_utf8(sep == std::string_view::npos ? name : name.substr(sep + 1));
     strip_bidi_controls(out);
     for (char& c : out) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos) c = '_';
+        if (is_reserved_name_char(byte)) c = '_';
     }
     while (!out.empty() && (out.back() == '.' || out.back() == ' ')) out.pop_back();
     if (out.empty()) return std::string(fallback_name);

@@ -12,6 +12,8 @@ namespace zandrel::engine {
 // without direction controls, control bytes, reserved characters or trailing dots and blanks;
 // "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
 std::string sanitize_filename(std::string_view name);
+// The characters no file or folder name may hold: control characters and <>:"/\|?*.
+bool is_reserved_name_char(char32_t c);
 
 // The file name of the handle's last response: Content-Disposition (filename*= decoded by its
 // charset, then filename=), else the last path component of `effective_url`, else "download".

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace zandrel::engine {
@@ -186,16 +187,35 @@ std::string to_utf8(const std::filesystem::path& path) { return path.string(); }
 
 std::filesystem::path path_from_utf8(std::string_view text) { return std::filesystem::path(std::string(text)); }
 
+namespace {
+
+constexpr std::array<char32_t, 11> bidi_controls = {
+    0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069,
+};
+
+}  // namespace
+
+bool is_bidi_control(char32_t c) { return std::ranges::find(bidi_controls, c) != bidi_controls.end(); }
+
 void strip_bidi_controls(std::string& text) {
-    static constexpr std::array<std::string_view, 11> controls = {
-        "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D",
-        "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
-    };
-    for (std::string_view control : controls) {
+    for (const char32_t c : bidi_controls) {
+        // Each of them is three bytes in UTF-8.
+        const std::array<char, 3> bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                           static_cast<char>(0x80 | (c & 0x3F))};
+        const std::string_view control(bytes.data(), bytes.size());
         for (size_t pos = text.find(control); pos != std::string::npos; pos = text.find(control, pos)) {
             text.erase(pos, control.size());
         }
     }
+}
+
+std::string remove_chars(std::string_view text, std::string_view chars) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (chars.find(c) == std::string_view::npos) out.push_back(c);
+    }
+    return out;
 }
 
 }  // namespace zandrel::engine

@@ -31,7 +31,11 @@ std::string latin1_to_utf8(std::string_view text);
 // A file-system path from UTF-8 text (the bytes are taken unchanged on Linux).
 std::filesystem::path path_from_utf8(std::string_view text);
 
-// Removes the Unicode direction-control characters that can disguise a file's real extension.
+// The Unicode direction-control characters that can disguise a file's real extension.
+bool is_bidi_control(char32_t c);
+// Removes them from UTF-8 text.
 void strip_bidi_controls(std::string& text);
+// The text without any byte of `chars`.
+std::string remove_chars(std::string_view text, std::string_view chars);
 
 }  // namespace zandrel::engine

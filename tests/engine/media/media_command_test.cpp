@@ -116,6 +116,18 @@ TEST(MediaOutputTemplate, CleansTheWantedName) {
     for (const auto& c : cases) EXPECT_EQ(media_output_template(c.name), c.expected) << c.name;
 }
 
+// The containers yt-dlp writes are cut in any case, .m4v and .flv too although they are no media
+// extensions of the content-type table; every other ending stays part of the name.
+TEST(MediaOutputTemplate, CutsExactlyTheContainersYtDlpWrites) {
+    for (const std::string ext : {"mp4", "webm", "mkv", "mov", "m4v", "avi", "flv", "ts", "mp3", "m4a", "aac", "ogg",
+                                  "opus", "wav", "flac", "FLV", "M4v"}) {
+        EXPECT_EQ(media_output_template("clip." + ext), "clip.%(ext)s") << ext;
+    }
+    for (const std::string ext : {"wmv", "3gp", "jpg", "m4b", "mp4x", ""}) {
+        EXPECT_EQ(media_output_template("clip." + ext), "clip." + ext + ".%(ext)s") << ext;
+    }
+}
+
 // yt-dlp itself turns -P and -o into the file path: a hostile name must stay in the folder.
 TEST(MediaOutputTemplate, YtDlpKeepsTheFileInTheChosenFolder) {
     if (!fs::exists("/usr/lib/python3/dist-packages/yt_dlp")) GTEST_SKIP() << "yt-dlp's Python package is not installed";
