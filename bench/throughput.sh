@@ -45,7 +45,18 @@ auto_segments() {
   elif ((b < 1024 * mib)); then echo 16; else echo 32; fi
 }
 
-# run_tool TOOL URL DIR: downloads into DIR, prints "wall_seconds cpu_seconds peak_rss_kib path".
+# CPU seconds (user + system) nginx's workers have used so far.
+nginx_cpu() {
+  local pid total=0 ticks
+  ticks=$(getconf CLK_TCK)
+  for pid in $(pgrep -P "$NGINX_PID"); do
+    total=$((total + $(awk '{ print $14 + $15 }' "/proc/$pid/stat")))
+  done
+  awk -v t="$total" -v k="$ticks" 'BEGIN { printf "%.2f", t / k }'
+}
+
+# run_tool TOOL URL DIR: downloads into DIR, prints
+# "wall_seconds cpu_seconds peak_rss_kib server_cpu_seconds path".
 # TOOL is aria2c, axel, curl, zandrel (automatic segments) or zandrel-N (N segments).
 run_tool() {
   local tool=$1 url=$2 dir=$3 name
@@ -60,7 +71,8 @@ run_tool() {
     axel) cmd=(axel -q -n "$CONNECTIONS" -o "$dir/$name" "$url") ;;
     curl) cmd=(curl -s -S --fail -o "$dir/$name" "$url") ;;
   esac
-  local t0 t1
+  local t0 t1 s0 s1
+  s0=$(nginx_cpu)
   t0=$(date +%s%N)
   if ! /usr/bin/time -f '%U %S %M' -o "$work/time.txt" "${cmd[@]}" >"$work/out.txt" 2>"$work/err.txt"; then
     echo "$tool failed:" >&2
@@ -68,19 +80,21 @@ run_tool() {
     return 1
   fi
   t1=$(date +%s%N)
+  s1=$(nginx_cpu)
   local path=$dir/$name
   if [[ $tool == zandrel* ]]; then
     path=$(tail -n 1 "$work/out.txt" | sed -n 's/.* path=//p')
   fi
-  tail -n 1 "$work/time.txt" | awk -v w=$((t1 - t0)) -v p="$path" '{ printf "%.3f %.2f %d %s\n", w / 1e9, $1 + $2, $3, p }'
+  tail -n 1 "$work/time.txt" | awk -v w=$((t1 - t0)) -v s="$(awk -v a="$s0" -v b="$s1" 'BEGIN { print b - a }')" \
+    -v p="$path" '{ printf "%.3f %.2f %d %.2f %s\n", w / 1e9, $1 + $2, $3, s, p }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # measure URL BYTES RUNS CHECK_SHA TOOL...: runs every tool once per round, RUNS rounds, and fills
-# the medians of wall, CPU and peak RSS, and of each round's ratios to aria2c (so that a machine
-# whose speed drifts between rounds still compares like with like).
-declare -A speed cpu wall rss speed_ratio cpu_ratio
+# the medians of wall, CPU, peak RSS and the server's CPU, and of each round's ratios to aria2c (so
+# that a machine whose speed drifts between rounds still compares like with like).
+declare -A speed cpu wall rss server speed_ratio cpu_ratio
 measure() {
   local url=$1 bytes=$2 runs=$3 check_sha=$4 tool i
   shift 4
@@ -93,9 +107,9 @@ measure() {
       mkdir "$dir"
       # Dirty pages of the previous run would be written back during this one.
       sync
-      local result run_wall run_cpu run_rss path size
+      local result run_wall run_cpu run_rss run_server path size
       result=$(run_tool "$tool" "$url" "$dir")
-      read -r run_wall run_cpu run_rss path <<<"$result"
+      read -r run_wall run_cpu run_rss run_server path <<<"$result"
       size=$(stat -c %s "$path")
       if [ "$size" -ne "$bytes" ]; then
         echo "$tool wrote $size bytes, expected $bytes" >&2
@@ -107,27 +121,31 @@ measure() {
           exit 1
         fi
       fi
-      echo "$run_wall $run_cpu $run_rss" >>"$work/runs-$tool.txt"
+      echo "$run_wall $run_cpu $run_rss $run_server" >>"$work/runs-$tool.txt"
     done
   done
   rm -rf "$work"/out-*
-  printf '  %-11s %9s %7s %6s %8s   %s\n' tool MiB/s wall_s cpu_s rss_MiB "runs (wall/cpu/rss_MiB)"
+  # nginx_cpu_s: what the server used meanwhile. On 127.0.0.1 the kernel does part of the
+  # sending in the receiver's process, more of it the more connections there are.
+  printf '  %-11s %9s %7s %6s %8s %12s   %s\n' tool MiB/s wall_s cpu_s rss_MiB nginx_cpu_s "runs (wall/cpu/rss_MiB)"
   for tool in "${tools[@]}"; do
     local f=$work/runs-$tool.txt
     wall[$tool]=$(cut -d' ' -f1 "$f" | median)
     cpu[$tool]=$(cut -d' ' -f2 "$f" | median)
     rss[$tool]=$(cut -d' ' -f3 "$f" | median | awk '{ printf "%.1f", $1 / 1024 }')
+    server[$tool]=$(cut -d' ' -f4 "$f" | median)
     speed[$tool]=$(awk -v b="$bytes" -v w="${wall[$tool]}" 'BEGIN { printf "%.1f", b / 1048576 / w }')
-    printf '  %-11s %9s %7s %6s %8s   %s\n' "$tool" "${speed[$tool]}" "${wall[$tool]}" "${cpu[$tool]}" "${rss[$tool]}" \
+    printf '  %-11s %9s %7s %6s %8s %12s   %s\n' "$tool" "${speed[$tool]}" "${wall[$tool]}" "${cpu[$tool]}" "${rss[$tool]}" \
+      "${server[$tool]}" \
       "$(awk '{ printf "%s%s/%s/%.0f", (NR > 1 ? " " : ""), $1, $2, $3 / 1024 }' "$f")"
   done
   [[ " ${tools[*]} " == *" aria2c "* ]] || return 0
   echo "  ratios to aria2c (median of the rounds' ratios):"
   for tool in "${tools[@]}"; do
     [ "$tool" = aria2c ] && continue
-    speed_ratio[$tool]=$(paste -d' ' "$work/runs-$tool.txt" "$work/runs-aria2c.txt" | awk '{ print $4 / $1 }' | median)
+    speed_ratio[$tool]=$(paste -d' ' "$work/runs-$tool.txt" "$work/runs-aria2c.txt" | awk '{ print $5 / $1 }' | median)
     cpu_ratio[$tool]=$(paste -d' ' "$work/runs-$tool.txt" "$work/runs-aria2c.txt" |
-      awk '{ print ($5 > 0 ? $2 / $5 : 999) }' | median)
+      awk '{ print ($6 > 0 ? $2 / $6 : 999) }' | median)
     printf '  %-11s throughput x%.2f, cpu x%.2f\n' "$tool" "${speed_ratio[$tool]}" "${cpu_ratio[$tool]}"
   done
 }
