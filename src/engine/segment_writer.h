@@ -14,8 +14,9 @@ namespace zandrel::engine {
 // write one file at once spend their time spinning on the file system's lock of it, so a caller
 // queues its bytes instead: when nobody is writing it writes the whole queue, its own bytes and
 // those of the callers waiting, else it waits until its bytes are written. Bytes are written
-// straight from the callers' buffers, which they keep until then; a waiting caller is the
-// backpressure that slows its connection down to the disk's pace.
+// straight from the callers' buffers, which they keep until then: the queue holds at most one
+// batch per caller and copies nothing, and a waiting caller is the backpressure that slows its
+// connection down to the disk's pace.
 class SegmentWriter {
 public:
     // Writes `size` bytes at file offset `offset`; false on failure.
