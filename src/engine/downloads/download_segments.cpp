@@ -13,6 +13,7 @@
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/http/network_config.h"
+#include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -22,15 +23,15 @@ namespace zandrel::engine {
 struct SegmentTransfer {
     DownloadTask* task = nullptr;
     Segment* segment = nullptr;
-    int fd = -1;
+    SegmentWriter* writer = nullptr;
     CURL* handle = nullptr;
     bool ranged = false;
     bool validated = false;  // the request carries If-Range
     bool checked_range = false;
     bool range_ignored = false;
     bool write_failed = false;
-    // Received bytes not yet written: libcurl hands over 16 KiB at a time, and many threads
-    // writing such small pieces into one file spend their time fighting over its lock.
+    // Received bytes not yet written: libcurl hands over 16 KiB at a time, and writing such small
+    // pieces costs many times more per byte than writing large ones.
     std::vector<char> pending;
     int64_t flushed_at = 0;  // steady nanoseconds; slow transfers still show progress promptly
 };
@@ -58,8 +59,8 @@ uint32_t segments_for_size(int64_t total) {
 bool flush_pending(SegmentTransfer& transfer) {
     if (transfer.pending.empty()) return true;
     Segment& segment = *transfer.segment;
-    const bool ok = platform::write_all_at(transfer.fd, transfer.pending.data(), transfer.pending.size(),
-                                           segment.start + segment.downloaded);
+    const bool ok =
+        transfer.writer->write(transfer.pending.data(), transfer.pending.size(), segment.start + segment.downloaded);
     if (ok) {
         segment.downloaded = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
         segment.published = segment.downloaded.load();
@@ -184,11 +185,16 @@ core::Result<> DownloadTask::run_segments() {
     }
     std::vector<core::Result<>> results(pending.size());
     std::atomic<size_t> remaining{pending.size()};
+    SegmentWriter writer(
+        [fd = file.get()](const char* data, size_t size, int64_t offset) {
+            return platform::write_all_at(fd, data, size, offset);
+        },
+        &stop_requested);
     std::vector<std::thread> workers;
     workers.reserve(pending.size());
     for (size_t slot = 0; slot < pending.size(); ++slot) {
-        workers.emplace_back([this, &results, &remaining, &pending, slot, fd = file.get()] {
-            results[slot] = download_segment(pending[slot], fd);
+        workers.emplace_back([this, &results, &remaining, &pending, &writer, slot] {
+            results[slot] = download_segment(pending[slot], writer);
             if (remaining.fetch_sub(1) == 1) {
                 std::lock_guard lock(wake_mutex_);
                 wake_.notify_all();
@@ -236,7 +242,7 @@ core::Result<> DownloadTask::run_segments() {
     return {};
 }
 
-core::Result<> DownloadTask::download_segment(size_t index, int fd) {
+core::Result<> DownloadTask::download_segment(size_t index, SegmentWriter& writer) {
     CurlHandle handle = make_curl_handle();
     if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
     CURL* h = handle.get();
@@ -250,7 +256,7 @@ core::Result<> DownloadTask::download_segment(size_t index, int fd) {
     SegmentTransfer transfer;
     transfer.task = this;
     transfer.segment = &segment;
-    transfer.fd = fd;
+    transfer.writer = &writer;
     transfer.handle = h;
     transfer.ranged = info.supports_range;
     transfer.validated = !validator.empty();

@@ -113,7 +113,7 @@ public:
 private:
     void thread_main();
     void run();
-    core::Result<> download_segment(size_t index, int fd);
+    core::Result<> download_segment(size_t index, class SegmentWriter& writer);
     core::Result<> fail_permanently(int32_t code, std::string_view message);
     void set_text(std::string DownloadInfo::*field, std::string value);
     void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex

@@ -258,6 +258,21 @@ TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
     EXPECT_EQ(transfers("/switch.bin").size(), task.info.segments.size());  // no retries
 }
 
+TEST_F(Transfer, FailedWriteFailsTheDownloadAndCountsNoBytes) {
+    serve("/full.bin", 2 * MiB, {{"ranges", "ignore"}, {"content_length", false}});
+    DownloadTask task(record_for("/full.bin"));
+    ASSERT_TRUE(task.detect_file_info());
+    ASSERT_TRUE(task.plan_segments());
+    // A disk with no space left: every write fails with ENOSPC.
+    std::filesystem::remove(task.info.temp_path);
+    std::filesystem::create_symlink("/dev/full", task.info.temp_path);
+    auto result = task.run_segments();
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().code, 3001);
+    EXPECT_EQ(result.error().to_string(), "Cannot write to disk");
+    EXPECT_EQ(task.info.downloaded, 0);
+}
+
 TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
     serve("/slow.bin", 2 * MiB, {{"rate", 200 * KiB}});
     DownloadTask task(record_for("/slow.bin"));
