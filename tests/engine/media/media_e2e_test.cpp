@@ -132,10 +132,10 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     const std::string id = *manager.add_download(slow);
     ASSERT_TRUE(manager.start_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->info.downloaded > 16 * 1024; }, std::chrono::seconds(60)));
-    ASSERT_TRUE(process_running_with("/slow.mp4"));
+    ASSERT_TRUE(process_running_with(slow.url));
     ASSERT_TRUE(manager.cancel_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->thread_done(); }));
-    EXPECT_FALSE(process_running_with("/slow.mp4"));
+    EXPECT_FALSE(process_running_with(slow.url));
     EXPECT_EQ(manager.get_task(id)->state(), DownloadState::Cancelled);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "slow-out")) {
         ADD_FAILURE() << "left behind: " << entry.path();
