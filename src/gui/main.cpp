@@ -22,6 +22,7 @@
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/platform/SingleInstance.h"
+#include "gui/SettingsKeys.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
 
@@ -110,9 +111,9 @@ int main(int argc, char** argv) {
     window->resize(1024, 700);
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithWindows(settings->value("general/start_with_windows", true).toBool());
-    if (settings->contains("window/geometry")) window->restoreGeometry(settings->value("window/geometry").toByteArray());
-    if (settings->contains("window/state")) window->restoreState(settings->value("window/state").toByteArray(), 0);
+    gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
+    if (settings->contains(gui::key::windowGeometry)) window->restoreGeometry(settings->value(gui::key::windowGeometry).toByteArray());
+    if (settings->contains(gui::key::windowState)) window->restoreState(settings->value(gui::key::windowState).toByteArray(), 0);
 
     auto tray = std::make_unique<gui::SystemTray>(window.get());
     tray->setVisible(true);
@@ -120,14 +121,14 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(500, [&] {
         if (!trayMode) splash.finish(window.get());
-        if (!trayMode && !QSettings().value("general/start_minimized", false).toBool()) window->show();
+        if (!trayMode && !QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool()) window->show();
     });
 
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, &app,
         [&] {
-            settings->setValue("window/geometry", window->saveGeometry());
-            settings->setValue("window/state", window->saveState(0));
+            settings->setValue(gui::key::windowGeometry, window->saveGeometry());
+            settings->setValue(gui::key::windowState, window->saveState(0));
             manager->shutdown();
             scheduler->stop();
         },
