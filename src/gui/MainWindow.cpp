@@ -116,6 +116,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     setupToolBar();
     setupStatusBar();
     setupConnections();
+    resize(1024, 700);  // the size until a saved geometry replaces it
     loadSettings();
     applyTheme();
     statsTimer_ = new QTimer(this);

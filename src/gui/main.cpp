@@ -108,12 +108,9 @@ int main(int argc, char** argv) {
     }
 
     auto window = std::make_unique<gui::MainWindow>(manager, database);
-    window->resize(1024, 700);
 
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
-    if (settings->contains(gui::key::windowGeometry)) window->restoreGeometry(settings->value(gui::key::windowGeometry).toByteArray());
-    if (settings->contains(gui::key::windowState)) window->restoreState(settings->value(gui::key::windowState).toByteArray(), 0);
 
     auto tray = std::make_unique<gui::SystemTray>(window.get());
     tray->setVisible(true);
@@ -121,14 +118,13 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(500, [&] {
         if (!trayMode) splash.finish(window.get());
-        if (!trayMode && !QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool()) window->show();
+        const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
+        if (!trayMode && !minimized) window->show();
     });
 
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, &app,
         [&] {
-            settings->setValue(gui::key::windowGeometry, window->saveGeometry());
-            settings->setValue(gui::key::windowState, window->saveState(0));
             manager->shutdown();
             scheduler->stop();
         },
