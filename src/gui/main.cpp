@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Zandrel");
-    QCoreApplication::setApplicationVersion("1.0.9");
+    QCoreApplication::setApplicationVersion(core::version);
     QCoreApplication::setOrganizationName("Zandrel");
     QCoreApplication::setOrganizationDomain("zandrel.app");
     gui::useSettingsFormat();
