@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>تغيّر الملف على الخادم</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>معرّف المهمة غير صالح</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>أرسل الموقع صفحة ويب بدلًا من الملف</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>فشل yt-dlp</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>لم يُعثر على tools/yt-dlp/yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>يتعذر تجهيز yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>يتعذر تشغيل yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>يتعذر إنشاء قناة الاتصال (pipe)</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>يتعذر قص الجزء من الفيديو</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>لم يُعثر على عنصر القائمة</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>عنصر القائمة ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>حجم عنصر القائمة أكبر من 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>لعنصر القائمة معرّف لا يمنحه البرنامج أبدًا</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>تتعذر كتابة القائمة</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>خطأ SQLite غير معروف</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>تعذر الاتصال بخادم التحديثات</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>تعذر تنزيل التحديث</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>تعذر فتح ملف التحديث</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>تعذرت كتابة ملف التحديث</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>تعذر فك حزمة تحديث yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>تعذرت قراءة قائمة التحديثات</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>توقيع التحديث غير صالح</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>قائمة التحديثات غير صالحة</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>تعذر التحقق من ملف التحديث</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>تعذر بدء التحديث</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Die Datei wurde auf dem Server geändert</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>Ungültige Download-ID</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Die Website hat statt der Datei eine Webseite gesendet</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>yt-dlp kann nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>yt-dlp kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Die Pipe kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Der Abschnitt kann nicht aus dem Video geschnitten werden</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Listeneintrag nicht gefunden</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>Der Listeneintrag ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>Der Listeneintrag ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>Der Listeneintrag hat eine ID, die das Programm nie vergibt</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Die Liste kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Unbekannter SQLite-Fehler</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Keine Verbindung zum Update-Server möglich</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Das Update konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Die Update-Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Die Update-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Das yt-dlp-Update konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Die Update-Liste konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>Die Signatur des Updates ist ungültig</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>Die Update-Liste ist ungültig</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Die Update-Datei konnte nicht überprüft werden</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Das Update konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>The file changed on the server</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>Invalid download ID</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>The site sent a web page instead of the file</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp failed</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp not found</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Cannot prepare yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Cannot start yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Cannot create a pipe</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Cannot cut the section out of the video</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>List entry not found</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>The list entry is not a regular file</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>The list entry is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>The list entry has an ID the program never assigns</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Cannot write the list</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Unknown SQLite error</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Could not connect to the update server</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>The update could not be downloaded</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>The update file could not be opened</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>The update file could not be written</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>The yt-dlp update could not be unpacked</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>The update list could not be read</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>The update signature is invalid</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>The update list is invalid</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>The update file could not be verified</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>The update could not be started</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>El archivo cambió en el servidor</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>ID de tarea no válido</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>El sitio envió una página web en lugar del archivo</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp falló</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>No se encontró tools/yt-dlp/yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>No se puede preparar yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>No se puede iniciar yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>No se puede crear la canalización</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>No se puede recortar la parte del vídeo</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>No se encontró la entrada de la lista</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>La entrada de la lista no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>La entrada de la lista supera 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>La entrada de la lista tiene un ID que el programa nunca asigna</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>No se puede escribir la lista</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Error de SQLite desconocido</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>No se pudo descargar la actualización</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>No se pudo abrir el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>No se pudo escribir el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>No se pudo descomprimir la actualización de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>No se pudo leer la lista de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>La firma de la actualización no es válida</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>La lista de actualizaciones no es válida</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>No se pudo verificar el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>No se pudo iniciar la actualización</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Le fichier a été modifié sur le serveur</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>Identifiant de téléchargement non valide</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Le site a envoyé une page web au lieu du fichier</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>Échec de yt-dlp</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Impossible de préparer yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Impossible de démarrer yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Impossible de créer le tube</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Impossible de découper l&apos;extrait de la vidéo</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Entrée de liste introuvable</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>L&apos;entrée de liste n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>L&apos;entrée de liste dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>L&apos;entrée de liste a un identifiant que le programme n&apos;attribue jamais</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Impossible d&apos;écrire la liste</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Erreur SQLite inconnue</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Impossible de se connecter au serveur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Impossible de télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Impossible d&apos;ouvrir le fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Impossible d&apos;écrire le fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Impossible de décompresser la mise à jour de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Impossible de lire la liste des mises à jour</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>La signature de la mise à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>La liste des mises à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Impossible de vérifier le fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Impossible de lancer la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Berkas berubah di server</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>ID tugas tidak valid</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Situs mengirim halaman web, bukan berkas</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp gagal</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Tidak dapat menyiapkan yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Tidak dapat menjalankan yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Tidak dapat membuat pipe</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Tidak dapat memotong bagian dari video</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Entri daftar tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>Entri daftar bukan berkas biasa</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>Entri daftar lebih besar dari 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>Entri daftar memiliki ID yang tidak pernah diberikan program</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Tidak dapat menulis daftar</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Galat SQLite tidak dikenal</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Tidak dapat terhubung ke server pembaruan</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Pembaruan tidak dapat diunduh</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Berkas pembaruan tidak dapat dibuka</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Berkas pembaruan tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Pembaruan yt-dlp tidak dapat diekstrak</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Daftar pembaruan tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>Tanda tangan pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>Daftar pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Berkas pembaruan tidak dapat diverifikasi</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Pembaruan tidak dapat dimulai</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

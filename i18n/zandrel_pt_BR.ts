@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>O arquivo foi alterado no servidor</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>ID de tarefa inválido</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>O site enviou uma página da web em vez do arquivo</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>O yt-dlp falhou</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp não encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Não é possível preparar o yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Não é possível iniciar o yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Não é possível criar o pipe</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Não é possível recortar o trecho do vídeo</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Entrada da lista não encontrada</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>A entrada da lista não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>A entrada da lista é maior que 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>A entrada da lista tem um ID que o programa nunca atribui</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Não é possível gravar a lista</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Erro desconhecido do SQLite</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Não foi possível conectar ao servidor de atualizações</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Não foi possível baixar a atualização</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Não foi possível abrir o arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Não foi possível gravar o arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Não foi possível descompactar a atualização do yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Não foi possível ler a lista de atualizações</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>A assinatura da atualização é inválida</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>A lista de atualizações é inválida</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Não foi possível verificar o arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Não foi possível iniciar a atualização</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Файл на сервере изменился</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>Недопустимый ID задачи</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Сайт прислал веб-страницу вместо файла</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>Ошибка yt-dlp</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>Не найден tools/yt-dlp/yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Не удаётся подготовить yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Не удаётся запустить yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Не удаётся создать канал</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Не удаётся вырезать фрагмент из видео</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Запись списка не найдена</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>Запись списка не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>Запись списка больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>У записи списка ID, который программа никогда не выдаёт</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Не удаётся записать список</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Неизвестная ошибка SQLite</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Не удалось подключиться к серверу обновлений</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Не удалось загрузить обновление</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Не удалось открыть файл обновления</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Не удалось записать файл обновления</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Не удалось распаковать обновление yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Не удалось прочитать список обновлений</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>Подпись обновления недействительна</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>Список обновлений недействителен</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Не удалось проверить файл обновления</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Не удалось запустить обновление</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

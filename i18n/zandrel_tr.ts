@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Dosya sunucuda değişti</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>Geçersiz görev kimliği</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Site dosya yerine web sayfası gönderdi</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp başarısız oldu</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>tools/yt-dlp/yt-dlp bulunamadı</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>yt-dlp hazırlanamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>yt-dlp başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Kanal (pipe) oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Videodan istenen bölüm kesilemiyor</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Liste kaydı bulunamadı</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>Liste kaydı normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>Liste kaydı 1 MiB&apos;den büyük</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>Liste kaydının kimliği programın verdiği biçimde değil</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Liste yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Bilinmeyen SQLite hatası</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Güncelleme sunucusuna bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Güncelleme indirilemedi</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Güncelleme dosyası açılamadı</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Güncelleme dosyası yazılamadı</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>yt-dlp güncellemesi açılamadı</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Güncelleme listesi okunamadı</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>Güncelleme imzası geçersiz</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>Güncelleme listesi geçersiz</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Güncelleme dosyası doğrulanamadı</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Güncelleme başlatılamadı</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -102,6 +102,102 @@
         <source>The file changed on the server</source>
         <translation>Tệp đã thay đổi trên máy chủ</translation>
     </message>
+    <message>
+        <source>Invalid task ID</source>
+        <translation>ID tác vụ không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Site dosya yerine web sayfası gönderdi</source>
+        <translation>Trang web đã gửi một trang web thay vì tệp</translation>
+    </message>
+    <message>
+        <source>yt-dlp failed</source>
+        <translation>yt-dlp bị lỗi</translation>
+    </message>
+    <message>
+        <source>tools/yt-dlp/yt-dlp not found</source>
+        <translation>Không tìm thấy tools/yt-dlp/yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot prepare yt-dlp</source>
+        <translation>Không thể chuẩn bị yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot start yt-dlp</source>
+        <translation>Không thể khởi động yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot create pipe</source>
+        <translation>Không thể tạo đường ống (pipe)</translation>
+    </message>
+    <message>
+        <source>Cannot cut the part out of the video</source>
+        <translation>Không thể cắt đoạn khỏi video</translation>
+    </message>
+    <message>
+        <source>List entry not found</source>
+        <translation>Không tìm thấy mục trong danh sách</translation>
+    </message>
+    <message>
+        <source>List entry is not a regular file</source>
+        <translation>Mục trong danh sách không phải là tệp thông thường</translation>
+    </message>
+    <message>
+        <source>List entry is larger than 1 MiB</source>
+        <translation>Mục trong danh sách lớn hơn 1 MiB</translation>
+    </message>
+    <message>
+        <source>List entry has an id the program never gives</source>
+        <translation>Mục trong danh sách có ID mà chương trình không bao giờ cấp</translation>
+    </message>
+    <message>
+        <source>Cannot write list</source>
+        <translation>Không thể ghi danh sách</translation>
+    </message>
+    <message>
+        <source>Unknown SQLite error</source>
+        <translation>Lỗi SQLite không xác định</translation>
+    </message>
+    <message>
+        <source>Güncelleme sunucusuna bağlanılamadı</source>
+        <translation>Không thể kết nối đến máy chủ cập nhật</translation>
+    </message>
+    <message>
+        <source>Güncelleme indirilemedi</source>
+        <translation>Không thể tải bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası açılamadı</source>
+        <translation>Không thể mở tệp cập nhật</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası yazılamadı</source>
+        <translation>Không thể ghi tệp cập nhật</translation>
+    </message>
+    <message>
+        <source>yt-dlp güncellemesi açılamadı</source>
+        <translation>Không thể giải nén bản cập nhật yt-dlp</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi okunamadı</source>
+        <translation>Không thể đọc danh sách cập nhật</translation>
+    </message>
+    <message>
+        <source>Güncelleme imzası geçersiz</source>
+        <translation>Chữ ký của bản cập nhật không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Güncelleme listesi geçersiz</source>
+        <translation>Danh sách cập nhật không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Güncelleme dosyası doğrulanamadı</source>
+        <translation>Không thể xác minh tệp cập nhật</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı</source>
+        <translation>Không thể bắt đầu cập nhật</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "engine/util/file_names.h"
+#include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
 
@@ -41,7 +42,7 @@ void bringToFront(QWidget* widget) {
 
 QString defaultDownloadFolder() {
     return QSettings()
-        .value("download/default_dir", QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+        .value(key::defaultDir, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
         .toString();
 }
 

@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryFile>
@@ -21,6 +20,7 @@
 #include <QUrl>
 
 #include "engine/util/clock.h"
+#include "engine/util/file_kinds.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
@@ -33,21 +33,10 @@ namespace {
 
 using engine::DownloadState;
 
-const QSet<QString>& suffixSet(int category) {
-    static const QSet<QString> archives{"zip", "rar", "7z", "tar", "gz", "bz2", "xz", "iso"};
-    static const QSet<QString> documents{"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "txt", "csv", "epub"};
-    static const QSet<QString> music{"mp3", "wav", "flac", "aac", "ogg", "m4a", "wma"};
-    static const QSet<QString> programs{"exe", "msi", "bat", "cmd", "apk"};
-    static const QSet<QString> video{"mp4", "mkv", "avi", "mov", "webm", "wmv", "flv", "m4v", "ts"};
-    static const QSet<QString> none;
-    switch (category) {
-        case 1: return archives;
-        case 2: return documents;
-        case 3: return music;
-        case 4: return programs;
-        case 5: return video;
-        default: return none;
-    }
+// The category dock's file-type entries (ids 1 to 5) by the engine's category folder of the name.
+bool inFileCategory(int category, const std::string& name) {
+    static constexpr const char* folders[] = {"Compressed", "Documents", "Music", "Programs", "Videos"};
+    return engine::category_folder(name) == folders[category - 1];
 }
 
 QString statusText(int state, double percent) {
@@ -187,13 +176,13 @@ void DownloadListWidget::setupModel() {
     setModel(proxy_);
 }
 
-bool DownloadListWidget::matchesCategory(const QString& suffix, int state) const {
+bool DownloadListWidget::matchesCategory(const std::string& name, int state) const {
     switch (category_) {
         case 1:
         case 2:
         case 3:
         case 4:
-        case 5: return suffixSet(category_).contains(suffix);
+        case 5: return inFileCategory(category_, name);
         case 6: return state != static_cast<int>(DownloadState::Completed);
         case 7: return state == static_cast<int>(DownloadState::Completed);
         default: return true;
@@ -213,9 +202,7 @@ void DownloadListWidget::refresh() {
         const int state = static_cast<int>(info.state.load());
         const QString name = QString::fromStdString(info.suggested_filename);
         const QString url = QString::fromStdString(info.url);
-        const qsizetype dot = name.lastIndexOf('.');
-        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-        if (!matchesCategory(suffix, state)) continue;
+        if (!matchesCategory(info.suggested_filename, state)) continue;
         if (!searchText_.isEmpty() && !name.contains(searchText_, Qt::CaseInsensitive) &&
             !url.contains(searchText_, Qt::CaseInsensitive))
             continue;
@@ -245,6 +232,8 @@ void DownloadListWidget::refresh() {
         for (int c = 0; c < ColumnCount; ++c) cells[c] = model_->item(r, c);
 
         QStandardItem* first = cells[Name];
+        const qsizetype dot = name.lastIndexOf('.');
+        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
         first->setText(name.isEmpty() ? url : name);
         first->setToolTip(url);
         first->setData(url, ListRole::Url);

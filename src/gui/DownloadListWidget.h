@@ -84,7 +84,7 @@ protected:
 private:
     void setupModel();
     QStringList selectedIds() const;
-    bool matchesCategory(const QString& suffix, int state) const;
+    bool matchesCategory(const std::string& name, int state) const;
     void widenColumnsToHeaders();
 
     std::shared_ptr<engine::DownloadManager> manager_;

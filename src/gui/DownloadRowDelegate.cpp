@@ -6,38 +6,35 @@
 
 #include <algorithm>
 
+#include "engine/record/download_info.h"
+#include "gui/DownloadListWidget.h"
+
 namespace zandrel::gui {
 namespace {
 
-constexpr int kStatusColumn = 3;
-constexpr int kStateRole = Qt::UserRole + 2;
-constexpr int kPercentRole = Qt::UserRole + 3;
+using engine::DownloadState;
 
-constexpr int kPaused = 4;
-constexpr int kCompleted = 5;
-constexpr int kFailed = 6;
-constexpr int kCancelled = 7;
-
-QColor stateColor(int state) {
+QColor stateColor(DownloadState state) {
     switch (state) {
-        case kPaused: return {214, 148, 40};
-        case kCompleted: return {34, 160, 95};
-        case kFailed: return {214, 72, 72};
-        case kCancelled: return {110, 114, 122};
+        case DownloadState::Paused: return {214, 148, 40};
+        case DownloadState::Completed: return {34, 160, 95};
+        case DownloadState::Failed: return {214, 72, 72};
+        case DownloadState::Cancelled: return {110, 114, 122};
         default: return {45, 118, 232};
     }
 }
 
-double barFraction(const QModelIndex& index, int state) {
-    if (state == kCompleted || state == kFailed || state == kCancelled) return 1;
+double barFraction(const QModelIndex& index, DownloadState state) {
+    if (state == DownloadState::Completed || state == DownloadState::Failed || state == DownloadState::Cancelled)
+        return 1;
     // max before min, in this order, so that a NaN percent gives an empty bar.
-    return std::min(1.0, std::max(0.0, index.data(kPercentRole).toDouble() / 100));
+    return std::min(1.0, std::max(0.0, index.data(ListRole::Percent).toDouble() / 100));
 }
 
 }  // namespace
 
 void DownloadRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (index.column() != kStatusColumn) {
+    if (index.column() != DownloadListWidget::Status) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -47,7 +44,7 @@ void DownloadRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     opt.text.clear();
     QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
-    const int state = index.data(kStateRole).toInt();
+    const auto state = static_cast<DownloadState>(index.data(ListRole::State).toInt());
     const double fraction = barFraction(index, state);
     const QRectF r = QRectF(option.rect).adjusted(6, 5, -6, -5);
     QPainterPath track;

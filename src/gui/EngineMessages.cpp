@@ -1,10 +1,15 @@
-// The engine's English messages, listed so that the translation tools offer them in the "Engine"
-// context; translateEngineMessage looks them up at run time.
+// The engine's fixed messages (core/error_codes.h and the state texts of engine/record/download_info.h),
+// listed so that the translation tools offer them in the "Engine" context; translateEngineMessage
+// looks them up at run time. A test checks that none is missing.
 #include <QtGlobal>
+
+#include "gui/Languages.h"
 
 namespace zandrel::gui {
 
-[[maybe_unused]] static const char* const engineMessages[] = {
+namespace {
+
+const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Starting download"),
     QT_TRANSLATE_NOOP("Engine", "Detecting file info"),
     QT_TRANSLATE_NOOP("Engine", "Downloading"),
@@ -26,6 +31,34 @@ namespace zandrel::gui {
     QT_TRANSLATE_NOOP("Engine", "Not paused"),
     QT_TRANSLATE_NOOP("Engine", "Cannot create request"),
     QT_TRANSLATE_NOOP("Engine", "Image processing is not available"),
+    QT_TRANSLATE_NOOP("Engine", "Invalid task ID"),
+    QT_TRANSLATE_NOOP("Engine", "Site dosya yerine web sayfası gönderdi"),
+    QT_TRANSLATE_NOOP("Engine", "yt-dlp failed"),
+    QT_TRANSLATE_NOOP("Engine", "tools/yt-dlp/yt-dlp not found"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot prepare yt-dlp"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot start yt-dlp"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot create pipe"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot cut the part out of the video"),
+    QT_TRANSLATE_NOOP("Engine", "List entry not found"),
+    QT_TRANSLATE_NOOP("Engine", "List entry is not a regular file"),
+    QT_TRANSLATE_NOOP("Engine", "List entry is larger than 1 MiB"),
+    QT_TRANSLATE_NOOP("Engine", "List entry has an id the program never gives"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot write list"),
+    QT_TRANSLATE_NOOP("Engine", "Unknown SQLite error"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme sunucusuna bağlanılamadı"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme indirilemedi"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme dosyası açılamadı"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme dosyası yazılamadı"),
+    QT_TRANSLATE_NOOP("Engine", "yt-dlp güncellemesi açılamadı"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme listesi okunamadı"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme imzası geçersiz"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme listesi geçersiz"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme dosyası doğrulanamadı"),
+    QT_TRANSLATE_NOOP("Engine", "Güncelleme başlatılamadı"),
 };
+
+}  // namespace
+
+std::span<const char* const> engineMessages() { return messages; }
 
 }  // namespace zandrel::gui

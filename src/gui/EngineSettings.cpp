@@ -18,14 +18,12 @@
 #include "engine/http/rate_limiter.h"
 #include "gui/platform/ProxyPassword.h"
 #include "gui/platform/SystemProxy.h"
+#include "gui/SettingsKeys.h"
 #include "platform/app_paths.h"
 
 namespace zandrel::gui {
 
 namespace {
-
-constexpr auto passwordKey = "connection/proxy_password";
-constexpr auto legacyPasswordKey = "connection/proxy_pass";
 
 void wipe(QByteArray& bytes) {
     if (!bytes.isEmpty()) OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
@@ -33,7 +31,7 @@ void wipe(QByteArray& bytes) {
 
 // The stored password's clear UTF-8 bytes; the caller wipes them.
 std::optional<QByteArray> storedPassword(QSettings& settings) {
-    const auto decoded = QByteArray::fromBase64Encoding(settings.value(passwordKey, QByteArray()).toByteArray(),
+    const auto decoded = QByteArray::fromBase64Encoding(settings.value(key::proxyPassword, QByteArray()).toByteArray(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
     return proxy_password::unprotect(decoded.decoded, platform::app_data_dir());
@@ -52,20 +50,20 @@ int64_t bytesPerSecond(int64_t kilobytes) {
 void applyNetworkSettings() {
     QSettings settings;
     engine::NetworkConfig config;
-    config.max_retries = settings.value("download/max_retries", 3).toInt();
-    config.retry_delay = settings.value("download/retry_delay", 5).toInt();
-    config.connect_timeout = settings.value("download/connect_timeout", 20).toInt();
-    config.read_timeout = settings.value("download/read_timeout", 60).toInt();
-    const int connections = settings.value("advanced/connections", 0).toInt();
+    config.max_retries = settings.value(key::maxRetries, key::maxRetriesDefault).toInt();
+    config.retry_delay = settings.value(key::retryDelay, key::retryDelayDefault).toInt();
+    config.connect_timeout = settings.value(key::connectTimeout, key::connectTimeoutDefault).toInt();
+    config.read_timeout = settings.value(key::readTimeout, key::readTimeoutDefault).toInt();
+    const int connections = settings.value(key::connections, key::connectionsDefault).toInt();
     config.connections = connections < 1 ? 0 : static_cast<uint32_t>(connections);
 
-    if (settings.value("connection/use_system_proxy", true).toBool()) {
+    if (settings.value(key::useSystemProxy, key::useSystemProxyDefault).toBool()) {
         config.proxy = systemProxyUrl().toStdString();
     } else {
         const QString proxy = manualProxyUrl(settings);
         config.proxy = proxy.toStdString();
         if (!proxy.isEmpty()) {
-            config.proxy_user = settings.value("connection/proxy_user", QString()).toString().toStdString();
+            config.proxy_user = settings.value(key::proxyUser, QString()).toString().toStdString();
             if (auto clear = storedPassword(settings)) {
                 config.proxy_password.assign(clear->constData(), static_cast<size_t>(clear->size()));
                 wipe(*clear);
@@ -81,9 +79,9 @@ QString systemProxyUrl() {
 }
 
 QString manualProxyUrl(QSettings& settings) {
-    const int type = settings.value("connection/proxy_type", 0).toInt();
-    const QString host = settings.value("connection/proxy_host", QString()).toString().trimmed();
-    const int port = settings.value("connection/proxy_port", 8080).toInt();
+    const int type = settings.value(key::proxyType, key::proxyTypeDefault).toInt();
+    const QString host = settings.value(key::proxyHost, QString()).toString().trimmed();
+    const int port = settings.value(key::proxyPort, key::proxyPortDefault).toInt();
     static const QRegularExpression unusable(QStringLiteral("[\\s/@]"));
     if (type < 1 || host.isEmpty() || host.contains(unusable)) return {};
     const QString scheme = type == 2   ? QStringLiteral("socks4://")
@@ -103,32 +101,32 @@ QString loadProxyPassword() {
 
 void saveProxyPassword(const QString& password) {
     QSettings settings;
-    settings.remove(legacyPasswordKey);
+    settings.remove(key::legacyProxyPassword);
     if (password.isEmpty()) {
-        settings.remove(passwordKey);
+        settings.remove(key::proxyPassword);
         return;
     }
     QByteArray clear = password.toUtf8();
     const auto protectedValue = proxy_password::protect(clear, platform::app_data_dir());
     wipe(clear);
-    if (protectedValue) settings.setValue(passwordKey, protectedValue->toBase64());
+    if (protectedValue) settings.setValue(key::proxyPassword, protectedValue->toBase64());
 }
 
 int64_t currentSpeedLimit() { return currentSpeedLimit(QTime::currentTime()); }
 
 int64_t currentSpeedLimit(const QTime& now) {
     QSettings settings;
-    if (settings.value("speed/schedule_enabled", false).toBool()) {
+    if (settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool()) {
         const auto format = QStringLiteral("HH:mm");
-        const QTime start = QTime::fromString(settings.value("speed/schedule_start", "00:00").toString(), format);
-        const QTime end = QTime::fromString(settings.value("speed/schedule_end", "08:00").toString(), format);
+        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartApplied).toString(), format);
+        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndApplied).toString(), format);
         const bool inside = start <= end ? (start <= now && now < end) : (now >= start || now < end);
         if (start.isValid() && end.isValid() && start != end && inside) {
-            return bytesPerSecond(settings.value("speed/schedule_limit", qint64(512)).toLongLong());
+            return bytesPerSecond(settings.value(key::scheduleLimit, qint64(key::scheduleLimitDefault)).toLongLong());
         }
     }
-    if (settings.value("download/speed_limit_enabled", false).toBool()) {
-        return bytesPerSecond(settings.value("download/global_speed_limit", qint64(0)).toLongLong());
+    if (settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool()) {
+        return bytesPerSecond(settings.value(key::globalSpeedLimit, qint64(key::globalSpeedLimitApplied)).toLongLong());
     }
     return 0;
 }
@@ -142,8 +140,8 @@ void applySpeedLimit(engine::DownloadManager& manager) {
 
 void applyAppFont() {
     QSettings settings;
-    const QString family = settings.value("appearance/font_family", QStringLiteral("Segoe UI")).toString();
-    const int size = std::clamp(settings.value("appearance/font_size", 9).toInt(), 8, 24);
+    const QString family = settings.value(key::fontFamily, key::fontFamilyDefault).toString();
+    const int size = std::clamp(settings.value(key::fontSize, key::fontSizeDefault).toInt(), 8, 24);
     QApplication::setFont(QFont(family, size));
 }
 

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "engine/util/logger.h"
+#include "gui/SettingsKeys.h"
 #include "platform/session.h"
 
 namespace zandrel::gui {
@@ -45,7 +46,7 @@ QString languageFor(const QString& saved, const QStringList& uiLanguages) {
 }
 
 QString currentLanguage() {
-    return languageFor(QSettings().value("appearance/language").toString(), QLocale::system().uiLanguages());
+    return languageFor(QSettings().value(key::language).toString(), QLocale::system().uiLanguages());
 }
 
 void installTranslators(QObject* parent) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <string_view>
 
 class QObject;
@@ -28,8 +29,10 @@ void installTranslators(QObject* parent);
 // itself when that catalogue does not have it.
 QString translateInLanguage(const QString& lang, const char* context, const char* source);
 
-// An English engine message in the user's language (context "Engine"), unchanged when untranslated.
+// An engine message in the user's language (context "Engine"), unchanged when untranslated.
 QString translateEngineMessage(std::string_view text);
+// Every fixed engine message, as listed for the catalogues (EngineMessages.cpp).
+std::span<const char* const> engineMessages();
 
 // Starts the program with the user's session (the XDG autostart entry) or stops doing so.
 void setStartWithWindows(bool enable);

@@ -23,6 +23,7 @@
 #include "gui/ActionIcons.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
+#include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
 
@@ -115,6 +116,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     setupToolBar();
     setupStatusBar();
     setupConnections();
+    resize(1024, 700);  // the size until a saved geometry replaces it
     loadSettings();
     applyTheme();
     statsTimer_ = new QTimer(this);
@@ -290,25 +292,25 @@ void MainWindow::setupStatusBar() {
 
 void MainWindow::loadSettings() {
     QSettings settings;
-    if (settings.contains("window/geometry")) restoreGeometry(settings.value("window/geometry").toByteArray());
-    if (settings.contains("window/state")) restoreState(settings.value("window/state").toByteArray(), 0);
-    toolBar_->setVisible(settings.value("toolbars/main", true).toBool());
+    if (settings.contains(key::windowGeometry)) restoreGeometry(settings.value(key::windowGeometry).toByteArray());
+    if (settings.contains(key::windowState)) restoreState(settings.value(key::windowState).toByteArray(), 0);
+    toolBar_->setVisible(settings.value(key::mainToolBar, key::mainToolBarDefault).toBool());
     applySpeedLimit(*manager_);
     applyNetworkSettings();
-    manager_->max_concurrent = settings.value("download/max_concurrent", 4).toInt();
-    toggleTrayAction_->setChecked(settings.value("general/minimize_to_tray", false).toBool());
+    manager_->max_concurrent = settings.value(key::maxConcurrent, key::maxConcurrentDefault).toInt();
+    toggleTrayAction_->setChecked(settings.value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
 }
 
 void MainWindow::saveSettings() {
     QSettings settings;
-    settings.setValue("window/geometry", saveGeometry());
-    settings.setValue("window/state", saveState(0));
-    settings.setValue("toolbars/main", toolBar_->isVisible());
-    settings.setValue("general/minimize_to_tray", toggleTrayAction_->isChecked());
+    settings.setValue(key::windowGeometry, saveGeometry());
+    settings.setValue(key::windowState, saveState(0));
+    settings.setValue(key::mainToolBar, toolBar_->isVisible());
+    settings.setValue(key::minimizeToTray, toggleTrayAction_->isChecked());
 }
 
 void MainWindow::applyTheme() {
-    const QString theme = QSettings().value("appearance/theme", "dark").toString().toLower();
+    const QString theme = QSettings().value(key::theme, key::themeDefault).toString().toLower();
     const bool dark = theme == "system" ? systemPrefersDark() : theme == "dark";
     QApplication::setPalette(themePalette(dark));
     qApp->setStyleSheet(themeStyleSheet(dark));

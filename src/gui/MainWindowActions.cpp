@@ -31,6 +31,7 @@
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
+#include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
 
@@ -134,7 +135,7 @@ void MainWindow::onSettings() {
     if (accepted || dialog.applied) {
         applyTheme();
         applyAppFont();
-        toggleTrayAction_->setChecked(QSettings().value("general/minimize_to_tray", false).toBool());
+        toggleTrayAction_->setChecked(QSettings().value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
     }
 }
 
@@ -195,7 +196,7 @@ void MainWindow::onCheckUpdates() {
     // The updater front end arrives with the update engine; without one there is nothing to ask.
 }
 
-void MainWindow::onToggleTray() { QSettings().setValue("general/minimize_to_tray", toggleTrayAction_->isChecked()); }
+void MainWindow::onToggleTray() { QSettings().setValue(key::minimizeToTray, toggleTrayAction_->isChecked()); }
 
 void MainWindow::onTaskAdded(const QString&) {
     list_->refresh();
@@ -282,7 +283,7 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 }
 
 void MainWindow::onClipboardChanged() {
-    if (clipboardDialogOpen_ || !QSettings().value("general/monitor_clipboard", false).toBool()) return;
+    if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool()) return;
     const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
     if (intake.kind == ClipboardIntake::Playlist) {
         openPlaylist(intake.url);
@@ -345,7 +346,7 @@ void MainWindow::handleDrop(const QMimeData* data) {
 }
 
 bool MainWindow::closesToTray() const {
-    return QSettings().value("general/close_to_tray", true).toBool() && trayUsable(tray_);
+    return QSettings().value(key::closeToTray, key::closeToTrayDefault).toBool() && trayUsable(tray_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -357,8 +358,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     hide();
     event->ignore();
     QSettings settings;
-    if (!settings.value("general/tray_hint_shown", false).toBool()) {
-        settings.setValue("general/tray_hint_shown", true);
+    if (!settings.value(key::trayHintShown, key::trayHintShownDefault).toBool()) {
+        settings.setValue(key::trayHintShown, true);
         tray_->showMessage("Zandrel",
                            tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
                               "tıklayıp Çıkış'ı seç."),
@@ -377,7 +378,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::requestQuit() {
-    if (manager_->stats.active.load() != 0 && QSettings().value("general/confirm_exit", true).toBool()) {
+    if (manager_->stats.active.load() != 0 && QSettings().value(key::confirmExit, key::confirmExitDefault).toBool()) {
         showAndActivate();
         if (QMessageBox::question(this, tr("Çıkış"),
                                   tr("Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam "
@@ -389,7 +390,7 @@ void MainWindow::requestQuit() {
     QCoreApplication::quit();
 }
 
-void MainWindow::onBrowserConnected() { QSettings().setValue("browser/extension_connected", true); }
+void MainWindow::onBrowserConnected() { QSettings().setValue(key::extensionConnected, true); }
 
 void MainWindow::showAndActivate() {
     showNormal();

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
@@ -22,6 +23,7 @@
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/platform/SingleInstance.h"
+#include "gui/SettingsKeys.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
 
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
     // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Zandrel");
-    QCoreApplication::setApplicationVersion("1.0.9");
+    QCoreApplication::setApplicationVersion(core::version);
     QCoreApplication::setOrganizationName("Zandrel");
     QCoreApplication::setOrganizationDomain("zandrel.app");
     gui::useSettingsFormat();
@@ -107,12 +109,9 @@ int main(int argc, char** argv) {
     }
 
     auto window = std::make_unique<gui::MainWindow>(manager, database);
-    window->resize(1024, 700);
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithWindows(settings->value("general/start_with_windows", true).toBool());
-    if (settings->contains("window/geometry")) window->restoreGeometry(settings->value("window/geometry").toByteArray());
-    if (settings->contains("window/state")) window->restoreState(settings->value("window/state").toByteArray(), 0);
+    gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
 
     auto tray = std::make_unique<gui::SystemTray>(window.get());
     tray->setVisible(true);
@@ -120,14 +119,13 @@ int main(int argc, char** argv) {
 
     QTimer::singleShot(500, [&] {
         if (!trayMode) splash.finish(window.get());
-        if (!trayMode && !QSettings().value("general/start_minimized", false).toBool()) window->show();
+        const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
+        if (!trayMode && !minimized) window->show();
     });
 
     QObject::connect(
         &app, &QCoreApplication::aboutToQuit, &app,
         [&] {
-            settings->setValue("window/geometry", window->saveGeometry());
-            settings->setValue("window/state", window->saveState(0));
             manager->shutdown();
             scheduler->stop();
         },

@@ -14,20 +14,10 @@
 #include "engine/http/network_config.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
+#include "support/wait.h"
 #include "engine/task_watcher.h"
 
 namespace zandrel::test {
-
-// Waits until `done()` holds, polling every 10 ms.
-template <typename Predicate>
-bool eventually(Predicate done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
 
 inline constexpr int64_t KiB = 1024;
 inline constexpr int64_t MiB = 1024 * KiB;

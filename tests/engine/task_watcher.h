@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/downloads/download_task.h"
+#include "support/wait.h"
 
 namespace zandrel::test {
 
@@ -40,12 +41,7 @@ public:
     // Waits until the task's record satisfies `done` (polled every 10 ms).
     template <typename Predicate>
     bool wait_until(Predicate done, std::chrono::seconds timeout = std::chrono::seconds(60)) {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (done(task_)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done(task_);
+        return eventually([&] { return done(task_); }, timeout);
     }
 
     std::vector<engine::DownloadState> states() const {

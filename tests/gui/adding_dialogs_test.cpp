@@ -49,31 +49,6 @@ void typeInto(QLineEdit* edit, const QString& text) {
     }
 }
 
-// Answers and records every message box while it lives, so that an unexpected box fails a test
-// instead of blocking it.
-class BoxWatch {
-public:
-    BoxWatch() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box == nullptr || !box->isVisible()) continue;
-                boxes.push_back({box->windowTitle(), box->text(), box->icon()});
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(20);
-    }
-    struct Seen {
-        QString title, text;
-        QMessageBox::Icon icon;
-    };
-    std::vector<Seen> boxes;
-
-private:
-    QTimer timer_;
-};
-
 class AddingDialogFixture : public ManagerFixture {
 protected:
     void SetUp() override {

@@ -140,6 +140,23 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
+// The dock's file-type entries and the engine's category folders are one table: a type the
+// engine files under a folder is listed under the matching entry.
+TEST_F(DownloadList, FileCategoriesFollowTheEnginesFolders) {
+    const std::pair<const char*, int> cases[] = {
+        {"/backup.tgz", 1}, {"/letter.odt", 2}, {"/voice.opus", 3}, {"/store.msix", 4}, {"/phone.3gp", 5}};
+    for (const auto& [path, category] : cases) {
+        serve(path, 100);
+        download(path, DownloadState::Completed);
+    }
+    DownloadListWidget list(manager, database);
+    for (const auto& [path, category] : cases) {
+        list.setCategory(category);
+        ASSERT_EQ(model(list)->rowCount(), 1) << path;
+        EXPECT_EQ("/" + model(list)->item(0, 0)->text(), path);
+    }
+}
+
 TEST_F(DownloadList, CategoriesAndSearchFilterTheRows) {
     const char* names[] = {"/a.TAR.GZ", "/notes.TXT", "/song.mp3", "/setup.exe", "/clip.mkv", "/page"};
     std::vector<std::string> ids;

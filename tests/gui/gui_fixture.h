@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
@@ -22,6 +23,7 @@
 #include "gui/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
+#include "support/wait.h"
 
 namespace zandrel::test {
 
@@ -44,12 +46,7 @@ private:
 
 // Processes events until `done()` holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        QTest::qWait(20);
-    }
-    return done();
+    return eventually(done, timeout, [] { QTest::qWait(20); });
 }
 
 // The field of the form row labelled `label` (the first widget of a row that is a layout).
@@ -94,6 +91,31 @@ inline std::shared_ptr<MessageBoxAnswer> answerNextMessageBox(QMessageBox::Stand
     timer->start();
     return answer;
 }
+
+// Answers and records every message box while it lives, so that an unexpected box fails a test
+// instead of blocking it.
+class BoxWatch {
+public:
+    BoxWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box == nullptr || !box->isVisible()) continue;
+                boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start(20);
+    }
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+    };
+    std::vector<Seen> boxes;
+
+private:
+    QTimer timer_;
+};
 
 // Waits for the next visible top-level dialog of type T, lets `inspect` look at it, then rejects it.
 // Returns a flag that turns true once that happened.

@@ -136,6 +136,18 @@ TEST_F(Window, WindowSettingsSurviveARestart) {
     EXPECT_FALSE(QSettings().value("toolbars/main").toBool());
 }
 
+// The window keeps its own size: 1024 by 700 the first time, what it had when it closed after that.
+TEST_F(Window, SizeIsTheDefaultFirstAndTheSavedOneAfter) {
+    QSettings().remove("window/geometry");
+    QSettings().remove("window/state");
+    build();
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    window->resize(900, 640);
+    window.reset();  // saves
+    build();
+    EXPECT_EQ(window->size(), QSize(900, 640));
+}
+
 TEST_F(Window, ThemesFollowTheSetting) {
     struct Case {
         QString theme;

@@ -71,27 +71,6 @@ void choose(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(index);
 }
 
-// Answers and records every message box while it lives, so that an unexpected box fails a test
-// instead of blocking it.
-class BoxWatch {
-public:
-    BoxWatch() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box == nullptr || !box->isVisible()) continue;
-                titles.push_back(box->windowTitle());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(20);
-    }
-    std::vector<QString> titles;
-
-private:
-    QTimer timer_;
-};
-
 // Fails the test and closes any message box nobody answers within seconds, so that a box a test
 // did not expect cannot block the whole run.
 class StrayBoxGuard {
@@ -560,7 +539,7 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
     {
         BoxWatch watch;
         apply->click();
-        EXPECT_TRUE(watch.titles.empty());
+        EXPECT_TRUE(watch.boxes.empty());
         EXPECT_FALSE(QSettings().contains("appearance/language"));
     }
 
@@ -576,7 +555,7 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
     {
         BoxWatch watch;
         apply->click();
-        EXPECT_TRUE(watch.titles.empty());
+        EXPECT_TRUE(watch.boxes.empty());
     }
 
     choose(language, "Sistem dili");
@@ -693,7 +672,7 @@ TEST_F(SettingsDialogTest, OkOnAFreshStoreStoresTheDefaultsWithoutALanguage) {
     auto dialog = open();
     BoxWatch watch;
     buttonOf(dialog.get(), QDialogButtonBox::Ok)->click();
-    EXPECT_TRUE(watch.titles.empty());
+    EXPECT_TRUE(watch.boxes.empty());
     expectStored(storedDefaults());
     EXPECT_FALSE(QSettings().contains("appearance/language"));
     EXPECT_TRUE(std::filesystem::exists(platform::autostart_entry_path()));

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/version.h"
 #include "engine/http/rate_limiter.h"
 #include "gui/EngineSettings.h"
 #include "gui/dialogs/AboutDialog.h"
@@ -376,8 +377,8 @@ private:
 };
 
 TEST_F(AboutDialogTest, ShowsTheApplicationVersionInAFixedSizeWindow) {
-    // "1.0.9" is what start-up sets; a second version shows the label follows it.
-    for (const QString& version : {QStringLiteral("1.0.9"), QStringLiteral("7.3.0-beta")}) {
+    // The project's version is what start-up sets; a second version shows the label follows it.
+    for (const QString& version : {QString::fromLatin1(core::version), QStringLiteral("7.3.0-beta")}) {
         QCoreApplication::setApplicationVersion(version);
         AboutDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "About Zandrel");

@@ -26,7 +26,7 @@ core::Result<> DownloadTask::start() {
     // A finished download keeps its file; downloading it again is a new download.
     if (is_active(current) || current == DownloadState::Completed) return {};
     if (thread_.joinable()) thread_.join();
-    constexpr std::string_view starting = "Starting download";
+    constexpr std::string_view starting = state_text::starting;
     {
         std::lock_guard lock(run_mutex);
         running_ = true;
@@ -44,7 +44,7 @@ core::Result<> DownloadTask::start() {
 }
 
 core::Result<> DownloadTask::pause() {
-    constexpr std::string_view message = "Paused by user";
+    constexpr std::string_view message = state_text::paused_by_user;
     {
         std::lock_guard lock(run_mutex);
         if (info.state != DownloadState::Downloading) {
@@ -64,7 +64,7 @@ core::Result<> DownloadTask::resume() {
 }
 
 core::Result<> DownloadTask::cancel() {
-    constexpr std::string_view message = "Cancelled by user";
+    constexpr std::string_view message = state_text::cancelled_by_user;
     {
         std::lock_guard lock(run_mutex);
         stop_requested = true;
@@ -87,7 +87,7 @@ core::Result<> DownloadTask::restart() {
 }
 
 void DownloadTask::stop() {
-    constexpr std::string_view message = "Paused";
+    constexpr std::string_view message = state_text::paused;
     bool pause_now = false;
     {
         std::lock_guard lock(run_mutex);
@@ -229,7 +229,7 @@ void DownloadTask::run() {
         if (result) {
             write_zone_identifier();
             info.completed_at = now_ticks();
-            if (!enter_state(DownloadState::Completed, "Download complete")) return;
+            if (!enter_state(DownloadState::Completed, state_text::complete)) return;
             if (on_complete) on_complete(result);
             return;
         }

@@ -33,10 +33,12 @@ std::string media_output_template(std::string_view name);
 // is no cookie text or the URL has no host. No text of either can add a line of its own.
 std::string make_netscape_cookies(std::string_view url, std::string_view cookie_header);
 
-// One argument quoted for a Windows command line, always in double quotes.
+// Display only. The tools are started with the argument list itself (execv, no shell), so no
+// argument is ever quoted, escaped or parsed on the way; these two only show the list as one line
+// the way a Windows process would receive it, e.g. for a log or a bug report.
+// One argument in double quotes, with the backslashes before a quote doubled.
 std::string quote_windows_arg(std::string_view arg);
-// Every argument quoted and followed by one space: the command line a Windows process would get
-// (for logs; on Linux the arguments are passed as they are).
+// Every argument through quote_windows_arg, each followed by one space.
 std::string quoted_command_line(const std::vector<std::string>& args);
 
 // The rate after "--limit-rate": the lower of the task's limit and the global rate where both are

@@ -80,7 +80,7 @@ bool cut_section_locally(double clip_seconds, int64_t media_full_size, bool have
 core::Result<> run_media_download(MediaJob& job) { return run_media_download(job, find_media_tools()); }
 
 core::Result<> run_media_download(MediaJob& job, const MediaTools& tools) {
-    if (!job.enter_state(DownloadState::Downloading, "Downloading")) {
+    if (!job.enter_state(DownloadState::Downloading, state_text::downloading)) {
         return fail(core::code::cancelled, core::msg::cancelled);
     }
     job.begin_media_run();

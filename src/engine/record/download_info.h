@@ -22,6 +22,18 @@ enum class DownloadState : uint8_t {
     Retrying = 9,
 };
 
+// The messages a download reports with its state changes (its failures report the error's text).
+// The interface translates them, so each one is listed for its catalogues as well.
+namespace state_text {
+inline constexpr std::string_view starting = "Starting download";
+inline constexpr std::string_view detecting = "Detecting file info";
+inline constexpr std::string_view downloading = "Downloading";
+inline constexpr std::string_view paused_by_user = "Paused by user";
+inline constexpr std::string_view paused = "Paused";
+inline constexpr std::string_view complete = "Download complete";
+inline constexpr std::string_view cancelled_by_user = "Cancelled by user";
+}  // namespace state_text
+
 // Name of a state for logs ("Downloading"); "Unknown" for values outside the enum.
 std::string_view state_name(DownloadState state);
 // A stored integer turned back into a state; values outside 0..9 give Pending.

@@ -27,17 +27,11 @@
 #include "engine/util/logger.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
+#include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
 
 namespace {
-
-// Keys of earlier versions that no reader uses any more.
-constexpr const char* obsoleteKeys[] = {"download/temp_dir",     "advanced/verify_ssl",
-                                        "advanced/segment_size", "advanced/dynamic_segmentation",
-                                        "speed/global_enabled",  "speed/global_limit"};
-
-constexpr auto defaultFontFamily = "Segoe UI";
 
 QString systemDownloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
 
@@ -245,71 +239,71 @@ void SettingsDialog::setupUi() {
 }
 
 void SettingsDialog::resetToDefaults() {
-    startWithWindows_->setChecked(true);
-    startMinimized_->setChecked(false);
-    minimizeToTray_->setChecked(false);
-    closeToTray_->setChecked(true);
-    confirmExit_->setChecked(true);
-    monitorClipboard_->setChecked(false);
-    maxConcurrent_->setValue(4);
+    startWithWindows_->setChecked(key::startWithWindowsDefault);
+    startMinimized_->setChecked(key::startMinimizedDefault);
+    minimizeToTray_->setChecked(key::minimizeToTrayDefault);
+    closeToTray_->setChecked(key::closeToTrayDefault);
+    confirmExit_->setChecked(key::confirmExitDefault);
+    monitorClipboard_->setChecked(key::monitorClipboardDefault);
+    maxConcurrent_->setValue(key::maxConcurrentDefault);
     defaultDir_->setText(QDir::toNativeSeparators(systemDownloadFolder()));
-    speedLimitEnabled_->setChecked(false);
-    globalSpeedLimit_->setValue(1024);
+    speedLimitEnabled_->setChecked(key::speedLimitEnabledDefault);
+    globalSpeedLimit_->setValue(key::globalSpeedLimitShown);
     globalSpeedLimit_->setEnabled(false);
-    maxRetries_->setValue(3);
-    retryDelay_->setValue(5);
-    connectTimeout_->setValue(20);
-    readTimeout_->setValue(60);
-    connections_->setValue(0);
-    useSystemProxy_->setChecked(true);
-    proxyType_->setCurrentIndex(0);
+    maxRetries_->setValue(key::maxRetriesDefault);
+    retryDelay_->setValue(key::retryDelayDefault);
+    connectTimeout_->setValue(key::connectTimeoutDefault);
+    readTimeout_->setValue(key::readTimeoutDefault);
+    connections_->setValue(key::connectionsDefault);
+    useSystemProxy_->setChecked(key::useSystemProxyDefault);
+    proxyType_->setCurrentIndex(key::proxyTypeDefault);
     proxyHost_->clear();
-    proxyPort_->setValue(8080);
+    proxyPort_->setValue(key::proxyPortDefault);
     proxyUser_->clear();
     proxyPassword_->clear();
-    browserIntegration_->setChecked(true);
-    selectData(theme_, QStringLiteral("dark"));
+    browserIntegration_->setChecked(key::browserIntegrationDefault);
+    selectData(theme_, QLatin1String(key::themeDefault));
     language_->setCurrentIndex(0);
-    showFontFamily(QLatin1String(defaultFontFamily));
-    fontSize_->setValue(9);
+    showFontFamily(QLatin1String(key::fontFamilyDefault));
+    fontSize_->setValue(key::fontSizeDefault);
     updateProxyFields();
 }
 
 void SettingsDialog::loadSettings() {
     resetToDefaults();
     QSettings settings;
-    startWithWindows_->setChecked(settings.value("general/start_with_windows", true).toBool());
-    startMinimized_->setChecked(settings.value("general/start_minimized", false).toBool());
-    minimizeToTray_->setChecked(settings.value("general/minimize_to_tray", false).toBool());
-    closeToTray_->setChecked(settings.value("general/close_to_tray", true).toBool());
-    confirmExit_->setChecked(settings.value("general/confirm_exit", true).toBool());
-    monitorClipboard_->setChecked(settings.value("general/monitor_clipboard", false).toBool());
-    maxConcurrent_->setValue(settings.value("download/max_concurrent", 4).toInt());
+    startWithWindows_->setChecked(settings.value(key::startWithWindows, key::startWithWindowsDefault).toBool());
+    startMinimized_->setChecked(settings.value(key::startMinimized, key::startMinimizedDefault).toBool());
+    minimizeToTray_->setChecked(settings.value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
+    closeToTray_->setChecked(settings.value(key::closeToTray, key::closeToTrayDefault).toBool());
+    confirmExit_->setChecked(settings.value(key::confirmExit, key::confirmExitDefault).toBool());
+    monitorClipboard_->setChecked(settings.value(key::monitorClipboard, key::monitorClipboardDefault).toBool());
+    maxConcurrent_->setValue(settings.value(key::maxConcurrent, key::maxConcurrentDefault).toInt());
     defaultDir_->setText(
-        QDir::toNativeSeparators(settings.value("download/default_dir", systemDownloadFolder()).toString()));
+        QDir::toNativeSeparators(settings.value(key::defaultDir, systemDownloadFolder()).toString()));
 
-    speedLimitEnabled_->setChecked(settings.value("download/speed_limit_enabled", false).toBool());
-    globalSpeedLimit_->setValue(settings.value("download/global_speed_limit", 1024).toInt());
+    speedLimitEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
+    globalSpeedLimit_->setValue(settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt());
     globalSpeedLimit_->setEnabled(speedLimitEnabled_->isChecked());
-    maxRetries_->setValue(settings.value("download/max_retries", 3).toInt());
-    retryDelay_->setValue(settings.value("download/retry_delay", 5).toInt());
-    connectTimeout_->setValue(settings.value("download/connect_timeout", 20).toInt());
-    readTimeout_->setValue(settings.value("download/read_timeout", 60).toInt());
-    connections_->setValue(settings.value("advanced/connections", 0).toInt());
+    maxRetries_->setValue(settings.value(key::maxRetries, key::maxRetriesDefault).toInt());
+    retryDelay_->setValue(settings.value(key::retryDelay, key::retryDelayDefault).toInt());
+    connectTimeout_->setValue(settings.value(key::connectTimeout, key::connectTimeoutDefault).toInt());
+    readTimeout_->setValue(settings.value(key::readTimeout, key::readTimeoutDefault).toInt());
+    connections_->setValue(settings.value(key::connections, key::connectionsDefault).toInt());
 
-    useSystemProxy_->setChecked(settings.value("connection/use_system_proxy", true).toBool());
-    proxyType_->setCurrentIndex(settings.value("connection/proxy_type", 0).toInt());
-    proxyHost_->setText(settings.value("connection/proxy_host", QString()).toString());
-    proxyPort_->setValue(settings.value("connection/proxy_port", 8080).toInt());
-    proxyUser_->setText(settings.value("connection/proxy_user", QString()).toString());
+    useSystemProxy_->setChecked(settings.value(key::useSystemProxy, key::useSystemProxyDefault).toBool());
+    proxyType_->setCurrentIndex(settings.value(key::proxyType, key::proxyTypeDefault).toInt());
+    proxyHost_->setText(settings.value(key::proxyHost, QString()).toString());
+    proxyPort_->setValue(settings.value(key::proxyPort, key::proxyPortDefault).toInt());
+    proxyUser_->setText(settings.value(key::proxyUser, QString()).toString());
     proxyPassword_->setText(loadProxyPassword());
 
-    browserIntegration_->setChecked(settings.value("browser/integration_enabled", true).toBool());
+    browserIntegration_->setChecked(settings.value(key::browserIntegration, key::browserIntegrationDefault).toBool());
 
-    selectData(theme_, settings.value("appearance/theme", QStringLiteral("dark")).toString().toLower());
-    selectData(language_, settings.value("appearance/language", QString()).toString());
-    showFontFamily(settings.value("appearance/font_family", QLatin1String(defaultFontFamily)).toString());
-    fontSize_->setValue(settings.value("appearance/font_size", 9).toInt());
+    selectData(theme_, settings.value(key::theme, key::themeDefault).toString().toLower());
+    selectData(language_, settings.value(key::language, QString()).toString());
+    showFontFamily(settings.value(key::fontFamily, key::fontFamilyDefault).toString());
+    fontSize_->setValue(settings.value(key::fontSize, key::fontSizeDefault).toInt());
 
     updateProxyFields();
 }
@@ -341,44 +335,44 @@ void SettingsDialog::onBrowseDefaultDir() {
 
 void SettingsDialog::saveSettings() {
     QSettings settings;
-    settings.setValue("general/start_with_windows", startWithWindows_->isChecked());
+    settings.setValue(key::startWithWindows, startWithWindows_->isChecked());
     setStartWithWindows(startWithWindows_->isChecked());
-    settings.setValue("general/start_minimized", startMinimized_->isChecked());
-    settings.setValue("general/minimize_to_tray", minimizeToTray_->isChecked());
-    settings.setValue("general/close_to_tray", closeToTray_->isChecked());
-    settings.setValue("general/confirm_exit", confirmExit_->isChecked());
-    settings.setValue("general/monitor_clipboard", monitorClipboard_->isChecked());
+    settings.setValue(key::startMinimized, startMinimized_->isChecked());
+    settings.setValue(key::minimizeToTray, minimizeToTray_->isChecked());
+    settings.setValue(key::closeToTray, closeToTray_->isChecked());
+    settings.setValue(key::confirmExit, confirmExit_->isChecked());
+    settings.setValue(key::monitorClipboard, monitorClipboard_->isChecked());
 
-    settings.setValue("download/max_concurrent", maxConcurrent_->value());
+    settings.setValue(key::maxConcurrent, maxConcurrent_->value());
     // The worker reads the atomic at its next queue pass; no lock needed.
     if (manager_) manager_->max_concurrent.store(maxConcurrent_->value());
 
     const QString folder = defaultDir_->text().trimmed();
-    if (!folder.isEmpty()) settings.setValue("download/default_dir", QDir::fromNativeSeparators(folder));
+    if (!folder.isEmpty()) settings.setValue(key::defaultDir, QDir::fromNativeSeparators(folder));
 
-    settings.setValue("download/speed_limit_enabled", speedLimitEnabled_->isChecked());
-    settings.setValue("download/global_speed_limit", globalSpeedLimit_->value());
-    settings.setValue("download/max_retries", maxRetries_->value());
-    settings.setValue("download/retry_delay", retryDelay_->value());
-    settings.setValue("download/connect_timeout", connectTimeout_->value());
-    settings.setValue("download/read_timeout", readTimeout_->value());
-    settings.setValue("advanced/connections", connections_->value());
+    settings.setValue(key::speedLimitEnabled, speedLimitEnabled_->isChecked());
+    settings.setValue(key::globalSpeedLimit, globalSpeedLimit_->value());
+    settings.setValue(key::maxRetries, maxRetries_->value());
+    settings.setValue(key::retryDelay, retryDelay_->value());
+    settings.setValue(key::connectTimeout, connectTimeout_->value());
+    settings.setValue(key::readTimeout, readTimeout_->value());
+    settings.setValue(key::connections, connections_->value());
 
-    settings.setValue("connection/use_system_proxy", useSystemProxy_->isChecked());
-    settings.setValue("connection/proxy_type", proxyType_->currentIndex());
-    settings.setValue("connection/proxy_host", proxyHost_->text().trimmed());
-    settings.setValue("connection/proxy_port", proxyPort_->value());
-    settings.setValue("connection/proxy_user", proxyUser_->text().trimmed());
+    settings.setValue(key::useSystemProxy, useSystemProxy_->isChecked());
+    settings.setValue(key::proxyType, proxyType_->currentIndex());
+    settings.setValue(key::proxyHost, proxyHost_->text().trimmed());
+    settings.setValue(key::proxyPort, proxyPort_->value());
+    settings.setValue(key::proxyUser, proxyUser_->text().trimmed());
     saveProxyPassword(proxyPassword_->text());
 
-    settings.setValue("browser/integration_enabled", browserIntegration_->isChecked());
-    settings.setValue("appearance/theme", theme_->currentData().toString());
+    settings.setValue(key::browserIntegration, browserIntegration_->isChecked());
+    settings.setValue(key::theme, theme_->currentData().toString());
 
     // The language only changes at the next start, so the key is written (and the user told) only
     // when the choice really changed.
     const QString language = language_->currentData().toString();
-    if (language != settings.value("appearance/language", QString()).toString()) {
-        settings.setValue("appearance/language", language);
+    if (language != settings.value(key::language, QString()).toString()) {
+        settings.setValue(key::language, language);
         // Told in the chosen language, which the user can read, and in the one running now in case
         // the choice was a slip.
         static constexpr auto notice = QT_TR_NOOP("Dil, program yeniden açıldığında değişir.");
@@ -388,10 +382,10 @@ void SettingsDialog::saveSettings() {
         QMessageBox::information(this, QStringLiteral("Zandrel"), text, QMessageBox::Ok);
     }
 
-    settings.setValue("appearance/font_family", chosenFontFamily());
-    settings.setValue("appearance/font_size", fontSize_->value());
+    settings.setValue(key::fontFamily, chosenFontFamily());
+    settings.setValue(key::fontSize, fontSize_->value());
 
-    for (const char* key : obsoleteKeys) settings.remove(QLatin1String(key));
+    for (const char* name : key::obsolete) settings.remove(QLatin1String(name));
     settings.sync();
 
     if (manager_) applySpeedLimit(*manager_);

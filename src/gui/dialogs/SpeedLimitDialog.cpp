@@ -14,6 +14,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "gui/EngineSettings.h"
+#include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
 
@@ -57,22 +58,22 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     auto* globalGroup = new QGroupBox(tr("Global Speed Limit"), this);
     auto* globalForm = new QFormLayout(globalGroup);
     globalEnabled_ = new QCheckBox(tr("Enable global speed limit"), globalGroup);
-    globalEnabled_->setChecked(settings.value("download/speed_limit_enabled", false).toBool());
+    globalEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
     globalForm->addRow(globalEnabled_);
-    globalLimit_ = limitSpinBox(globalGroup, settings.value("download/global_speed_limit", 1024).toInt(), tr(" KB/s"));
+    globalLimit_ = limitSpinBox(globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt(), tr(" KB/s"));
     globalForm->addRow(tr("Limit:"), globalLimit_);
     layout->addWidget(globalGroup);
 
     auto* scheduleGroup = new QGroupBox(tr("Scheduled Speed Limit"), this);
     auto* scheduleForm = new QFormLayout(scheduleGroup);
     scheduleEnabled_ = new QCheckBox(tr("Enable scheduled speed limit"), scheduleGroup);
-    scheduleEnabled_->setChecked(settings.value("speed/schedule_enabled", false).toBool());
+    scheduleEnabled_->setChecked(settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool());
     scheduleForm->addRow(scheduleEnabled_);
-    scheduleStart_ = timeEdit(scheduleGroup, settings.value("speed/schedule_start", "09:00").toString());
+    scheduleStart_ = timeEdit(scheduleGroup, settings.value(key::scheduleStart, key::scheduleStartShown).toString());
     scheduleForm->addRow(tr("From:"), scheduleStart_);
-    scheduleEnd_ = timeEdit(scheduleGroup, settings.value("speed/schedule_end", "18:00").toString());
+    scheduleEnd_ = timeEdit(scheduleGroup, settings.value(key::scheduleEnd, key::scheduleEndShown).toString());
     scheduleForm->addRow(tr("To:"), scheduleEnd_);
-    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value("speed/schedule_limit", 512).toInt(), tr(" KB/s"));
+    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value(key::scheduleLimit, key::scheduleLimitDefault).toInt(), tr(" KB/s"));
     scheduleForm->addRow(tr("Limit:"), scheduleLimit_);
     scheduleForm->addRow(noteLabel(tr("Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece "
                                       "yarısını geçebilir, örneğin 23:00 - 07:00."),
@@ -115,14 +116,14 @@ void SpeedLimitDialog::saveAndApply() {
 
     {
         QSettings settings;
-        settings.setValue("download/speed_limit_enabled", globalEnabled_->isChecked());
-        settings.setValue("download/global_speed_limit", globalLimit_->value());
-        settings.setValue("speed/schedule_enabled", scheduleEnabled_->isChecked());
-        settings.setValue("speed/schedule_start", scheduleStart_->time().toString(timeFormat));
-        settings.setValue("speed/schedule_end", scheduleEnd_->time().toString(timeFormat));
-        settings.setValue("speed/schedule_limit", scheduleLimit_->value());
-        settings.remove("speed/global_enabled");
-        settings.remove("speed/global_limit");
+        settings.setValue(key::speedLimitEnabled, globalEnabled_->isChecked());
+        settings.setValue(key::globalSpeedLimit, globalLimit_->value());
+        settings.setValue(key::scheduleEnabled, scheduleEnabled_->isChecked());
+        settings.setValue(key::scheduleStart, scheduleStart_->time().toString(timeFormat));
+        settings.setValue(key::scheduleEnd, scheduleEnd_->time().toString(timeFormat));
+        settings.setValue(key::scheduleLimit, scheduleLimit_->value());
+        settings.remove(key::legacyGlobalEnabled);
+        settings.remove(key::legacyGlobalLimit);
     }
 
     applySpeedLimit(*manager_);

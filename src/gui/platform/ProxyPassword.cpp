@@ -11,8 +11,10 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::gui::proxy_password {
@@ -35,6 +37,11 @@ struct Key {
     ~Key() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
 
+// The key's bytes as the text the file helpers write; a view, so no copy is left to wipe.
+std::string_view keyText(const Key& key) {
+    return {reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()};
+}
+
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 bool readExactly(int fd, unsigned char* buffer, size_t size) {
@@ -43,17 +50,6 @@ bool readExactly(int fd, unsigned char* buffer, size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         buffer += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool writeExactly(int fd, const unsigned char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
         size -= static_cast<size_t>(n);
     }
     return true;
@@ -93,7 +89,7 @@ bool loadOrCreateKey(const std::filesystem::path& keyDir, Key& key) {
     if (!fd) return errno == EEXIST && loadKey(keyDir, key);
     // The umask may have taken owner bits away; the key must be exactly 0600.
     const bool written = ::fchmod(fd.get(), 0600) == 0 && RAND_bytes(key.bytes.data(), keySize) == 1 &&
-                         writeExactly(fd.get(), key.bytes.data(), key.bytes.size()) && ::fsync(fd.get()) == 0;
+                         platform::write_all(fd.get(), keyText(key)) && ::fsync(fd.get()) == 0;
     fd.reset();
     if (!written) {
         // A partial file would be refused for ever; removing it lets the next save try again.
