@@ -65,7 +65,7 @@ public:
     // The clipboard rules on one text; remembers it as the last text when it qualifies.
     ClipboardIntake clipboardIntake(const QString& text);
     // Opens what dropped links ask for (the drop event's work once it is accepted).
-    void handleDrop(const QMimeData* data);
+    void handleDrop(const QMimeData* mime);
     // Whether closing the window hides it in the tray instead of quitting.
     bool closesToTray() const;
 

@@ -335,8 +335,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     handleDrop(event->mimeData());
 }
 
-void MainWindow::handleDrop(const QMimeData* data) {
-    const DropIntake intake = dropIntake(extractUrls(data));
+void MainWindow::handleDrop(const QMimeData* mime) {
+    const DropIntake intake = dropIntake(extractUrls(mime));
     switch (intake.kind) {
         case DropIntake::Batch: runBatch(intake.urls); break;
         case DropIntake::Playlist: openPlaylist(intake.urls.first()); break;
