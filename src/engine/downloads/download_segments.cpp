@@ -91,7 +91,7 @@ int64_t content_range_start(std::string_view value) {
 }  // namespace
 
 core::Result<> DownloadTask::detect_file_info() {
-    if (!enter_state(DownloadState::Detecting, "Detecting file info")) {
+    if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
         return core::make_error(core::code::cancelled, core::msg::cancelled);
     }
     if (auto probed = read_file_info(); !probed) return probed;
@@ -162,7 +162,7 @@ core::Result<> DownloadTask::plan_segments() {
 }
 
 core::Result<> DownloadTask::run_segments() {
-    if (!enter_state(DownloadState::Downloading, "Downloading")) {
+    if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
         return core::make_error(core::code::cancelled, core::msg::cancelled);
     }
     source_changed_ = false;
