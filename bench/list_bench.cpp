@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     const int runs = 20;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) list.refresh();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      runs;
     // The worst case: a theme change makes every row different.
     const QPalette light(QColor(243, 245, 248)), dark(QColor(21, 24, 30));
     const auto all_start = std::chrono::steady_clock::now();

@@ -29,8 +29,7 @@ template <typename T = void>
 using Result = std::expected<T, Error>;
 
 // A failed result that converts to any Result<T>.
-inline std::unexpected<Error> make_error(int32_t code, std::string_view message = {},
-                                         std::string_view detail = {}) {
+inline std::unexpected<Error> make_error(int32_t code, std::string_view message = {}, std::string_view detail = {}) {
     return std::unexpected<Error>(Error{code, std::string(message), std::string(detail)});
 }
 

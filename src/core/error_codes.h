@@ -7,16 +7,16 @@
 namespace zandrel::core {
 
 namespace code {
-inline constexpr int32_t server_unreachable = 1001;   // probe or manifest fetch failed
-inline constexpr int32_t transfer_failed = 1003;      // a transfer broke off or sent the wrong thing
-inline constexpr int32_t size_mismatch = 2004;        // received data does not add up
-inline constexpr int32_t cannot_read = 3000;          // cannot create, open or read a file
-inline constexpr int32_t cannot_write = 3001;         // cannot write, move or rename a file
-inline constexpr int32_t range_ignored = 4000;        // server answered a range request with the whole file
-inline constexpr int32_t invalid_state = 5000;        // not found, already exists or wrong state
+inline constexpr int32_t server_unreachable = 1001;  // probe or manifest fetch failed
+inline constexpr int32_t transfer_failed = 1003;     // a transfer broke off or sent the wrong thing
+inline constexpr int32_t size_mismatch = 2004;       // received data does not add up
+inline constexpr int32_t cannot_read = 3000;         // cannot create, open or read a file
+inline constexpr int32_t cannot_write = 3001;        // cannot write, move or rename a file
+inline constexpr int32_t range_ignored = 4000;       // server answered a range request with the whole file
+inline constexpr int32_t invalid_state = 5000;       // not found, already exists or wrong state
 inline constexpr int32_t cannot_create_request = 5001;
 inline constexpr int32_t cancelled = 5002;
-inline constexpr int32_t processing_failed = 5004;    // processing, database, verification or start failure
+inline constexpr int32_t processing_failed = 5004;  // processing, database, verification or start failure
 }  // namespace code
 
 namespace detail_name {

@@ -15,9 +15,12 @@ namespace zandrel::core::compat {
 template <typename E>
 class unexpected {
 public:
+    // clang-format 14 runs a requires clause into the declaration after it.
+    // clang-format off
     template <typename G = E>
         requires(!std::is_same_v<std::remove_cvref_t<G>, unexpected> && std::is_constructible_v<E, G>)
     constexpr explicit unexpected(G&& error) : error_(std::forward<G>(error)) {}
+    // clang-format on
 
     constexpr const E& error() const& noexcept { return error_; }
     constexpr E& error() & noexcept { return error_; }
@@ -43,12 +46,13 @@ public:
 
     constexpr expected() : state_(std::in_place_index<0>) {}
 
+    // clang-format off
     template <typename U = T>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, expected> &&
-                 !is_unexpected<std::remove_cvref_t<U>>::value && !std::is_same_v<std::remove_cvref_t<U>, std::in_place_t> &&
-                 std::is_constructible_v<T, U>)
+        requires(!std::is_same_v<std::remove_cvref_t<U>, expected> && !is_unexpected<std::remove_cvref_t<U>>::value &&
+                 !std::is_same_v<std::remove_cvref_t<U>, std::in_place_t> && std::is_constructible_v<T, U>)
     constexpr explicit(!std::is_convertible_v<U, T>) expected(U&& value)
         : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+    // clang-format on
 
     template <typename G>
     constexpr expected(const unexpected<G>& failure) : state_(std::in_place_index<1>, failure.error()) {}

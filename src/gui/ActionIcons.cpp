@@ -39,8 +39,7 @@ void drawGear(QPainter* painter) {
         const double angle = i * 2 * 3.14159265 / kPoints;
         const double radius = (i & 2) ? 15.5 : 20;
         const QPointF point(24 + std::cos(angle) * radius, 24 + std::sin(angle) * radius);
-        if (i == 0)
-            outline.moveTo(point);
+        if (i == 0) outline.moveTo(point);
         else
             outline.lineTo(point);
     }
@@ -107,20 +106,14 @@ QPixmap drawActionIcon(int kind) {
             p->drawLine(QPointF(19, 16), QPointF(19, 32));
             p->drawLine(QPointF(29, 16), QPointF(29, 32));
             break;
-        case 4:
-            drawTrashGlyph(p, kGrey);
-            break;
+        case 4: drawTrashGlyph(p, kGrey); break;
         case 5:
             drawTrashGlyph(p, kRed);
             setStroke(p, kGreen);
             drawPolyline(p, {QPointF(18, 27), QPointF(23, 32), QPointF(31, 22)});
             break;
-        case 6:
-            drawGear(p);
-            break;
-        case 7:
-            drawClockGlyph(p, kOrange);
-            break;
+        case 6: drawGear(p); break;
+        case 7: drawClockGlyph(p, kOrange); break;
         case 8:
             drawClipboardGlyph(p, kBlue);
             setStroke(p, kGreen);
@@ -138,8 +131,7 @@ QPixmap drawActionIcon(int kind) {
             p->setBrush(Qt::NoBrush);
             drawArrowGlyph(p, Qt::white);
             break;
-        default:
-            break;
+        default: break;
     }
     return pixmap;
 }

@@ -18,8 +18,8 @@ namespace zandrel::gui {
 namespace {
 
 // The video site's hosts, in one place.
-constexpr auto videoSiteDomain = "youtube.com";      // host suffix of every page of the site
-constexpr auto videoSiteShortHost = "youtu.be";      // short links, compared whole
+constexpr auto videoSiteDomain = "youtube.com";  // host suffix of every page of the site
+constexpr auto videoSiteShortHost = "youtu.be";  // short links, compared whole
 constexpr auto videoSiteWatchHost = "www.youtube.com";
 
 void raise(QWidget* widget) {

@@ -86,7 +86,9 @@ QString remainingTimeText(int64_t ms) {
     const int64_t m = (s - h * 3600) / 60;
     const int64_t sec = s % 60;
     const QLocale locale = numberLocale();
-    const auto two = [&](int64_t n) { return locale.toString(static_cast<qlonglong>(n)).rightJustified(2, locale.zeroDigit().front()); };
+    const auto two = [&](int64_t n) {
+        return locale.toString(static_cast<qlonglong>(n)).rightJustified(2, locale.zeroDigit().front());
+    };
     return h > 0 ? two(h) + ':' + two(m) + ':' + two(sec) : two(m) + ':' + two(sec);
 }
 
@@ -168,7 +170,8 @@ void DownloadListWidget::setupModel() {
     model_ = new QStandardItemModel(0, ColumnCount, this);
     model_->setHorizontalHeaderLabels({tr("Dosya Adı"), tr("K"), tr("Boyut"), tr("Durum"), tr("Kalan süre"),
                                        tr("Aktarım oranı"), tr("Son Deneme"), tr("Açıklama")});
-    for (int c : {Size, Remaining, Rate}) model_->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment(rightAligned));
+    for (int c : {Size, Remaining, Rate})
+        model_->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment(rightAligned));
     proxy_ = new QSortFilterProxyModel(this);
     proxy_->setSourceModel(model_);
     proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -209,10 +212,19 @@ void DownloadListWidget::refresh() {
 
         const int64_t speed = task->speed();
         const int64_t eta = task->eta_ms();
-        RowValues values{info.id, info.suggested_filename, info.url, info.output_path,
+        RowValues values{info.id,
+                         info.suggested_filename,
+                         info.url,
+                         info.output_path,
                          state == static_cast<int>(DownloadState::Failed) ? info.error_message : std::string(),
-                         info.content_type, state, info.total_size.load(), info.downloaded.load(), speed, eta,
-                         info.completed_at != 0 ? info.completed_at.load() : info.started_at.load(), dark};
+                         info.content_type,
+                         state,
+                         info.total_size.load(),
+                         info.downloaded.load(),
+                         speed,
+                         eta,
+                         info.completed_at != 0 ? info.completed_at.load() : info.started_at.load(),
+                         dark};
         if (r < static_cast<int>(shown_.size()) && r < model_->rowCount() && shown_[r] == values) {
             ++r;
             continue;
@@ -245,20 +257,19 @@ void DownloadListWidget::refresh() {
         }
 
         const int64_t total = info.total_size;
-        const double percent = total > 0 ? static_cast<double>(info.downloaded.load()) / static_cast<double>(total) * 100.0 : 0.0;
+        const double percent =
+            total > 0 ? static_cast<double>(info.downloaded.load()) / static_cast<double>(total) * 100.0 : 0.0;
         const bool downloading = state == static_cast<int>(DownloadState::Downloading);
         cells[QueueMark]->setText(state == static_cast<int>(DownloadState::Queued) ? tr("K") : QString());
         cells[Size]->setText(total >= 1 ? formatBytes(static_cast<uint64_t>(total), 1) : QString());
         cells[Status]->setText(statusText(state, percent));
         cells[Status]->setData(percent, ListRole::Percent);
         cells[Remaining]->setText(downloading && eta > 0 ? remainingTimeText(eta) : QString());
-        cells[Rate]->setText(downloading && speed > 0
-                                 ? formatSpeed(static_cast<uint64_t>(speed), 1)
-                                 : QString());
+        cells[Rate]->setText(downloading && speed > 0 ? formatSpeed(static_cast<uint64_t>(speed), 1) : QString());
         const int64_t when = info.completed_at != 0 ? info.completed_at.load() : info.started_at.load();
-        cells[LastTry]->setText(when != 0 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(when)),
-                                                               "d MMM HH:mm")
-                                          : QString());
+        cells[LastTry]->setText(
+            when != 0 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(when)), "d MMM HH:mm")
+                      : QString());
         cells[Description]->setText(state == static_cast<int>(DownloadState::Failed)
                                         ? translateEngineMessage(info.error_message)
                                         : QString::fromStdString(info.content_type));
@@ -335,11 +346,13 @@ void DownloadListWidget::removeSelected() {
     if (ids.size() == 1) {
         const auto task = manager_->get_task(ids.first().toStdString());
         if (task && task->state() == DownloadState::Downloading &&
-            QMessageBox::question(this, tr("İndirmeyi Sil"), tr("Bu indirme devam ediyor. Silmek istediğine emin misin?"),
+            QMessageBox::question(this, tr("İndirmeyi Sil"),
+                                  tr("Bu indirme devam ediyor. Silmek istediğine emin misin?"),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
             return;
         }
-    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"), tr("Seçili %n indirme silinsin mi?", nullptr, static_cast<int>(ids.size())),
+    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"),
+                                     tr("Seçili %n indirme silinsin mi?", nullptr, static_cast<int>(ids.size())),
                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
@@ -368,13 +381,13 @@ void DownloadListWidget::showProperties() {
     if (!task) return;
     const engine::DownloadInfo info = task->info_copy();
     const int64_t size = std::max<int64_t>(info.total_size, 0);
-    QMessageBox::information(this, tr("Özellikler"),
-                             tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
-                                 .arg(QString::fromStdString(info.suggested_filename),
-                                      QString::fromStdString(info.output_path),
-                                      formatBytes(static_cast<uint64_t>(size), 1),
-                                      QString::fromStdString(info.url), QString::number(info.segment_count.load())),
-                             QMessageBox::Ok);
+    QMessageBox::information(
+        this, tr("Özellikler"),
+        tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
+            .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
+                 formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
+                 QString::number(info.segment_count.load())),
+        QMessageBox::Ok);
 }
 
 void DownloadListWidget::keyPressEvent(QKeyEvent* event) {

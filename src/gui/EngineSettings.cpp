@@ -118,8 +118,10 @@ int64_t currentSpeedLimit(const QTime& now) {
     QSettings settings;
     if (settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool()) {
         const auto format = QStringLiteral("HH:mm");
-        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartApplied).toString(), format);
-        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndApplied).toString(), format);
+        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartApplied).toString(),
+                                              format);
+        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndApplied).toString(),
+                                            format);
         const bool inside = start <= end ? (start <= now && now < end) : (now >= start || now < end);
         if (start.isValid() && end.isValid() && start != end && inside) {
             return bytesPerSecond(settings.value(key::scheduleLimit, qint64(key::scheduleLimitDefault)).toLongLong());

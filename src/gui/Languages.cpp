@@ -76,8 +76,8 @@ QString translateEngineMessage(std::string_view text) {
 }
 
 void setStartWithWindows(bool enable) {
-    const auto result = enable ? platform::write_autostart_entry(
-                                     QCoreApplication::applicationFilePath().toStdString(), "--tray")
+    const auto result = enable ? platform::write_autostart_entry(QCoreApplication::applicationFilePath().toStdString(),
+                                                                 "--tray")
                                : platform::remove_autostart_entry();
     if (!result) ZLOG_WRN("Start with the session: {}", result.error().to_string());
 }

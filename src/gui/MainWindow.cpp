@@ -79,22 +79,23 @@ QString themeStyleSheet(bool dark) {
     static constexpr Colours darkColours{"#15181e", "#1b1f27", "#0f1216", "#2a3140", "#343d4f", "#1b1f27", "#9aa3b2",
                                          "#285496", "#15181e", "#1b1f27", "#9aa3b2", "#15181e", "#9aa3b2"};
     const Colours& c = dark ? darkColours : light;
-    return QString("QMenuBar { background: %1; }\n"
-                   "QToolBar { background: %2; border: none; border-bottom: 1px solid %3; padding: 4px 6px; spacing: 6px; }\n"
-                   "QToolButton { padding: 4px 6px; border-radius: 6px; min-width: 58px; }\n"
-                   // Without a rule of its own, a push button with an icon lays its label out
-                   // left to right even in a right-to-left window, and its text runs off the edge.
-                   "QPushButton { padding: 3px 10px; }\n"
-                   "QToolButton:hover { background: %4; }\n"
-                   "QToolButton:pressed { background: %5; }\n"
-                   "QHeaderView::section { background: %6; color: %7; padding: 6px 8px; border: none; "
-                   "border-bottom: 1px solid %3; font-weight: 600; }\n"
-                   "QTableView { border: none; selection-background-color: %8; selection-color: #ffffff; }\n"
-                   "QTreeWidget { background: %9; border: none; }\n"
-                   "QTreeWidget::item { padding: 3px 2px; }\n"
-                   "QTreeWidget::item:selected { background: %8; color: #ffffff; }\n"
-                   "QDockWidget::title { background: %10; color: %11; padding: 6px 8px; }\n"
-                   "QStatusBar { background: %12; color: %13; }\n")
+    return QString(
+               "QMenuBar { background: %1; }\n"
+               "QToolBar { background: %2; border: none; border-bottom: 1px solid %3; padding: 4px 6px; spacing: 6px; }\n"
+               "QToolButton { padding: 4px 6px; border-radius: 6px; min-width: 58px; }\n"
+               // Without a rule of its own, a push button with an icon lays its label out
+               // left to right even in a right-to-left window, and its text runs off the edge.
+               "QPushButton { padding: 3px 10px; }\n"
+               "QToolButton:hover { background: %4; }\n"
+               "QToolButton:pressed { background: %5; }\n"
+               "QHeaderView::section { background: %6; color: %7; padding: 6px 8px; border: none; "
+               "border-bottom: 1px solid %3; font-weight: 600; }\n"
+               "QTableView { border: none; selection-background-color: %8; selection-color: #ffffff; }\n"
+               "QTreeWidget { background: %9; border: none; }\n"
+               "QTreeWidget::item { padding: 3px 2px; }\n"
+               "QTreeWidget::item:selected { background: %8; color: #ffffff; }\n"
+               "QDockWidget::title { background: %10; color: %11; padding: 6px 8px; }\n"
+               "QStatusBar { background: %12; color: %13; }\n")
         .arg(c.menuBar, c.toolBar, c.border, c.hover, c.pressed, c.headerBg, c.headerFg, c.selection, c.tree)
         .arg(c.dockBg, c.dockFg, c.statusBg, c.statusFg);
 }
@@ -199,7 +200,8 @@ void MainWindow::setupMenus() {
                              QKeySequence("Ctrl+B"));
     playlistAction_ = addAction(tasks, tr("&Oynatma Listesi İndir..."), "actionPlaylist",
                                 &MainWindow::onPlaylistDownload, -1, QKeySequence("Ctrl+L"));
-    pasteAction_ = addAction(tasks, tr("&Panodan Ekle"), "actionPaste", &MainWindow::onPasteUrl, -1, QKeySequence::Paste);
+    pasteAction_ = addAction(tasks, tr("&Panodan Ekle"), "actionPaste", &MainWindow::onPasteUrl, -1,
+                             QKeySequence::Paste);
     tasks->addSeparator();
     exitAction_ = addAction(tasks, tr("Çı&kış"), "actionExit", &MainWindow::requestQuit, -1, QKeySequence::Quit);
 
@@ -229,17 +231,20 @@ void MainWindow::setupMenus() {
     clearFailedAction_ = addAction(downloadsMenu_, tr("&Başarısızları Sil"), "actionClearFailed",
                                    &MainWindow::onClearFailed);
     downloadsMenu_->addSeparator();
-    queueStartAction_ = addAction(downloadsMenu_, tr("&Kuyruğu Başlat"), "actionQueueStart", &MainWindow::onQueueStart, 8);
+    queueStartAction_ = addAction(downloadsMenu_, tr("&Kuyruğu Başlat"), "actionQueueStart", &MainWindow::onQueueStart,
+                                  8);
     queueStopAction_ = addAction(downloadsMenu_, tr("K&uyruğu Durdur"), "actionQueueStop", &MainWindow::onQueueStop, 9);
     downloadsMenu_->addSeparator();
-    speedLimitAction_ = addAction(downloadsMenu_, tr("&Hız Sınırlayıcı"), "actionSpeedLimit", &MainWindow::onSpeedLimit);
+    speedLimitAction_ = addAction(downloadsMenu_, tr("&Hız Sınırlayıcı"), "actionSpeedLimit",
+                                  &MainWindow::onSpeedLimit);
     schedulerAction_ = addAction(downloadsMenu_, tr("&Zamanlayıcı"), "actionScheduler", &MainWindow::onScheduler, 7);
     settingsAction_ = addAction(downloadsMenu_, tr("&Seçenekler"), "actionSettings", &MainWindow::onSettings, 6,
                                 QKeySequence("Ctrl+,"));
 
     viewMenu_ = menuBar()->addMenu(tr("&Görünüm"));
     viewMenu_->addAction(categoryDock_->toggleViewAction());
-    toggleTrayAction_ = addAction(viewMenu_, tr("&Sistem Tepsisine Küçült"), "actionToggleTray", &MainWindow::onToggleTray);
+    toggleTrayAction_ = addAction(viewMenu_, tr("&Sistem Tepsisine Küçült"), "actionToggleTray",
+                                  &MainWindow::onToggleTray);
     toggleTrayAction_->setCheckable(true);
 
     helpMenu_ = menuBar()->addMenu(tr("&Yardım"));
@@ -247,7 +252,8 @@ void MainWindow::setupMenus() {
                                     &MainWindow::onCheckUpdates);
     helpMenu_->addSeparator();
     addAction(helpMenu_, tr("&Tarayıcı Eklentisini Kur"), "actionExtensionSetup", &MainWindow::showExtensionSetup);
-    aboutAction_ = addAction(helpMenu_, tr("&Hakkında"), "actionAbout", &MainWindow::onAbout, -1, QKeySequence("Ctrl+F1"));
+    aboutAction_ = addAction(helpMenu_, tr("&Hakkında"), "actionAbout", &MainWindow::onAbout, -1,
+                             QKeySequence("Ctrl+F1"));
 }
 
 void MainWindow::setupToolBar() {

@@ -87,11 +87,11 @@ DropIntake dropIntake(const QStringList& urls) {
 }
 
 bool isNeverOpened(const QString& suffix) {
-    static const QSet<QString> never{
-        "exe", "msi", "msix", "appx", "bat", "cmd", "com", "scr", "ps1", "vbs", "vbe", "js", "jse", "wsf", "wsh",
-        "hta", "lnk", "pif", "cpl", "reg", "jar",
-        // what runs on Linux when opened
-        "sh", "bash", "zsh", "ksh", "csh", "run", "bin", "appimage", "desktop", "py", "pl", "rb", "deb", "rpm"};
+    static const QSet<QString> never{"exe", "msi", "msix", "appx", "bat", "cmd", "com", "scr", "ps1", "vbs", "vbe",
+                                     "js", "jse", "wsf", "wsh", "hta", "lnk", "pif", "cpl", "reg", "jar",
+                                     // what runs on Linux when opened
+                                     "sh", "bash", "zsh", "ksh", "csh", "run", "bin", "appimage", "desktop", "py", "pl",
+                                     "rb", "deb", "rpm"};
     return never.contains(suffix.toLower());
 }
 
@@ -213,8 +213,8 @@ void MainWindow::onQueueChanged() { list_->refresh(); }
 void MainWindow::onSearchTextChanged(const QString& text) { list_->setSearchText(text); }
 
 void MainWindow::updateGlobalStats() {
-    speedLabel_->setText(
-        tr("Hız: %1").arg(formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1)));
+    speedLabel_->setText(tr("Hız: %1").arg(
+        formatSpeed(static_cast<uint64_t>(std::max<int64_t>(manager_->stats.speed_total.load(), 0)), 1)));
     activeLabel_->setText(tr("Etkin: %1").arg(numberLocale().toString(manager_->stats.active.load())));
     // Downloads end without being added or removed, so the count in the title follows every tick.
     updateWindowTitle();
@@ -251,8 +251,8 @@ void MainWindow::openFinished() {
         const QString id = QString::fromStdString(task->id());
         const int state = static_cast<int>(task->state());
         const auto seen = lastStates_.constFind(id);
-        const bool justFinished =
-            seen != lastStates_.constEnd() && *seen != state && state == static_cast<int>(DownloadState::Completed);
+        const bool justFinished = seen != lastStates_.constEnd() && *seen != state &&
+                                  state == static_cast<int>(DownloadState::Completed);
         lastStates_.insert(id, state);
         if (!justFinished) continue;
         const engine::DownloadInfo info = task->info_copy();
@@ -283,7 +283,8 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 }
 
 void MainWindow::onClipboardChanged() {
-    if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool()) return;
+    if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool())
+        return;
     const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
     if (intake.kind == ClipboardIntake::Playlist) {
         openPlaylist(intake.url);
@@ -310,8 +311,9 @@ void MainWindow::onPasteUrl() {
 void MainWindow::onPlaylistDownload() {
     const QString clip = QApplication::clipboard()->text().trimmed();
     bool ok = false;
-    const QString answer = QInputDialog::getText(this, tr("Oynatma Listesi İndir"), tr("YouTube oynatma listesi adresi:"),
-                                                 QLineEdit::Normal, isYoutubePlaylistUrl(clip) ? clip : QString(), &ok)
+    const QString answer = QInputDialog::getText(this, tr("Oynatma Listesi İndir"),
+                                                 tr("YouTube oynatma listesi adresi:"), QLineEdit::Normal,
+                                                 isYoutubePlaylistUrl(clip) ? clip : QString(), &ok)
                                .trimmed();
     if (!ok || answer.isEmpty()) return;
     if (isYoutubePlaylistUrl(answer)) {
@@ -380,10 +382,11 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::requestQuit() {
     if (manager_->stats.active.load() != 0 && QSettings().value(key::confirmExit, key::confirmExitDefault).toBool()) {
         showAndActivate();
-        if (QMessageBox::question(this, tr("Çıkış"),
-                                  tr("Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam "
-                                     "ederler. Çıkılsın mı?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        if (QMessageBox::question(
+                this, tr("Çıkış"),
+                tr("Devam eden indirmeler durdurulacak, program yeniden açılınca kaldığı yerden devam "
+                   "ederler. Çıkılsın mı?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             return;
         }
     }

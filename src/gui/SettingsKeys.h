@@ -98,7 +98,8 @@ inline constexpr int fontSizeDefault = 9;
 // speed limiter dialog the two it replaced.
 inline constexpr const char* legacyGlobalEnabled = "speed/global_enabled";
 inline constexpr const char* legacyGlobalLimit = "speed/global_limit";
-inline constexpr const char* obsolete[] = {"download/temp_dir",     "advanced/verify_ssl", "advanced/segment_size",
-                                           "advanced/dynamic_segmentation", legacyGlobalEnabled, legacyGlobalLimit};
+inline constexpr const char* obsolete[] = {"download/temp_dir",     "advanced/verify_ssl",
+                                           "advanced/segment_size", "advanced/dynamic_segmentation",
+                                           legacyGlobalEnabled,     legacyGlobalLimit};
 
 }  // namespace zandrel::gui::key

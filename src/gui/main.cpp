@@ -33,9 +33,7 @@ namespace {
 
 constexpr int bridgeWaitMs = 2000;
 
-bool hasTrayArgument() {
-    return QCoreApplication::arguments().contains(QStringLiteral("--tray"), Qt::CaseSensitive);
-}
+bool hasTrayArgument() { return QCoreApplication::arguments().contains(QStringLiteral("--tray"), Qt::CaseSensitive); }
 
 // A second start asks the running instance to show its window; it never waits for the answer.
 void askRunningInstanceToShow() {

@@ -47,8 +47,8 @@ namespace {
 
 }  // namespace
 
-core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv, const std::filesystem::path& working_dir,
-                                           bool capture_output) {
+core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
+                                           const std::filesystem::path& working_dir, bool capture_output) {
     if (argv.empty()) return core::make_error(core::code::processing_failed, "No program to start");
     std::vector<std::string> args = argv;  // stable storage for the child's argv
     std::vector<char*> raw;
@@ -57,7 +57,8 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     const std::string dir = working_dir.string();
 
     int out[2] = {-1, -1};
-    if (::pipe2(out, O_CLOEXEC) != 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
     UniqueFd read_end(out[0]), write_end(out[1]);
     int status[2] = {-1, -1};
     if (::pipe2(status, O_CLOEXEC) != 0) {
@@ -71,8 +72,9 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
 
     // getrlimit is not on the list of calls the child may make.
     rlimit files{};
-    const int descriptor_limit =
-        ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20) ? static_cast<int>(files.rlim_cur) : 1 << 20;
+    const int descriptor_limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20)
+                                     ? static_cast<int>(files.rlim_cur)
+                                     : 1 << 20;
 
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
@@ -80,8 +82,8 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
         return core::make_error(core::code::processing_failed,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
     }
-    if (pid == 0) child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output,
-                               descriptor_limit);
+    if (pid == 0)
+        child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output, descriptor_limit);
 
     ::setpgid(pid, pid);  // also from this side, so the group exists before anyone signals it
     child_output_fd.reset();

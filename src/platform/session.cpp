@@ -19,8 +19,8 @@ namespace {
 core::Result<> private_folder_ok(const std::filesystem::path& dir) {
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0) {
-        return core::make_error(core::code::cannot_read, "Cannot use the runtime folder " + dir.string() + ": " +
-                                                             std::strerror(errno));
+        return core::make_error(core::code::cannot_read,
+                                "Cannot use the runtime folder " + dir.string() + ": " + std::strerror(errno));
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
         return core::make_error(core::code::cannot_read,
@@ -84,7 +84,9 @@ core::Result<> write_autostart_entry(const std::filesystem::path& program, std::
         "[Desktop Entry]\n"
         "Type=Application\n"
         "Name=Zandrel\n"
-        "Exec=" + exec + "\n"
+        "Exec=" +
+        exec +
+        "\n"
         "Terminal=false\n"
         "X-GNOME-Autostart-enabled=true\n";
     const std::string twin = path.string() + ".tmp";

@@ -52,8 +52,8 @@ protected:
     }
 
     // Writes a source file of `size` random bytes and serves it at `path` with `options`.
-    std::filesystem::path serve(const std::string& path, int64_t size, nlohmann::json options = nlohmann::json::object(),
-                                uint32_t seed = 7) {
+    std::filesystem::path serve(const std::string& path, int64_t size,
+                                nlohmann::json options = nlohmann::json::object(), uint32_t seed = 7) {
         const auto file = write_random_file(dir.path() / "source" / path.substr(1), size, seed);
         options["file"] = file.string();
         server.route(path, options);

@@ -28,7 +28,6 @@ using engine::DownloadState;
 
 QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-
 QPushButton* buttonOf(QWidget* root, const QString& text) {
     for (auto* b : root->findChildren<QPushButton*>()) {
         if (b->text() == text) return b;
@@ -222,13 +221,8 @@ TEST_F(NewDownloadDialogTest, SortByTypeOnlyForTheCleanedDefaultFolder) {
     QString upper = d;
     upper.replace("Downloads", "DOWNLOADS");
     const std::pair<QString, bool> cases[] = {
-        {d, true},
-        {d + "/", true},
-        {"  " + d + "//  ", true},
-        {d + "/./sub/..", true},
-        {upper, false},
-        {d + "/sub", false},
-        {qs(dir.path()), false},
+        {d, true},      {d + "/", true},     {"  " + d + "//  ", true}, {d + "/./sub/..", true},
+        {upper, false}, {d + "/sub", false}, {qs(dir.path()), false},
     };
     for (const auto& [text, sorted] : cases) {
         dialog = std::make_unique<gui::NewDownloadDialog>(manager);
@@ -374,7 +368,8 @@ protected:
     QPushButton* button(const char* text) { return buttonOf(dialog.get(), text); }
     // "Remove Selected", "Clear All", OK.
     std::array<bool, 3> enabled() {
-        return {button("Remove Selected")->isEnabled(), button("Clear All")->isEnabled(), okOf(dialog.get())->isEnabled()};
+        return {button("Remove Selected")->isEnabled(), button("Clear All")->isEnabled(),
+                okOf(dialog.get())->isEnabled()};
     }
     std::vector<BoxWatch::Seen> pressOk() {
         BoxWatch watch;
@@ -506,9 +501,8 @@ TEST_F(BatchDownloadDialogTest, StartImmediatelyStartsEachBeyondTheConcurrencyLi
     const auto tasks = manager->list_tasks();
     ASSERT_EQ(tasks.size(), 3u);
     // Each is started on its own, so all three run together although the limit is one.
-    EXPECT_TRUE(waitUntil([&] {
-        return std::ranges::all_of(tasks, [](const auto& t) { return engine::is_active(t->state()); });
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::ranges::all_of(tasks, [](const auto& t) { return engine::is_active(t->state()); }); }));
     ASSERT_TRUE(waitUntil([&] {
         return std::ranges::all_of(tasks, [](const auto& t) { return t->state() == DownloadState::Completed; });
     }));

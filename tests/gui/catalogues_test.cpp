@@ -74,7 +74,8 @@ TEST(Catalogues, EveryTextTranslatedWithTheSourcePlaceholders) {
             ASSERT_FALSE(m.translations.isEmpty()) << where;
             for (const QString& t : m.translations) {
                 EXPECT_FALSE(t.trimmed().isEmpty()) << "empty - " << where;
-                EXPECT_EQ(joined(placeholders(t)), joined(placeholders(m.source))) << where << " -> " << t.toStdString();
+                EXPECT_EQ(joined(placeholders(t)), joined(placeholders(m.source)))
+                    << where << " -> " << t.toStdString();
             }
         }
     }

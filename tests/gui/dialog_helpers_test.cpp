@@ -18,17 +18,23 @@ TEST(DialogHelpers, FormatSectionTime) {
         QString expected;
     };
     const Case cases[] = {
-        {QTime(0, 0, 7), ':', "0:07"},   {QTime(0, 12, 5), ':', "12:05"}, {QTime(1, 2, 3), ':', "1:02:03"},
-        {QTime(1, 2, 3), '.', "1.02.03"}, {QTime(0, 0, 0), ':', "0:00"},  {QTime(0, 0, 0), '.', "0.00"},
+        {QTime(0, 0, 7), ':', "0:07"},      {QTime(0, 12, 5), ':', "12:05"},    {QTime(1, 2, 3), ':', "1:02:03"},
+        {QTime(1, 2, 3), '.', "1.02.03"},   {QTime(0, 0, 0), ':', "0:00"},      {QTime(0, 0, 0), '.', "0.00"},
         {QTime(10, 0, 0), ':', "10:00:00"}, {QTime(0, 5, 9, 999), ':', "5:09"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatSectionTime(c.time, c.separator), c.expected) << c.expected.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(formatSectionTime(c.time, c.separator), c.expected) << c.expected.toStdString();
 }
 
 TEST(DialogHelpers, FormatRemainingTime) {
     const std::pair<qint64, QString> cases[] = {
-        {0, "0 sn"},          {59'999, "59 sn"},          {60'000, "1 dk 0 sn"},        {61'500, "1 dk 1 sn"},
-        {3'599'999, "59 dk 59 sn"}, {3'600'000, "1 sa 0 dk"}, {7'325'000, "2 sa 2 dk"},
+        {0, "0 sn"},
+        {59'999, "59 sn"},
+        {60'000, "1 dk 0 sn"},
+        {61'500, "1 dk 1 sn"},
+        {3'599'999, "59 dk 59 sn"},
+        {3'600'000, "1 sa 0 dk"},
+        {7'325'000, "2 sa 2 dk"},
     };
     for (const auto& [ms, text] : cases) EXPECT_EQ(formatRemainingTime(ms), text) << ms;
 }

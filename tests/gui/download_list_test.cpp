@@ -20,7 +20,7 @@ namespace ListRole = gui::ListRole;
 
 TEST(ByteTexts, FormatBytesAndSpeed) {
     const std::tuple<uint64_t, int, QString> bytes[] = {
-        {0, 1, "0.0 B"},         {1023, 1, "1023.0 B"}, {1536, 1, "1.5 KB"},
+        {0, 1, "0.0 B"},         {1023, 1, "1023.0 B"},        {1536, 1, "1.5 KB"},
         {1048576, 2, "1.00 MB"}, {1ULL << 60, 1, "1024.0 PB"}, {5ULL << 40, 0, "5 TB"},
     };
     for (const auto& [n, d, text] : bytes) EXPECT_EQ(gui::formatBytes(n, d), text);
@@ -124,7 +124,8 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     }
     EXPECT_GT(model(list)->item(r, 3)->data(ListRole::Percent).toDouble(), 0.0);
     EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->data(ListRole::IconSuffix).toString(), "zip");
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 2)->textAlignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 2)->textAlignment(),
+              Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->background().style(), Qt::NoBrush);
 
     // Light palette colours (the fixture's palette is Fusion's light one).

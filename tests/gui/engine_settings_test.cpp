@@ -151,11 +151,11 @@ TEST_F(EngineSettingsSpeedLimit, TimeWindowAndGlobalLimitCombine) {
         {"day window, at end", with(day, global100), QTime(18, 0), 102'400},
         {"day window, before start", with(day, global100), QTime(8, 59), 102'400},
         {"day window, late evening", day, QTime(23, 0), 0},
-        {"window limit 0 replaces the global limit",
-         set(with(day, global100), "speed/schedule_limit", qint64(0)), QTime(12, 0), 0},
+        {"window limit 0 replaces the global limit", set(with(day, global100), "speed/schedule_limit", qint64(0)),
+         QTime(12, 0), 0},
         {"start equal to end never applies",
-         with(with(day, global100), {{"speed/schedule_start", "09:00"}, {"speed/schedule_end", "09:00"}}),
-         QTime(9, 0), 102'400},
+         with(with(day, global100), {{"speed/schedule_start", "09:00"}, {"speed/schedule_end", "09:00"}}), QTime(9, 0),
+         102'400},
         {"start equal to end, no global", with(day, {{"speed/schedule_end", "09:00"}}), QTime(9, 30), 0},
         {"start not HH:mm", set(with(day, global100), "speed/schedule_start", "9 o'clock"), QTime(12, 0), 102'400},
         {"end out of range", set(with(day, global100), "speed/schedule_end", "24:00"), QTime(12, 0), 102'400},
@@ -287,7 +287,8 @@ TEST(SystemProxy, EnvironmentBecomesAPerSchemeString) {
         {{{"http_proxy", "  "}, {"HTTP_PROXY", "upper:2"}}, "http=upper:2", "http://upper:2"},
         {{{"HTTPS_PROXY", "s:443"}, {"http_proxy", "h:80"}}, "https=s:443;http=h:80", "http://s:443"},
         {{{"https_proxy", "https://s:443"}, {"all_proxy", "socks5h://a:1080"}},
-         "https=https://s:443;http=socks5h://a:1080", "https://s:443"},
+         "https=https://s:443;http=socks5h://a:1080",
+         "https://s:443"},
         {{{"all_proxy", "socks5h://a:1080"}}, "http=socks5h://a:1080", "socks5h://a:1080"},
         {{{"ALL_PROXY", "socks4://a:1080"}}, "socks=a:1080", "socks4://a:1080"},
         {{{"all_proxy", "a:3128"}}, "http=a:3128", "http://a:3128"},
@@ -314,9 +315,12 @@ TEST(SystemProxy, SystemProxyUrlReadsTheSessionEnvironment) {
 
 TEST(ProxyPassword, RoundTripsWithAFreshNonceEachTime) {
     const test::TempDir dir;
-    const std::vector<QByteArray> passwords = {
-        QByteArray(), "p", "s3cr3t with spaces", QString::fromUtf8("pässwörd ✓ 🙂").toUtf8(),
-        QByteArray("nul\0inside", 10), QByteArray(5000, 'x')};
+    const std::vector<QByteArray> passwords = {QByteArray(),
+                                               "p",
+                                               "s3cr3t with spaces",
+                                               QString::fromUtf8("pässwörd ✓ 🙂").toUtf8(),
+                                               QByteArray("nul\0inside", 10),
+                                               QByteArray(5000, 'x')};
     for (const QByteArray& clear : passwords) {
         const auto first = proxy_password::protect(clear, dir.path());
         const auto second = proxy_password::protect(clear, dir.path());
@@ -378,9 +382,14 @@ TEST(ProxyPassword, TamperedOrGarbageValuesReadAsEmpty) {
         changed[i] = static_cast<char>(changed[i] ^ 0x01);
         EXPECT_EQ(proxy_password::unprotect(changed, dir.path()), std::nullopt) << "byte " << i;
     }
-    const std::vector<QByteArray> garbage = {
-        QByteArray(),         value->left(value->size() - 1), *value + 'x', value->left(29), QByteArray(29, '\0'),
-        QByteArray(64, '\0'), "not protected at all, just text", QByteArray(1 << 21, '\x01')};
+    const std::vector<QByteArray> garbage = {QByteArray(),
+                                             value->left(value->size() - 1),
+                                             *value + 'x',
+                                             value->left(29),
+                                             QByteArray(29, '\0'),
+                                             QByteArray(64, '\0'),
+                                             "not protected at all, just text",
+                                             QByteArray(1 << 21, '\x01')};
     for (const QByteArray& g : garbage) {
         EXPECT_EQ(proxy_password::unprotect(g, dir.path()), std::nullopt) << g.size() << " bytes";
     }
@@ -435,8 +444,7 @@ TEST_F(EngineSettingsPassword, SavedProtectedAndLoadedBack) {
     EXPECT_FALSE(settings.contains("connection/proxy_pass"));
     const QVariant stored = settings.value("connection/proxy_password");
     EXPECT_EQ(stored.typeId(), QMetaType::QByteArray);
-    const auto decoded =
-        QByteArray::fromBase64Encoding(stored.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded.decoded.size(), 1 + 12 + password.toUtf8().size() + 16);
     EXPECT_EQ(decoded.decoded.indexOf(password.toUtf8()), -1);
@@ -598,7 +606,7 @@ TEST_F(EngineSettingsNetwork, SystemProxyIsUsedWithoutCredentials) {
 
 TEST_F(EngineSettingsFont, SizeIsLimitedTo8To24Points) {
     const std::vector<std::pair<QVariant, int>> sizes = {{QVariant(), 9}, {5, 8},   {7, 8},   {8, 8},
-                                                         {12, 12},       {24, 24}, {25, 24}, {30, 24}};
+                                                         {12, 12},        {24, 24}, {25, 24}, {30, 24}};
     for (const auto& [stored, expected] : sizes) {
         Values values = {{"appearance/font_family", "DejaVu Sans"}};
         if (stored.isValid()) values["appearance/font_size"] = stored;

@@ -158,7 +158,8 @@ protected:
         engine::set_network_config(engine::NetworkConfig{});
     }
 
-    std::filesystem::path serve(const std::string& path, int64_t size, nlohmann::json options = nlohmann::json::object()) {
+    std::filesystem::path serve(const std::string& path, int64_t size,
+                                nlohmann::json options = nlohmann::json::object()) {
         const auto file = write_random_file(dir.path() / "source" / path.substr(1), size, 3);
         options["file"] = file.string();
         server.route(path, options);

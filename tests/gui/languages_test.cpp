@@ -48,7 +48,7 @@ TEST(Languages, SelectionRule) {
 
 TEST(Languages, EveryCatalogueLoadsAndTranslates) {
     const std::pair<QString, QString> loading[] = {
-        {"tr", "Yükleniyor..."}, {"en", "Loading..."},   {"es", "Cargando..."},   {"pt_BR", "Carregando..."},
+        {"tr", "Yükleniyor..."}, {"en", "Loading..."},     {"es", "Cargando..."},     {"pt_BR", "Carregando..."},
         {"ru", "Запуск..."},     {"ar", "جارٍ التحميل..."}, {"de", "Wird geladen..."}, {"fr", "Chargement..."},
         {"id", "Memuat..."},     {"vi", "Đang tải..."},
     };
@@ -78,7 +78,8 @@ TEST(Languages, SystemLanguageAndAccountTextsInEveryCatalogue) {
     };
     for (const auto& c : cases) {
         WithLanguage with(c.lang);
-        EXPECT_EQ(QCoreApplication::translate("zandrel::gui::SettingsDialog", "Sistem dili").toStdString(), c.systemLanguage.toStdString())
+        EXPECT_EQ(QCoreApplication::translate("zandrel::gui::SettingsDialog", "Sistem dili").toStdString(),
+                  c.systemLanguage.toStdString())
             << c.lang.toStdString();
         EXPECT_EQ(QCoreApplication::translate("zandrel::gui::SettingsDialog",
                                               "Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.")
@@ -115,7 +116,8 @@ TEST(Languages, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
-    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --tray\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --tray\n"))
+        << text.toStdString();
     setStartWithWindows(false);
     EXPECT_FALSE(QFile::exists(entry));
     setStartWithWindows(false);  // already gone: fine

@@ -46,8 +46,12 @@ TEST(LinkIntake, ExtractUrlsFromDropsAndText) {
         QStringList expected;
     };
     const Case cases[] = {
-        {{QUrl("https://a.test/x.zip"), QUrl("ftp://a.test/y"), QUrl("https://a.test/x.zip")}, {}, {"https://a.test/x.zip"}},
-        {{QUrl("file:///tmp/x")}, "see http://b.test/1 and https://c.test/2\nhttp://b.test/1", {"http://b.test/1", "https://c.test/2"}},
+        {{QUrl("https://a.test/x.zip"), QUrl("ftp://a.test/y"), QUrl("https://a.test/x.zip")},
+         {},
+         {"https://a.test/x.zip"}},
+        {{QUrl("file:///tmp/x")},
+         "see http://b.test/1 and https://c.test/2\nhttp://b.test/1",
+         {"http://b.test/1", "https://c.test/2"}},
         {{}, "no links here, ftp://x.test/f", {}},
         {{}, "https://d.test/a%20b.bin", {"https://d.test/a%20b.bin"}},
         {{}, "http:///nohost", {}},
@@ -63,7 +67,8 @@ TEST(LinkIntake, ExtractUrlsFromDropsAndText) {
 }
 
 TEST(LinkIntake, NeverOpenedKinds) {
-    for (const char* s : {"EXE", "msi", "ps1", "jar", "sh", "AppImage", "desktop", "run"}) EXPECT_TRUE(gui::isNeverOpened(s)) << s;
+    for (const char* s : {"EXE", "msi", "ps1", "jar", "sh", "AppImage", "desktop", "run"})
+        EXPECT_TRUE(gui::isNeverOpened(s)) << s;
     for (const char* s : {"pdf", "mp4", "zip", "txt", ""}) EXPECT_FALSE(gui::isNeverOpened(s)) << s;
 }
 
@@ -153,8 +158,10 @@ TEST_F(Window, ThemesFollowTheSetting) {
         QString theme;
         QColor window;
     };
-    const Case cases[] = {{"Dark", QColor(21, 24, 30)}, {"light", QColor(243, 245, 248)},
-                          {"purple", QColor(243, 245, 248)}, {"", QColor(243, 245, 248)}};
+    const Case cases[] = {{"Dark", QColor(21, 24, 30)},
+                          {"light", QColor(243, 245, 248)},
+                          {"purple", QColor(243, 245, 248)},
+                          {"", QColor(243, 245, 248)}};
     build();
     for (const auto& c : cases) {
         QSettings().setValue("appearance/theme", c.theme);
@@ -232,7 +239,8 @@ TEST_F(Window, ActionsFollowSelectionAndDownloads) {
     auto* source = list->sourceModel();
     for (int r = 0; r < source->rowCount(); ++r) {
         if (source->item(r, 0)->data(gui::ListRole::Id).toString().toStdString() == done) {
-            const QModelIndex index = qobject_cast<QSortFilterProxyModel*>(list->model())->mapFromSource(source->index(r, 0));
+            const QModelIndex index =
+                qobject_cast<QSortFilterProxyModel*>(list->model())->mapFromSource(source->index(r, 0));
             list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
@@ -240,7 +248,7 @@ TEST_F(Window, ActionsFollowSelectionAndDownloads) {
     EXPECT_TRUE(enabled("actionOpenFolder"));
     EXPECT_TRUE(enabled("actionRemove"));
     EXPECT_TRUE(enabled("actionProperties"));
-    EXPECT_FALSE(enabled("actionPause"));   // the selected row is not downloading
+    EXPECT_FALSE(enabled("actionPause"));  // the selected row is not downloading
     EXPECT_FALSE(enabled("actionCancel"));
     EXPECT_FALSE(enabled("actionRetry"));
 
@@ -274,7 +282,8 @@ TEST_F(Window, ClipboardRules) {
     };
     for (const auto& s : steps) EXPECT_EQ(window->clipboardIntake(s.text).kind, s.expected) << s.text.toStdString();
     // Too long: ignored and not remembered, so the link before it still counts as the last one.
-    EXPECT_EQ(window->clipboardIntake("https://x.test/" + QString(5000, 'a') + ".zip").kind, gui::ClipboardIntake::Nothing);
+    EXPECT_EQ(window->clipboardIntake("https://x.test/" + QString(5000, 'a') + ".zip").kind,
+              gui::ClipboardIntake::Nothing);
     EXPECT_EQ(window->clipboardIntake("https://files.test/movie.MKV").kind, gui::ClipboardIntake::Nothing);
 }
 
@@ -285,7 +294,8 @@ TEST_F(Window, TitleCountsActiveDownloadsWhenTheListChanges) {
     download("/slow.bin", DownloadState::Downloading);
     manager->update_stats();
     manager->add_download(record("/later.bin"));
-    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; })) << window->windowTitle().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; }))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
@@ -294,7 +304,8 @@ TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
     const std::string id = download("/slow.bin", DownloadState::Downloading);
     manager->update_stats();
     manager->add_download(record("/later.bin"));
-    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 1 indirme"; })) << window->windowTitle().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 1 indirme"; }))
+        << window->windowTitle().toStdString();
     ASSERT_TRUE(manager->pause_task(id));  // the last running download ends; nothing is added or removed
     EXPECT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel"; }, std::chrono::seconds(10)))
         << window->windowTitle().toStdString();

@@ -37,8 +37,8 @@ const QColor kTextOnTrackLight(33, 38, 46);
 const QString kBlocks = QString(6, QChar(0x2588));
 
 bool near(const QColor& a, const QColor& b, int tolerance = 3) {
-    return a.alpha() >= 250 && std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+    return a.alpha() >= 250 && std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 std::string describe(const QColor& c) {
@@ -96,15 +96,28 @@ TEST(RowPainting, BarLengthAndColourFollowStateAndPercent) {
         QColor bar;
     };
     const Case cases[] = {
-        {3, 0.0, 0, kBarBlue},         {3, 50.0, 0.5, kBarBlue},     {3, 100.0, 1, kBarBlue},
-        {3, 250.0, 1, kBarBlue},       {3, -20.0, 0, kBarBlue},      {3, 33.3, 0.333, kBarBlue},
-        {0, 25.0, 0.25, kBarBlue},     {1, 60.0, 0.6, kBarBlue},     {2, 20.0, 0.2, kBarBlue},
-        {8, 40.0, 0.4, kBarBlue},      {9, 10.0, 0.1, kBarBlue},     {4, 75.0, 0.75, kBarPaused},
-        {5, 0.0, 1, kBarCompleted},    {6, 12.0, 1, kBarFailed},     {7, -5.0, 1, kBarCancelled},
-        {5, QVariant(), 1, kBarCompleted}, {std::nullopt, QVariant(), 0, kBarBlue},
-        {std::nullopt, 70.0, 0.7, kBarBlue}, {3, std::nan(""), 0, kBarBlue},
+        {3, 0.0, 0, kBarBlue},
+        {3, 50.0, 0.5, kBarBlue},
+        {3, 100.0, 1, kBarBlue},
+        {3, 250.0, 1, kBarBlue},
+        {3, -20.0, 0, kBarBlue},
+        {3, 33.3, 0.333, kBarBlue},
+        {0, 25.0, 0.25, kBarBlue},
+        {1, 60.0, 0.6, kBarBlue},
+        {2, 20.0, 0.2, kBarBlue},
+        {8, 40.0, 0.4, kBarBlue},
+        {9, 10.0, 0.1, kBarBlue},
+        {4, 75.0, 0.75, kBarPaused},
+        {5, 0.0, 1, kBarCompleted},
+        {6, 12.0, 1, kBarFailed},
+        {7, -5.0, 1, kBarCancelled},
+        {5, QVariant(), 1, kBarCompleted},
+        {std::nullopt, QVariant(), 0, kBarBlue},
+        {std::nullopt, 70.0, 0.7, kBarBlue},
+        {3, std::nan(""), 0, kBarBlue},
     };
-    const std::pair<QColor, QColor> palettes[] = {{QColor(239, 239, 239), kTrackLight}, {QColor(40, 42, 48), kTrackDark}};
+    const std::pair<QColor, QColor> palettes[] = {{QColor(239, 239, 239), kTrackLight},
+                                                  {QColor(40, 42, 48), kTrackDark}};
     for (const auto& [window, track] : palettes) {
         const PaletteGuard guard(window);
         for (const auto& c : cases) {
@@ -134,15 +147,17 @@ TEST(RowPainting, TrackIsRoundedAndInsetInTheCell) {
         const QImage image = paintStatus(3, percent);
         const std::string what = "percent " + std::to_string(percent);
         // Edges of the track, and the first pixel outside each of them.
-        for (const auto& [x, y] : {std::pair{kTrackLeft, kMidY}, {kTrackRight - 1, kMidY}, {110, kTrackTop},
-                                   {110, kTrackBottom - 1}})
+        for (const auto& [x, y] :
+             {std::pair{kTrackLeft, kMidY}, {kTrackRight - 1, kMidY}, {110, kTrackTop}, {110, kTrackBottom - 1}})
             EXPECT_TRUE(near(image.pixelColor(x, y), colour)) << what << " at " << x << "," << y;
-        for (const auto& [x, y] : {std::pair{kTrackLeft - 1, kMidY}, {kTrackRight, kMidY}, {110, kTrackTop - 1},
-                                   {110, kTrackBottom}})
+        for (const auto& [x, y] :
+             {std::pair{kTrackLeft - 1, kMidY}, {kTrackRight, kMidY}, {110, kTrackTop - 1}, {110, kTrackBottom}})
             EXPECT_EQ(image.pixelColor(x, y), kSentinel) << what << " at " << x << "," << y;
         // Corners are rounded off, for the bar as well as for the track.
-        for (const auto& [x, y] : {std::pair{kTrackLeft, kTrackTop}, {kTrackRight - 1, kTrackTop},
-                                   {kTrackLeft, kTrackBottom - 1}, {kTrackRight - 1, kTrackBottom - 1}})
+        for (const auto& [x, y] : {std::pair{kTrackLeft, kTrackTop},
+                                   {kTrackRight - 1, kTrackTop},
+                                   {kTrackLeft, kTrackBottom - 1},
+                                   {kTrackRight - 1, kTrackBottom - 1}})
             EXPECT_FALSE(near(image.pixelColor(x, y), colour, 20)) << what << " at " << x << "," << y;
         EXPECT_TRUE(near(image.pixelColor(kTrackLeft + 4, kTrackTop), colour)) << what;
     }
@@ -154,8 +169,10 @@ TEST(RowPainting, TextTonesFollowBarAndPaletteLightness) {
         bool dark;
     };
     // Lightness 128 is the last dark one.
-    const Case palettes[] = {{QColor(239, 239, 239), false}, {QColor(129, 129, 129), false},
-                             {QColor(128, 128, 128), true}, {QColor(30, 32, 36), true}};
+    const Case palettes[] = {{QColor(239, 239, 239), false},
+                             {QColor(129, 129, 129), false},
+                             {QColor(128, 128, 128), true},
+                             {QColor(30, 32, 36), true}};
     // The blocks span about x 90..130 around the centre 110; sample each side, and both sides of the centre.
     const int leftX = 96, rightX = 124, justLeft = 108, justRight = 112;
     for (const auto& p : palettes) {
@@ -270,8 +287,8 @@ TEST(RowPainting, TableViewShowsBarsInTheStatusColumn) {
     }
 }
 
-const QColor kGreen(74, 200, 150), kGrey(200, 205, 212), kRed(235, 90, 90), kBlue(84, 150, 245),
-    kPurple(150, 130, 235), kOrange(235, 170, 80), kLogoBlue(37, 99, 235);
+const QColor kGreen(74, 200, 150), kGrey(200, 205, 212), kRed(235, 90, 90), kBlue(84, 150, 245), kPurple(150, 130, 235),
+    kOrange(235, 170, 80), kLogoBlue(37, 99, 235);
 
 bool transparent(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -288,35 +305,66 @@ TEST(ActionIcons, EachKindDrawsItsFigures) {
         const char* what;
     };
     const Probe probes[] = {
-        {0, 24, 24, kGreen, "plus centre"},     {0, 24, 9, kGreen, "plus top"},      {0, 9, 24, kGreen, "plus left"},
-        {0, 26, 24, kGreen, "wide pen"},        {0, 24, 6, kGreen, "round cap"},        {0, 14, 14, {}, "beside the plus"},
-        {1, 24, 5, kGreen, "ring top"},         {1, 5, 24, kGreen, "ring left"},     {1, 24, 20, kGreen, "arrow shaft"},
-        {1, 20, 29, kGreen, "arrow head"},      {1, 14, 22, {}, "inside the ring"},
-        {2, 42, 24, kOrange, "ring right"},     {2, 17, 24, kOrange, "square edge"}, {2, 24, 24, {}, "square hollow"},
-        {3, 24, 42, kRed, "ring bottom"},       {3, 19, 24, kRed, "left bar"},       {3, 29, 24, kRed, "right bar"},
+        {0, 24, 24, kGreen, "plus centre"},
+        {0, 24, 9, kGreen, "plus top"},
+        {0, 9, 24, kGreen, "plus left"},
+        {0, 26, 24, kGreen, "wide pen"},
+        {0, 24, 6, kGreen, "round cap"},
+        {0, 14, 14, {}, "beside the plus"},
+        {1, 24, 5, kGreen, "ring top"},
+        {1, 5, 24, kGreen, "ring left"},
+        {1, 24, 20, kGreen, "arrow shaft"},
+        {1, 20, 29, kGreen, "arrow head"},
+        {1, 14, 22, {}, "inside the ring"},
+        {2, 42, 24, kOrange, "ring right"},
+        {2, 17, 24, kOrange, "square edge"},
+        {2, 24, 24, {}, "square hollow"},
+        {3, 24, 42, kRed, "ring bottom"},
+        {3, 19, 24, kRed, "left bar"},
+        {3, 29, 24, kRed, "right bar"},
         {3, 24, 24, {}, "between the bars"},
-        {4, 12, 13, kGrey, "lid"},              {4, 24, 7, kGrey, "handle"},         {4, 24, 42, kGrey, "can bottom"},
-        {4, 21, 28, kGrey, "slat"},             {4, 24, 28, {}, "between the slats"},
-        {5, 12, 13, kRed, "lid"},               {5, 27, 21, kRed, "slat"},           {5, 23, 32, kGreen, "tick"},
+        {4, 12, 13, kGrey, "lid"},
+        {4, 24, 7, kGrey, "handle"},
+        {4, 24, 42, kGrey, "can bottom"},
+        {4, 21, 28, kGrey, "slat"},
+        {4, 24, 28, {}, "between the slats"},
+        {5, 12, 13, kRed, "lid"},
+        {5, 27, 21, kRed, "slat"},
+        {5, 23, 32, kGreen, "tick"},
         {5, 30, 23, kGreen, "tick end"},
-        {6, 43, 24, kPurple, "tooth"},          {6, 17, 24, kPurple, "hub"},         {6, 24, 24, {}, "hub hollow"},
-        {6, 40, 33, {}, "gap between teeth"},   {6, 39, 24, {}, "inside a tooth"},
-        {7, 24, 41, kOrange, "clock bottom"},   {7, 24, 20, kOrange, "hand"},        {7, 10, 9, kOrange, "left bell"},
-        {7, 38, 9, kOrange, "right bell"},      {7, 18, 32, {}, "clock face"},
-        {8, 7, 20, kBlue, "back sheet"},        {8, 14, 30, kBlue, "front sheet"},   {8, 23, 27, kGreen, "triangle"},
+        {6, 43, 24, kPurple, "tooth"},
+        {6, 17, 24, kPurple, "hub"},
+        {6, 24, 24, {}, "hub hollow"},
+        {6, 40, 33, {}, "gap between teeth"},
+        {6, 39, 24, {}, "inside a tooth"},
+        {7, 24, 41, kOrange, "clock bottom"},
+        {7, 24, 20, kOrange, "hand"},
+        {7, 10, 9, kOrange, "left bell"},
+        {7, 38, 9, kOrange, "right bell"},
+        {7, 18, 32, {}, "clock face"},
+        {8, 7, 20, kBlue, "back sheet"},
+        {8, 14, 30, kBlue, "front sheet"},
+        {8, 23, 27, kGreen, "triangle"},
         {8, 26, 27, {}, "triangle hollow"},
-        {9, 7, 20, kBlue, "back sheet"},        {9, 40, 30, kBlue, "front sheet"},   {9, 22, 27, kRed, "square"},
-        {9, 27, 21, kRed, "square top"},        {9, 27, 27, {}, "square hollow"},
-        {10, 10, 24, kLogoBlue, "disc"},        {10, 3, 24, kLogoBlue, "disc edge, no outline"},        {10, 24, 43, kLogoBlue, "disc"},     {10, 24, 20, Qt::white, "arrow"},
-        {10, 20, 29, Qt::white, "arrow head"},  {10, 1, 24, {}, "outside the disc"}, {10, 4, 4, {}, "corner"},
+        {9, 7, 20, kBlue, "back sheet"},
+        {9, 40, 30, kBlue, "front sheet"},
+        {9, 22, 27, kRed, "square"},
+        {9, 27, 21, kRed, "square top"},
+        {9, 27, 27, {}, "square hollow"},
+        {10, 10, 24, kLogoBlue, "disc"},
+        {10, 3, 24, kLogoBlue, "disc edge, no outline"},
+        {10, 24, 43, kLogoBlue, "disc"},
+        {10, 24, 20, Qt::white, "arrow"},
+        {10, 20, 29, Qt::white, "arrow head"},
+        {10, 1, 24, {}, "outside the disc"},
+        {10, 4, 4, {}, "corner"},
     };
     for (const auto& p : probes) {
         const QPixmap pixmap = drawActionIcon(p.kind);
         ASSERT_EQ(pixmap.size(), QSize(48, 48)) << p.kind;
         const QColor pixel = pixmap.toImage().pixelColor(p.x, p.y);
         const std::string what = "kind " + std::to_string(p.kind) + " " + p.what + ": " + describe(pixel);
-        if (p.colour)
-            EXPECT_TRUE(near(pixel, *p.colour)) << what;
+        if (p.colour) EXPECT_TRUE(near(pixel, *p.colour)) << what;
         else
             EXPECT_EQ(pixel.alpha(), 0) << what;
     }

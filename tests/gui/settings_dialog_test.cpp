@@ -46,7 +46,6 @@ QString downloadLocation() {
     return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
-
 template <typename T>
 T* withText(QWidget* root, const QString& text) {
     for (auto* w : root->findChildren<T*>()) {
@@ -156,8 +155,8 @@ void expectShown(QWidget* dialog, const Values& expected) {
 void expectStored(const Values& expected) {
     QSettings settings;
     for (const auto& [key, value] : expected) {
-        EXPECT_EQ(settings.value(key), value) << key.toStdString() << " = "
-                                              << settings.value(key).toString().toStdString();
+        EXPECT_EQ(settings.value(key), value)
+            << key.toStdString() << " = " << settings.value(key).toString().toStdString();
     }
 }
 
@@ -441,8 +440,9 @@ TEST_F(SettingsDialogTest, OkStoresEveryEditAndPushesItIntoTheProgram) {
     buttonOf(d, QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(box->seen);
     EXPECT_EQ(box->title, "Zandrel");
-    EXPECT_EQ(box->text, "Die Sprache wird beim nächsten Programmstart geändert.\n\n"
-                         "Dil, program yeniden açıldığında değişir.");
+    EXPECT_EQ(box->text,
+              "Die Sprache wird beim nächsten Programmstart geändert.\n\n"
+              "Dil, program yeniden açıldığında değişir.");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 
@@ -549,8 +549,9 @@ TEST_F(SettingsDialogTest, LanguageIsWrittenAndAnnouncedOnlyWhenItChanged) {
     EXPECT_TRUE(box->seen);
     EXPECT_EQ(box->title, "Zandrel");
     // In the chosen language first: the user picked one they read.
-    EXPECT_EQ(box->text, "The language changes the next time the program starts.\n\n"
-                         "Dil, program yeniden açıldığında değişir.");
+    EXPECT_EQ(box->text,
+              "The language changes the next time the program starts.\n\n"
+              "Dil, program yeniden açıldığında değişir.");
     EXPECT_EQ(QSettings().value("appearance/language"), "en");
     {
         BoxWatch watch;
@@ -573,18 +574,21 @@ TEST_F(SettingsDialogTest, LanguageNoticeSpeaksTheChosenLanguage) {
     };
     const Case cases[] = {
         {"de", "Deutsch", "Die Sprache wird beim nächsten Programmstart geändert."},
-        {"tr", "English", "The language changes the next time the program starts.\n\n"
-                          "Dil, program yeniden açıldığında değişir."},
-        {"en", "العربية", "تتغير اللغة عند إعادة فتح البرنامج.\n\n"
-                          "The language changes the next time the program starts."},
+        {"tr", "English",
+         "The language changes the next time the program starts.\n\n"
+         "Dil, program yeniden açıldığında değişir."},
+        {"en", "العربية",
+         "تتغير اللغة عند إعادة فتح البرنامج.\n\n"
+         "The language changes the next time the program starts."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
         WithLanguage with(c.running);
         QSettings().setValue("appearance/language", "tr");  // a choice to change from
         auto dialog = open();
-        choose(fieldOf<QComboBox>(dialog.get(), QCoreApplication::translate("zandrel::gui::SettingsDialog", "Language:")),
-               c.chosen);
+        choose(
+            fieldOf<QComboBox>(dialog.get(), QCoreApplication::translate("zandrel::gui::SettingsDialog", "Language:")),
+            c.chosen);
         auto box = answerNextMessageBox(QMessageBox::Ok);
         buttonOf(dialog.get(), QDialogButtonBox::Apply)->click();
         EXPECT_TRUE(box->seen);
@@ -751,9 +755,8 @@ TEST_F(SettingsDialogTest, SavedConnectionsDecideTheRangedRequestsOfADownload) {
         const auto source = serve(c.path, 3 * 1024 * 1024);
         const std::string id = download(c.path, engine::DownloadState::Completed);
         const auto requests = server.requests_for(c.path);
-        EXPECT_EQ(std::ranges::count_if(requests, [](const RecordedRequest& r) {
-                      return !r.range.empty() && r.range != "bytes=0-0";
-                  }),
+        EXPECT_EQ(std::ranges::count_if(
+                      requests, [](const RecordedRequest& r) { return !r.range.empty() && r.range != "bytes=0-0"; }),
                   c.ranged);
         const auto output = manager->get_task(id)->info_copy().output_path;
         EXPECT_EQ(read_file(output), read_file(source));

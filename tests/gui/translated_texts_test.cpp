@@ -56,7 +56,8 @@ QStringList textsOf(QWidget* root) {
             for (int i = 0; i < c->count(); ++i) add(texts, c->itemText(i));
         }
         if (auto* v = qobject_cast<QTableView*>(w)) {
-            for (int c = 0; c < v->model()->columnCount(); ++c) add(texts, v->model()->headerData(c, Qt::Horizontal).toString());
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                add(texts, v->model()->headerData(c, Qt::Horizontal).toString());
         }
         if (auto* t = qobject_cast<QTreeWidget*>(w)) {
             for (QTreeWidgetItemIterator it(t); *it; ++it) add(texts, (*it)->text(0));

@@ -67,9 +67,9 @@ private:
 
 TEST(ChildGroup, RunsWithArgumentsOutputAndExitCode) {
     test::TempDir dir;
-    auto child = ChildGroup::start({"/bin/sh", "-c", "printf 'out:%s\\n' \"$1\"; echo err >&2; pwd; exit 3", "sh",
-                                    "a b; $(touch x) \"quoted\""},
-                                   dir.path(), true);
+    auto child = ChildGroup::start(
+        {"/bin/sh", "-c", "printf 'out:%s\\n' \"$1\"; echo err >&2; pwd; exit 3", "sh", "a b; $(touch x) \"quoted\""},
+        dir.path(), true);
     ASSERT_TRUE(child) << child.error().to_string();
     const std::string out = collect(*child);
     EXPECT_NE(out.find("out:a b; $(touch x) \"quoted\"\n"), std::string::npos) << out;  // never through a shell

@@ -17,10 +17,14 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value) setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -85,7 +89,8 @@ TEST(Files, ReplaceFileWorksWithinAndAcrossFileSystems) {
     EXPECT_FALSE(replace_file(dir.path() / "gone", dir.path() / "target"));
 
     // /dev/shm is a separate tmpfs on most machines: a rename there fails with EXDEV.
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     if (stat("/dev/shm", &b) != 0 || stat(dir.path().c_str(), &a) != 0 || a.st_dev == b.st_dev) {
         GTEST_SKIP() << "no second file system to move across";
     }

@@ -49,12 +49,10 @@ size_t on_header(char* data, size_t size, size_t count, void* out) {
     auto* reply = static_cast<Reply*>(out);
     std::string line(data, size * count);
     reply->raw_headers += line;
-    if (line.starts_with("HTTP/"))
-        reply->headers.clear();  // a redirect's headers are not the final response's
+    if (line.starts_with("HTTP/")) reply->headers.clear();  // a redirect's headers are not the final response's
     if (const auto colon = line.find(':'); colon != std::string::npos) {
         std::string name = line.substr(0, colon);
-        for (auto& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         std::string value = line.substr(colon + 1);
         value.erase(0, value.find_first_not_of(' '));
         value.erase(value.find_last_not_of("\r\n") + 1);
@@ -77,8 +75,7 @@ Reply fetch(const TestHttpServer& server, const std::string& path, const Request
     }
     Reply reply;
     curl_slist* headers = nullptr;
-    for (const auto& h : req.headers)
-        headers = curl_slist_append(headers, h.c_str());
+    for (const auto& h : req.headers) headers = curl_slist_append(headers, h.c_str());
     const std::string url = server.url(path);
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
@@ -92,8 +89,7 @@ Reply fetch(const TestHttpServer& server, const std::string& path, const Request
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &reply);
-    if (server.tls())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, server.ca_file().c_str());
+    if (server.tls()) curl_easy_setopt(handle, CURLOPT_CAINFO, server.ca_file().c_str());
     reply.rc = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
     curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &reply.new_connections);
@@ -299,8 +295,7 @@ TEST_F(HttpTestServerTest, KeepsConnectionsAliveAndServesInParallel) {
             parts[i] = fetch(server, "/big", {.range = std::to_string(from) + "-" + std::to_string(to)});
         });
     }
-    for (auto& t : threads)
-        t.join();
+    for (auto& t : threads) t.join();
     std::string joined;
     for (const auto& p : parts) {
         EXPECT_EQ(p.rc, CURLE_OK);

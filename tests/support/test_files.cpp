@@ -25,8 +25,7 @@ class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     Fd(Fd&& other) noexcept : fd_(other.release()) {}
     Fd(const Fd&) = delete;
@@ -42,8 +41,7 @@ void write_all(int fd, const char* data, size_t size, const std::filesystem::pat
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             fail("cannot write", path);
         }
         data += n;
@@ -52,17 +50,14 @@ void write_all(int fd, const char* data, size_t size, const std::filesystem::pat
 }
 
 Fd create_file(const std::filesystem::path& path) {
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path());
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0)
-        fail("cannot create", path);
+    if (fd.get() < 0) fail("cannot create", path);
     return fd;
 }
 
 void close_file(Fd& fd, const std::filesystem::path& path) {
-    if (::close(fd.release()) != 0)
-        fail("cannot close", path);
+    if (::close(fd.release()) != 0) fail("cannot close", path);
 }
 
 // splitmix64: fast, and good enough that no two blocks of a file look alike.
@@ -84,14 +79,12 @@ public:
             throw std::runtime_error("EVP SHA-256 initialisation failed");
     }
     void update(const void* data, size_t size) {
-        if (EVP_DigestUpdate(ctx_.get(), data, size) != 1)
-            throw std::runtime_error("EVP_DigestUpdate failed");
+        if (EVP_DigestUpdate(ctx_.get(), data, size) != 1) throw std::runtime_error("EVP_DigestUpdate failed");
     }
     std::string hex() {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (EVP_DigestFinal_ex(ctx_.get(), digest, &length) != 1)
-            throw std::runtime_error("EVP_DigestFinal_ex failed");
+        if (EVP_DigestFinal_ex(ctx_.get(), digest, &length) != 1) throw std::runtime_error("EVP_DigestFinal_ex failed");
         static constexpr char digits[] = "0123456789abcdef";
         std::string out;
         out.reserve(length * 2);
@@ -110,8 +103,7 @@ private:
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        fail("mkdtemp failed for", pattern);
+    if (::mkdtemp(pattern.data()) == nullptr) fail("mkdtemp failed for", pattern);
     path_ = pattern;
 }
 
@@ -121,8 +113,7 @@ TempDir::~TempDir() {
 }
 
 std::filesystem::path write_random_file(const std::filesystem::path& path, int64_t size, uint32_t seed) {
-    if (size < 0)
-        throw std::invalid_argument("write_random_file: negative size");
+    if (size < 0) throw std::invalid_argument("write_random_file: negative size");
     Fd fd = create_file(path);
     constexpr size_t block_words = (4u << 20) / sizeof(uint64_t);
     std::vector<uint64_t> block(block_words);
@@ -131,8 +122,7 @@ std::filesystem::path write_random_file(const std::filesystem::path& path, int64
     while (left > 0) {
         const size_t bytes = static_cast<size_t>(std::min<uint64_t>(left, block_words * sizeof(uint64_t)));
         const size_t words = (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t);
-        for (size_t i = 0; i < words; ++i)
-            block[i] = next_random(state);
+        for (size_t i = 0; i < words; ++i) block[i] = next_random(state);
         write_all(fd.get(), reinterpret_cast<const char*>(block.data()), bytes, path);
         left -= bytes;
     }
@@ -154,19 +144,16 @@ std::string sha256_of(std::string_view data) {
 
 std::string sha256_of_file(const std::filesystem::path& path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        fail("cannot open", path);
+    if (fd.get() < 0) fail("cannot open", path);
     Sha256 sha;
     std::vector<char> buffer(1u << 20);
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             fail("cannot read", path);
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         sha.update(buffer.data(), static_cast<size_t>(n));
     }
     return sha.hex();
@@ -174,19 +161,16 @@ std::string sha256_of_file(const std::filesystem::path& path) {
 
 std::string read_file(const std::filesystem::path& path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        fail("cannot open", path);
+    if (fd.get() < 0) fail("cannot open", path);
     std::string out;
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             fail("cannot read", path);
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         out.append(buffer, static_cast<size_t>(n));
     }
     return out;

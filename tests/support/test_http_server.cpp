@@ -47,23 +47,18 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-std::string errno_text(const char* what, int err = errno) {
-    return std::string(what) + ": " + std::strerror(err);
-}
+std::string errno_text(const char* what, int err = errno) { return std::string(what) + ": " + std::strerror(err); }
 
 std::string describe_status(int status) {
-    if (WIFEXITED(status))
-        return "exited with status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status))
-        return "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
     return "ended with wait status " + std::to_string(status);
 }
 
 pid_t wait_for(pid_t pid, int& status, int options) {
     for (;;) {
         const pid_t r = ::waitpid(pid, &status, options);
-        if (r >= 0 || errno != EINTR)
-            return r;
+        if (r >= 0 || errno != EINTR) return r;
     }
 }
 
@@ -82,8 +77,7 @@ private:
 // Runs a program to completion with stdin from /dev/null and its output in `log`.
 void run_quietly(const std::vector<std::string>& args, const std::filesystem::path& log) {
     std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
     FileActions actions;
@@ -94,8 +88,7 @@ void run_quietly(const std::vector<std::string>& args, const std::filesystem::pa
     if (const int err = posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), environ); err != 0)
         throw std::runtime_error(errno_text(("cannot start " + args[0]).c_str(), err));
     int status = 0;
-    if (wait_for(pid, status, 0) < 0)
-        throw std::runtime_error(errno_text("waitpid"));
+    if (wait_for(pid, status, 0) < 0) throw std::runtime_error(errno_text("waitpid"));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::string output;
         try {
@@ -125,9 +118,7 @@ std::string RecordedRequest::header(std::string_view lower_name) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-bool RecordedRequest::has_header(std::string_view lower_name) const {
-    return headers.contains(lower(lower_name));
-}
+bool RecordedRequest::has_header(std::string_view lower_name) const { return headers.contains(lower(lower_name)); }
 
 TestHttpServer::TestHttpServer() : TestHttpServer(false) {}
 
@@ -149,9 +140,9 @@ void TestHttpServer::start() {
         cert_ = cert_dir_->path() / "cert.pem";
         key_ = cert_dir_->path() / "key.pem";
         // An EC key is made in an instant; the IP SAN lets a client verify "127.0.0.1".
-        run_quietly({ZANDREL_TEST_OPENSSL, "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                     "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key_.string(), "-out", cert_.string(),
-                     "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+        run_quietly({ZANDREL_TEST_OPENSSL, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                     "-nodes", "-keyout", key_.string(), "-out", cert_.string(), "-days", "2", "-subj", "/CN=127.0.0.1",
+                     "-addext", "subjectAltName=IP:127.0.0.1"},
                     cert_dir_->path() / "openssl.log");
         args.insert(args.end(), {"--tls", cert_.string(), key_.string()});
     }
@@ -160,8 +151,7 @@ void TestHttpServer::start() {
     // spawned meanwhile holds the stdin pipe open past our death.
     int in[2];
     int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0)
-        throw std::runtime_error(errno_text("pipe2"));
+    if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error(errno_text("pipe2"));
     stdin_fd_ = in[1];
     if (::pipe2(out, O_CLOEXEC) != 0) {
         ::close(in[0]);
@@ -170,8 +160,7 @@ void TestHttpServer::start() {
     stdout_fd_ = out[0];
 
     std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     int err = 0;
     {
@@ -190,20 +179,18 @@ void TestHttpServer::start() {
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + startup_timeout;
     while (line.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= 0ms)
             throw std::runtime_error("test HTTP server printed no port within " +
                                      std::to_string(startup_timeout.count()) + " s");
         pollfd pfd{stdout_fd_, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
-            throw std::runtime_error(errno_text("poll"));
-        if (ready <= 0)
-            continue;
+        if (ready < 0 && errno != EINTR) throw std::runtime_error(errno_text("poll"));
+        if (ready <= 0) continue;
         char buffer[256];
         const ssize_t n = ::read(stdout_fd_, buffer, sizeof buffer);
-        if (n < 0 && errno != EINTR)
-            throw std::runtime_error(errno_text("read"));
+        if (n < 0 && errno != EINTR) throw std::runtime_error(errno_text("read"));
         if (n == 0) {
             int status = 0;
             const std::string how = wait_for(pid_, status, 0) == pid_ ? describe_status(status) : "closed stdout";
@@ -211,8 +198,7 @@ void TestHttpServer::start() {
             throw std::runtime_error("test HTTP server " ZANDREL_TEST_SERVER_SCRIPT " " + how +
                                      " before printing its port (its stderr is above)");
         }
-        if (n > 0)
-            line.append(buffer, static_cast<size_t>(n));
+        if (n > 0) line.append(buffer, static_cast<size_t>(n));
     }
     line.resize(line.find('\n'));
     unsigned port = 0;
@@ -230,8 +216,7 @@ void TestHttpServer::stop() noexcept {
         while (!gone && std::chrono::steady_clock::now() < deadline) {
             const pid_t r = wait_for(pid_, status, WNOHANG);
             gone = r == pid_ || r < 0;
-            if (!gone)
-                std::this_thread::sleep_for(10ms);
+            if (!gone) std::this_thread::sleep_for(10ms);
         }
         if (!gone) {
             ::kill(pid_, SIGKILL);
@@ -240,8 +225,7 @@ void TestHttpServer::stop() noexcept {
         pid_ = -1;
     }
     for (int* fd : {&stdin_fd_, &stdout_fd_}) {
-        if (*fd >= 0)
-            ::close(*fd);
+        if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
 }
@@ -252,8 +236,7 @@ std::string TestHttpServer::url(std::string_view path) const {
 
 std::string TestHttpServer::control(const char* method, const std::string& target, const std::string& body) const {
     std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
-    if (!curl)
-        throw std::runtime_error("curl_easy_init failed");
+    if (!curl) throw std::runtime_error("curl_easy_init failed");
     std::unique_ptr<curl_slist, SlistFree> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
     const std::string address = url(target);
     std::string response;
@@ -269,8 +252,7 @@ std::string TestHttpServer::control(const char* method, const std::string& targe
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, append_to_string);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &response);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
-    if (tls_)
-        curl_easy_setopt(h, CURLOPT_CAINFO, cert_.c_str());
+    if (tls_) curl_easy_setopt(h, CURLOPT_CAINFO, cert_.c_str());
 
     if (const CURLcode rc = curl_easy_perform(h); rc != CURLE_OK)
         throw std::runtime_error(std::string("test HTTP server control request ") + method + " " + target +
@@ -286,8 +268,7 @@ std::string TestHttpServer::control(const char* method, const std::string& targe
 void TestHttpServer::route(std::string_view path, const nlohmann::json& options) {
     std::unique_ptr<char, decltype(&curl_free)> escaped(
         curl_easy_escape(nullptr, path.data(), static_cast<int>(path.size())), &curl_free);
-    if (!escaped)
-        throw std::runtime_error("curl_easy_escape failed");
+    if (!escaped) throw std::runtime_error("curl_easy_escape failed");
     control("PUT", std::string("/__route?path=") + escaped.get(), options.dump());
 }
 
@@ -300,8 +281,7 @@ std::vector<RecordedRequest> TestHttpServer::requests() const {
         r.method = item.at("method").get<std::string>();
         r.path = item.at("path").get<std::string>();
         r.range = item.at("range").get<std::string>();
-        for (const auto& [name, value] : item.at("headers").items())
-            r.headers[name] = value.get<std::string>();
+        for (const auto& [name, value] : item.at("headers").items()) r.headers[name] = value.get<std::string>();
         out.push_back(std::move(r));
     }
     return out;

@@ -19,9 +19,9 @@ class TempDir;
 // One request as the test server saw it.
 struct RecordedRequest {
     std::string method;
-    std::string path;  // the full request target, query included
+    std::string path;                            // the full request target, query included
     std::map<std::string, std::string> headers;  // lower-case names; repeated headers joined with ", "
-    std::string range;  // the Range header, or ""
+    std::string range;                           // the Range header, or ""
 
     std::string header(std::string_view lower_name) const;  // "" when absent
     bool has_header(std::string_view lower_name) const;
@@ -62,7 +62,7 @@ private:
     bool tls_ = false;
     uint16_t port_ = 0;
     pid_t pid_ = -1;
-    int stdin_fd_ = -1;   // its closing tells the server to go, should this process die first
+    int stdin_fd_ = -1;  // its closing tells the server to go, should this process die first
     int stdout_fd_ = -1;
     std::unique_ptr<TempDir> cert_dir_;
     std::filesystem::path cert_;

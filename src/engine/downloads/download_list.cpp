@@ -62,7 +62,8 @@ void DownloadManager::restore() {
         if (it->path().extension() != ".json") continue;
         auto entry = read_list_file(to_utf8(it->path()));
         if (!entry) {
-            ZLOG_WRN("Skipped a damaged list entry: {} ({})", entry.error().to_string(), to_utf8(it->path().filename()));
+            ZLOG_WRN("Skipped a damaged list entry: {} ({})", entry.error().to_string(),
+                     to_utf8(it->path().filename()));
             continue;
         }
         const DownloadState saved = entry->info.state;

@@ -12,8 +12,7 @@ namespace {
 core::Result<> task_not_found() { return core::make_error(core::code::invalid_state, core::msg::task_not_found); }
 }  // namespace
 
-DownloadManager::DownloadManager(std::filesystem::path data_dir)
-    : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
+DownloadManager::DownloadManager(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
 
 DownloadManager::~DownloadManager() {
     stopping_ = true;

@@ -108,12 +108,14 @@ core::Result<> DownloadTask::read_file_info() {
         rc = curl_easy_perform(h);
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         if (rc == CURLE_HTTP_RETURNED_ERROR) {
-            return core::make_error(core::code::server_unreachable, fmt::format(fmt::runtime(core::msg::http_status_format), status),
+            return core::make_error(core::code::server_unreachable,
+                                    fmt::format(fmt::runtime(core::msg::http_status_format), status),
                                     core::detail_name::read_file_info);
         }
     }
     if (rc != CURLE_OK && rc != CURLE_WRITE_ERROR) {
-        return core::make_error(core::code::server_unreachable, curl_easy_strerror(rc), core::detail_name::read_file_info);
+        return core::make_error(core::code::server_unreachable, curl_easy_strerror(rc),
+                                core::detail_name::read_file_info);
     }
 
     char* effective = nullptr;

@@ -59,8 +59,8 @@ uint32_t segments_for_size(int64_t total) {
 bool flush_pending(SegmentTransfer& transfer) {
     if (transfer.pending.empty()) return true;
     Segment& segment = *transfer.segment;
-    const bool ok =
-        transfer.writer->write(transfer.pending.data(), transfer.pending.size(), segment.start + segment.downloaded);
+    const bool ok = transfer.writer->write(transfer.pending.data(), transfer.pending.size(),
+                                           segment.start + segment.downloaded);
     if (ok) {
         segment.downloaded = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
         segment.published = segment.downloaded.load();
@@ -174,7 +174,8 @@ core::Result<> DownloadTask::run_segments() {
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
     platform::UniqueFd file = platform::open_for_writing(temp, !ranged);
     auto cannot_create = [&] {
-        return core::make_error(core::code::cannot_read, std::string(core::msg::cannot_create_temp_file) + info.temp_path);
+        return core::make_error(core::code::cannot_read,
+                                std::string(core::msg::cannot_create_temp_file) + info.temp_path);
     };
     if (!file) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
@@ -185,11 +186,9 @@ core::Result<> DownloadTask::run_segments() {
     }
     std::vector<core::Result<>> results(pending.size());
     std::atomic<size_t> remaining{pending.size()};
-    SegmentWriter writer(
-        [fd = file.get()](const char* data, size_t size, int64_t offset) {
-            return platform::write_all_at(fd, data, size, offset);
-        },
-        &stop_requested);
+    SegmentWriter writer([fd = file.get()](const char* data, size_t size,
+                                           int64_t offset) { return platform::write_all_at(fd, data, size, offset); },
+                         &stop_requested);
     std::vector<std::thread> workers;
     workers.reserve(pending.size());
     for (size_t slot = 0; slot < pending.size(); ++slot) {

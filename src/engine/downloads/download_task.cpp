@@ -264,8 +264,8 @@ void DownloadTask::remove_partial_files() {
         std::filesystem::remove(temp, ec);
         const std::string fragment_prefix = p.filename().string() + ".part-Frag";
         const auto folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-             it.increment(ec)) {
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
             if (it->path().filename().string().starts_with(fragment_prefix)) std::filesystem::remove(it->path(), ec);
         }
         ec.clear();

@@ -21,9 +21,8 @@
 namespace zandrel::engine {
 
 // The process-wide image hook: (finished file, target image format, remove background) -> new path.
-using ImageProcessor =
-    std::function<core::Result<std::string>(const std::string& path, const std::string& image_format,
-                                            bool remove_background)>;
+using ImageProcessor = std::function<core::Result<std::string>(const std::string& path, const std::string& image_format,
+                                                               bool remove_background)>;
 void set_image_processor(ImageProcessor processor);
 ImageProcessor image_processor();
 
@@ -42,11 +41,11 @@ public:
     DownloadTask& operator=(const DownloadTask&) = delete;
 
     core::Result<> start();
-    core::Result<> pause();   // only while Downloading
-    core::Result<> resume();  // only while Paused
-    core::Result<> cancel();  // in every state; partial files go
-    core::Result<> restart(); // fresh retry budget, then start
-    void stop();              // shutdown: pause an active run and wait for its thread
+    core::Result<> pause();    // only while Downloading
+    core::Result<> resume();   // only while Paused
+    core::Result<> cancel();   // in every state; partial files go
+    core::Result<> restart();  // fresh retry budget, then start
+    void stop();               // shutdown: pause an active run and wait for its thread
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
@@ -127,7 +126,7 @@ private:
     bool cancel_requested_ = false;  // under run_mutex
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap
     std::thread thread_;
-    std::mutex wake_mutex_;          // wakes the progress loop when the last segment ends
+    std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends
     std::condition_variable wake_;
 };
 

@@ -37,7 +37,9 @@ namespace {
 // The length of the well-formed UTF-8 sequence `text` starts with; 0 when it starts ill-formed.
 size_t well_formed_length(std::string_view text) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto in = [&](size_t i, unsigned lo, unsigned hi) { return i < text.size() && byte(i) >= lo && byte(i) <= hi; };
+    const auto in = [&](size_t i, unsigned lo, unsigned hi) {
+        return i < text.size() && byte(i) >= lo && byte(i) <= hi;
+    };
     const unsigned lead = byte(0);
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
@@ -77,7 +79,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
                            const std::vector<std::string>& media_files) {
     json segs = json::array();
     for (const auto& s : segments) {
-        segs.push_back({{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
+        segs.push_back(
+            {{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
     }
     const json j = {
         {"version", list_file_version},

@@ -44,9 +44,9 @@ private:
     const Sink sink_;
     const std::atomic<bool>* stop_;
     std::mutex mutex_;
-    std::vector<Job*> queue_;   // under mutex_
-    std::vector<Job*> batch_;   // only the caller that is writing
-    bool writing_ = false;      // under mutex_
+    std::vector<Job*> queue_;  // under mutex_
+    std::vector<Job*> batch_;  // only the caller that is writing
+    bool writing_ = false;     // under mutex_
 };
 
 }  // namespace zandrel::engine

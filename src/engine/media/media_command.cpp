@@ -29,9 +29,7 @@ constexpr std::string_view title_template = "%(title).150B.%(ext)s";
 
 }  // namespace
 
-bool is_audio_mode(std::string_view media_format) {
-    return media_format == "audio_mp3" || media_format == "audio_m4a";
-}
+bool is_audio_mode(std::string_view media_format) { return media_format == "audio_mp3" || media_format == "audio_m4a"; }
 
 std::string build_format_selector(std::string_view code) {
     std::string_view id = code;
@@ -67,9 +65,12 @@ std::string subtitle_languages(std::string_view lang) {
     const std::string l(lang);
     std::string list = l;
     if (l == "en") list += ",en-US,en-GB";
-    else if (l == "pt") list += ",pt-BR,pt-PT";
-    else if (l == "es") list += ",es-419,es-ES";
-    else if (l == "fr") list += ",fr-FR,fr-CA";
+    else if (l == "pt")
+        list += ",pt-BR,pt-PT";
+    else if (l == "es")
+        list += ",es-419,es-ES";
+    else if (l == "fr")
+        list += ",fr-FR,fr-CA";
     if (l != "en") list += "," + l + "-en";
     list += ",(?!" + l + "-).*-orig";
     return list;
@@ -97,8 +98,8 @@ std::string media_output_template(std::string_view name) {
             out += c;
         }
     }
-    if (const size_t dot = out.rfind(u'.'); dot != std::u16string::npos &&
-                                             is_media_extension(std::u16string_view(out).substr(dot + 1))) {
+    if (const size_t dot = out.rfind(u'.');
+        dot != std::u16string::npos && is_media_extension(std::u16string_view(out).substr(dot + 1))) {
         out.resize(dot);
     }
     // Nothing left would give a hidden ".mp4": fall back to the title as without a name.

@@ -74,7 +74,8 @@ void handle_ffmpeg_progress(MediaRunState& state, MediaOutputRecord& record, std
 
     const double elapsed = static_cast<double>(now_ns - state.sample_time_ns) / 1e9;
     if (elapsed >= 1) {
-        record.speed = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(0, bytes - state.sample_bytes)) / elapsed);
+        record.speed =
+            static_cast<int64_t>(static_cast<double>(std::max<int64_t>(0, bytes - state.sample_bytes)) / elapsed);
         state.sample_bytes = bytes;
         state.sample_time_ns = now_ns;
     }
@@ -82,10 +83,9 @@ void handle_ffmpeg_progress(MediaRunState& state, MediaOutputRecord& record, std
     const double fraction = std::min(1.0, time / state.clip_seconds);
     // Up to a hundred times the bytes, which may pass int64's range (2^63 is the first double beyond it).
     const double estimate = static_cast<double>(bytes) / fraction;
-    record.total_size = fraction < 0.01 ? -1
-                        : estimate >= 9223372036854775808.0
-                            ? std::numeric_limits<int64_t>::max()
-                            : std::max(bytes, static_cast<int64_t>(estimate));
+    record.total_size = fraction < 0.01                     ? -1
+                        : estimate >= 9223372036854775808.0 ? std::numeric_limits<int64_t>::max()
+                                                            : std::max(bytes, static_cast<int64_t>(estimate));
     ++record.progress_reports;
 }
 
@@ -178,16 +178,17 @@ void parse_media_output_line(MediaRunState& state, MediaOutputRecord& record, st
         handle_destination(state, record, line);
     } else if (contains(line, written_key) && (contains(line, "thumbnail") || contains(line, "subtitles"))) {
         handle_written_file(state, record, line);
-    } else if (const size_t open = line.find(merging_key);
-               open != std::string_view::npos && line.back() == '"') {
+    } else if (const size_t open = line.find(merging_key); open != std::string_view::npos && line.back() == '"') {
         const size_t first = open + merging_key.size();
-        if (first < line.size()) record.media_paths.push_back(path_from_utf8(line.substr(first, line.size() - 1 - first)));
+        if (first < line.size())
+            record.media_paths.push_back(path_from_utf8(line.substr(first, line.size() - 1 - first)));
     }
     if (!state.error_seen) state.last_message = std::string(line);
 }
 
 void feed_media_output(MediaRunState& state, MediaOutputRecord& record, std::string_view chunk, int64_t now_ns) {
-    for (const std::string& line : take_output_lines(state, chunk)) parse_media_output_line(state, record, line, now_ns);
+    for (const std::string& line : take_output_lines(state, chunk))
+        parse_media_output_line(state, record, line, now_ns);
 }
 
 void check_subtitle_result(MediaRunState& state, MediaOutputRecord& record) {

@@ -25,17 +25,17 @@ struct MediaRunState {
     bool subtitles_requested = false;  // subtitles were asked and the mode is not audio
     bool subtitle_check_done = false;
     std::vector<std::filesystem::path> subtitle_files;  // the subtitle files yt-dlp wrote
-    double duration_seconds = -1;      // from the "ZDRDUR|" marker
-    std::string final_path;            // UTF-8, from the "ZDRFILE|" marker
-    std::string extracted_audio_path;  // UTF-8, from an "[ExtractAudio]" destination line
-    std::string last_message;          // the latest "ERROR:" text, else the latest other line
+    double duration_seconds = -1;                       // from the "ZDRDUR|" marker
+    std::string final_path;                             // UTF-8, from the "ZDRFILE|" marker
+    std::string extracted_audio_path;                   // UTF-8, from an "[ExtractAudio]" destination line
+    std::string last_message;                           // the latest "ERROR:" text, else the latest other line
     bool error_seen = false;
     int64_t part_downloaded = 0;
     int64_t part_total = 0;
     int64_t completed_parts_bytes = 0;
-    int64_t sample_bytes = 0;                  // bytes at the last ffmpeg speed sample
-    int64_t sample_time_ns = steady_nanos();   // steady clock, at the last ffmpeg speed sample
-    std::string pending_output;                // read but not yet ended by CR or LF
+    int64_t sample_bytes = 0;                 // bytes at the last ffmpeg speed sample
+    int64_t sample_time_ns = steady_nanos();  // steady clock, at the last ffmpeg speed sample
+    std::string pending_output;               // read but not yet ended by CR or LF
 };
 
 // The part of the download's record that the output changes, so that lines can be interpreted
@@ -44,8 +44,8 @@ struct MediaOutputRecord {
     std::string subtitle_lang;  // read only: the chosen subtitle language, may be empty
     int64_t downloaded = 0;
     int64_t total_size = -1;
-    int64_t speed = 0;          // bytes per second
-    int progress_reports = 0;   // how often the download's progress report is due
+    int64_t speed = 0;                               // bytes per second
+    int progress_reports = 0;                        // how often the download's progress report is due
     std::vector<std::filesystem::path> media_paths;  // produced files, appended in order
     std::optional<std::string> notice;               // set by the subtitle check
 };

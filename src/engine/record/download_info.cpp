@@ -28,8 +28,8 @@ DownloadState state_from_int(int value) {
 }
 
 bool is_active(DownloadState s) {
-    return s == DownloadState::Connecting || s == DownloadState::Detecting ||
-           s == DownloadState::Downloading || s == DownloadState::Retrying;
+    return s == DownloadState::Connecting || s == DownloadState::Detecting || s == DownloadState::Downloading ||
+           s == DownloadState::Retrying;
 }
 
 bool is_busy(DownloadState s) { return is_active(s) || s == DownloadState::Queued; }

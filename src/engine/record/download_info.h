@@ -50,10 +50,10 @@ bool is_final(DownloadState state);
 struct Segment {
     int32_t index = 0;
     int64_t start = 0;
-    int64_t end = -1;             // inclusive; -1 open-ended
+    int64_t end = -1;                       // inclusive; -1 open-ended
     CopyableAtomic<int64_t> downloaded{0};  // written only by the segment's own transfer; atomic so records copy safely
-    int64_t length = 0;           // 0 or less: unknown
-    CopyableAtomic<int64_t> published{0};  // what other threads read of `downloaded`
+    int64_t length = 0;                     // 0 or less: unknown
+    CopyableAtomic<int64_t> published{0};   // what other threads read of `downloaded`
     CopyableAtomic<bool> complete{false};
     CopyableAtomic<bool> failed{false};
 };
@@ -113,7 +113,7 @@ struct DownloadInfo {
     CopyableAtomic<int64_t> started_at{0};
     CopyableAtomic<int64_t> completed_at{0};
     CopyableAtomic<int64_t> speed_sampled_at{0};  // steady-clock nanoseconds; copied while a run samples
-    CopyableAtomic<int64_t> speed_limit{0};  // bytes per second; 0 none
+    CopyableAtomic<int64_t> speed_limit{0};       // bytes per second; 0 none
 };
 
 // A copy of every field but the segment plan, for readers that show a download without its segments.

@@ -43,8 +43,9 @@ constexpr const char* schema =
 
 core::Result<> sqlite_error(sqlite3* db) {
     const char* text = db != nullptr ? sqlite3_errmsg(db) : nullptr;
-    return core::make_error(core::code::processing_failed,
-                            text != nullptr && text[0] != '\0' ? std::string_view(text) : core::msg::sqlite_unknown_error);
+    return core::make_error(core::code::processing_failed, text != nullptr && text[0] != '\0'
+                                                               ? std::string_view(text)
+                                                               : core::msg::sqlite_unknown_error);
 }
 
 }  // namespace
@@ -57,8 +58,8 @@ QueueManager::~QueueManager() {
 core::Result<> QueueManager::open(const std::string& path) {
     std::lock_guard lock(mutex_);
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     std::unique_ptr<sqlite3, Closer> opened(raw);  // closed on failure too
     if (rc != SQLITE_OK) {
         const std::string text = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -83,7 +84,8 @@ core::Result<> QueueManager::exec_locked(const std::string& sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return {};
-    const std::string text = message != nullptr && message[0] != '\0' ? message : std::string(core::msg::sqlite_unknown_error);
+    const std::string text = message != nullptr && message[0] != '\0' ? message
+                                                                      : std::string(core::msg::sqlite_unknown_error);
     sqlite3_free(message);
     return core::make_error(core::code::processing_failed, text);
 }

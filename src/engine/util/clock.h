@@ -10,8 +10,7 @@ inline constexpr int64_t ticks_per_second = 10'000'000;
 
 inline int64_t now_ticks() {
     using namespace std::chrono;
-    return duration_cast<duration<int64_t, std::ratio<1, ticks_per_second>>>(
-               system_clock::now().time_since_epoch())
+    return duration_cast<duration<int64_t, std::ratio<1, ticks_per_second>>>(system_clock::now().time_since_epoch())
         .count();
 }
 

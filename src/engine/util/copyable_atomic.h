@@ -29,11 +29,14 @@ public:
     bool compare_exchange(T& expected, T desired) noexcept {
         return value_.compare_exchange_strong(expected, desired, std::memory_order_acq_rel);
     }
+    // clang-format 14 runs a requires clause into the declaration after it.
+    // clang-format off
     T fetch_add(T v) noexcept
         requires std::is_integral_v<T>
     {
         return value_.fetch_add(v, std::memory_order_acq_rel);
     }
+    // clang-format on
 
 private:
     std::atomic<T> value_;

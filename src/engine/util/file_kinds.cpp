@@ -92,10 +92,11 @@ std::string category_folder(std::string_view file_name) {
                  ".mpg"sv, ".mpeg"sv},
                 ext))
         return "Videos";
-    if (in_list({".mp3"sv, ".wav"sv, ".flac"sv, ".aac"sv, ".ogg"sv, ".m4a"sv, ".wma"sv, ".opus"sv}, ext)) return "Music";
+    if (in_list({".mp3"sv, ".wav"sv, ".flac"sv, ".aac"sv, ".ogg"sv, ".m4a"sv, ".wma"sv, ".opus"sv}, ext))
+        return "Music";
     if (is_image_extension(ext) || ext == ".heif" || ext == ".raw") return "Pictures";
-    if (in_list({".pdf"sv, ".doc"sv, ".docx"sv, ".xls"sv, ".xlsx"sv, ".ppt"sv, ".pptx"sv, ".txt"sv, ".csv"sv,
-                 ".epub"sv, ".odt"sv, ".ods"sv, ".rtf"sv},
+    if (in_list({".pdf"sv, ".doc"sv, ".docx"sv, ".xls"sv, ".xlsx"sv, ".ppt"sv, ".pptx"sv, ".txt"sv, ".csv"sv, ".epub"sv,
+                 ".odt"sv, ".ods"sv, ".rtf"sv},
                 ext))
         return "Documents";
     if (in_list({".exe"sv, ".msi"sv, ".msix"sv, ".appx"sv, ".apk"sv, ".bat"sv, ".cmd"sv}, ext)) return "Programs";

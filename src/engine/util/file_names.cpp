@@ -26,7 +26,9 @@ constexpr size_t max_name_bytes = 255;
 // a parameter, without a type, is read too, as servers send that.
 std::vector<std::pair<std::string, std::string>> header_parameters(std::string_view value) {
     std::vector<std::pair<std::string, std::string>> out;
-    const auto after = [&](size_t semicolon) { return semicolon == std::string_view::npos ? semicolon : semicolon + 1; };
+    const auto after = [&](size_t semicolon) {
+        return semicolon == std::string_view::npos ? semicolon : semicolon + 1;
+    };
     const size_t type_end = value.find(';');
     size_t i = value.find('=') < type_end ? 0 : after(type_end);
     while (i < value.size()) {
@@ -55,7 +57,8 @@ std::vector<std::pair<std::string, std::string>> header_parameters(std::string_v
     return out;
 }
 
-const std::string* parameter(const std::vector<std::pair<std::string, std::string>>& parameters, std::string_view name) {
+const std::string* parameter(const std::vector<std::pair<std::string, std::string>>& parameters,
+                             std::string_view name) {
     for (const auto& [key, text] : parameters) {
         if (key == name) return &text;
     }

@@ -70,12 +70,12 @@ private:
 }  // namespace zandrel::engine
 
 // Call-site forms: the level is checked before the arguments are evaluated or formatted.
-#define ZLOG_AT(level, format, ...)                                                                          \
-    do {                                                                                                     \
-        auto& zlog_logger_ = ::zandrel::engine::Logger::instance();                                          \
-        if (zlog_logger_.enabled(level))                                                                     \
-            zlog_logger_.log(level, "{}:{} " format, ::zandrel::engine::source_path(__FILE__), __LINE__      \
-                                        __VA_OPT__(, ) __VA_ARGS__);                                         \
+#define ZLOG_AT(level, format, ...)                                                            \
+    do {                                                                                       \
+        auto& zlog_logger_ = ::zandrel::engine::Logger::instance();                            \
+        if (zlog_logger_.enabled(level))                                                       \
+            zlog_logger_.log(level, "{}:{} " format, ::zandrel::engine::source_path(__FILE__), \
+                             __LINE__ __VA_OPT__(, ) __VA_ARGS__);                             \
     } while (false)
 
 #define ZLOG_TRC(format, ...) ZLOG_AT(::zandrel::engine::log_level::trace, format __VA_OPT__(, ) __VA_ARGS__)

@@ -200,7 +200,8 @@ bool is_bidi_control(char32_t c) { return std::ranges::find(bidi_controls, c) !=
 void strip_bidi_controls(std::string& text) {
     for (const char32_t c : bidi_controls) {
         // Each of them is three bytes in UTF-8.
-        const std::array<char, 3> bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+        const std::array<char, 3> bytes = {static_cast<char>(0xE0 | (c >> 12)),
+                                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                                            static_cast<char>(0x80 | (c & 0x3F))};
         const std::string_view control(bytes.data(), bytes.size());
         for (size_t pos = text.find(control); pos != std::string::npos; pos = text.find(control, pos)) {

@@ -153,8 +153,8 @@ void BatchDownloadDialog::onOk() {
     }
 
     if (failed > 0) {
-        QMessageBox::warning(this, tr("Batch Download"), tr("Added %n downloads, %1 failed.", nullptr, added).arg(failed),
-                             QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Batch Download"),
+                             tr("Added %n downloads, %1 failed.", nullptr, added).arg(failed), QMessageBox::Ok);
     }
     accept();
 }

@@ -112,8 +112,8 @@ void NewDownloadDialog::onPasteFromClipboard() {
 }
 
 void NewDownloadDialog::onBrowseOutput() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Select Output Folder"), outputEdit_->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Output Folder"), outputEdit_->text(),
+                                                             QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) outputEdit_->setText(folder);
 }
 

@@ -135,8 +135,9 @@ void SettingsDialog::setupUi() {
     auto* folderLabel = new QLabel(tr("Default download folder:"));
     folderLabel->setBuddy(defaultDir_);
     foldersLayout->addRow(folderLabel, folderRow);
-    foldersLayout->addRow(hint(tr("Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, "
-                                  "Documents, Programs ve Compressed klasörlerine iner.")));
+    foldersLayout->addRow(
+        hint(tr("Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, "
+                "Documents, Programs ve Compressed klasörlerine iner.")));
 
     auto* limiter = new QGroupBox(tr("Speed Limiter"));
     auto* limiterLayout = new QFormLayout(limiter);
@@ -187,8 +188,9 @@ void SettingsDialog::setupUi() {
     auto* browserLayout = new QVBoxLayout(browser);
     browserIntegration_ = checkBox(tr("Tarayıcıdaki indirmeleri Zandrel'e al"), "browserIntegration");
     browserLayout->addWidget(browserIntegration_);
-    browserLayout->addWidget(hint(tr("Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. "
-                                     "Eklenti Chrome ve Edge'de çalışır.")));
+    browserLayout->addWidget(
+        hint(tr("Kapalıyken tarayıcı dosyaları kendisi indirir, video düğmesi de çalışmaz. "
+                "Eklenti Chrome ve Edge'de çalışır.")));
     auto* extension = new QPushButton(tr("Tarayıcı Eklentisini Kur"));
     extension->setObjectName(QStringLiteral("extensionSetup"));
     auto* extensionRow = new QHBoxLayout;
@@ -279,8 +281,7 @@ void SettingsDialog::loadSettings() {
     confirmExit_->setChecked(settings.value(key::confirmExit, key::confirmExitDefault).toBool());
     monitorClipboard_->setChecked(settings.value(key::monitorClipboard, key::monitorClipboardDefault).toBool());
     maxConcurrent_->setValue(settings.value(key::maxConcurrent, key::maxConcurrentDefault).toInt());
-    defaultDir_->setText(
-        QDir::toNativeSeparators(settings.value(key::defaultDir, systemDownloadFolder()).toString()));
+    defaultDir_->setText(QDir::toNativeSeparators(settings.value(key::defaultDir, systemDownloadFolder()).toString()));
 
     speedLimitEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
     globalSpeedLimit_->setValue(settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt());
@@ -404,9 +405,9 @@ void SettingsDialog::onApply() {
 }
 
 void SettingsDialog::onReset() {
-    const auto answer =
-        QMessageBox::question(this, tr("Reset Settings"), tr("Are you sure you want to reset all settings to defaults?"),
-                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer = QMessageBox::question(this, tr("Reset Settings"),
+                                              tr("Are you sure you want to reset all settings to defaults?"),
+                                              QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) resetToDefaults();
 }
 

@@ -60,7 +60,8 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     globalEnabled_ = new QCheckBox(tr("Enable global speed limit"), globalGroup);
     globalEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
     globalForm->addRow(globalEnabled_);
-    globalLimit_ = limitSpinBox(globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt(), tr(" KB/s"));
+    globalLimit_ = limitSpinBox(globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt(),
+                                tr(" KB/s"));
     globalForm->addRow(tr("Limit:"), globalLimit_);
     layout->addWidget(globalGroup);
 
@@ -73,7 +74,8 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     scheduleForm->addRow(tr("From:"), scheduleStart_);
     scheduleEnd_ = timeEdit(scheduleGroup, settings.value(key::scheduleEnd, key::scheduleEndShown).toString());
     scheduleForm->addRow(tr("To:"), scheduleEnd_);
-    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value(key::scheduleLimit, key::scheduleLimitDefault).toInt(), tr(" KB/s"));
+    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value(key::scheduleLimit, key::scheduleLimitDefault).toInt(),
+                                  tr(" KB/s"));
     scheduleForm->addRow(tr("Limit:"), scheduleLimit_);
     scheduleForm->addRow(noteLabel(tr("Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece "
                                       "yarısını geçebilir, örneğin 23:00 - 07:00."),

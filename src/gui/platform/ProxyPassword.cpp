@@ -38,9 +38,7 @@ struct Key {
 };
 
 // The key's bytes as the text the file helpers write; a view, so no copy is left to wipe.
-std::string_view keyText(const Key& key) {
-    return {reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()};
-}
+std::string_view keyText(const Key& key) { return {reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()}; }
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 

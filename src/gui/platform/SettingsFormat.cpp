@@ -23,10 +23,8 @@ QJsonValue toJson(const QVariant& value) {
         case QMetaType::ULongLong:
         case QMetaType::Double:
         case QMetaType::QString:
-        case QMetaType::QStringList:
-            return QJsonValue::fromVariant(value);
-        case QMetaType::QByteArray:
-            return QJsonObject{{bytesKey, QString::fromLatin1(value.toByteArray().toBase64())}};
+        case QMetaType::QStringList: return QJsonValue::fromVariant(value);
+        case QMetaType::QByteArray: return QJsonObject{{bytesKey, QString::fromLatin1(value.toByteArray().toBase64())}};
         default: {
             QByteArray bytes;
             QDataStream out(&bytes, QIODevice::WriteOnly);

@@ -79,8 +79,8 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
 
 TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const auto source = serve("/big.bin", 4 * MiB, {{"rate", 256 * KiB}});
-    auto first = helper({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string(),
-                         std::to_string(1 * MiB)});
+    auto first = helper(
+        {data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string(), std::to_string(1 * MiB)});
     const std::string line = first->line();
     ASSERT_TRUE(line.starts_with("ID ")) << line;
     const std::string id = line.substr(3);

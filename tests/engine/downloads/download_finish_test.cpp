@@ -57,12 +57,14 @@ TEST_F(Finish, ContentDecidesTheExtension) {
         const char* expected;
     };
     const std::string webm = std::string("\x1A\x45\xDF\xA3", 4) + std::string(100, 'w');
-    const std::string m4a = std::string("\0\0\0\x20" "ftypisom", 12) + std::string(100, 'm');
+    const std::string m4a = std::string(
+                                "\0\0\0\x20"
+                                "ftypisom",
+                                12) +
+                            std::string(100, 'm');
     const Case cases[] = {
-        {"/picture.png", jpeg_bytes, false, "picture.jpg"},
-        {"/again/picture.png", jpeg_bytes, true, "picture (1).jpg"},
-        {"/movie.mkv", webm, false, "movie.mkv"},
-        {"/song.m4a", m4a, false, "song.m4a"},
+        {"/picture.png", jpeg_bytes, false, "picture.jpg"}, {"/again/picture.png", jpeg_bytes, true, "picture (1).jpg"},
+        {"/movie.mkv", webm, false, "movie.mkv"},           {"/song.m4a", m4a, false, "song.m4a"},
         {"/noext", png_bytes, false, "noext.png"},
     };
     for (const auto& c : cases) {
@@ -109,16 +111,16 @@ TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
     server.route("/pic.png", {{"file", (dir.path() / "pic.png").string()}});
 
     std::vector<std::string> seen_messages;
-    engine::set_image_processor([&](const std::string& path, const std::string& format, bool remove_background)
-                                    -> core::Result<std::string> {
-        EXPECT_EQ(format, "webp");
-        EXPECT_FALSE(remove_background);
-        std::filesystem::path out = path;
-        out.replace_extension(".webp");
-        write_file(out, "converted!");
-        std::filesystem::remove(path);
-        return out.string();
-    });
+    engine::set_image_processor(
+        [&](const std::string& path, const std::string& format, bool remove_background) -> core::Result<std::string> {
+            EXPECT_EQ(format, "webp");
+            EXPECT_FALSE(remove_background);
+            std::filesystem::path out = path;
+            out.replace_extension(".webp");
+            write_file(out, "converted!");
+            std::filesystem::remove(path);
+            return out.string();
+        });
     DownloadInfo info = record_for("/pic.png");
     info.image_format = "webp";
     task_ = std::make_unique<DownloadTask>(info);

@@ -40,7 +40,8 @@ TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
         ASSERT_TRUE(added);
         ids.push_back(*added);
     }
-    EXPECT_TRUE(std::regex_match(ids[1], std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
+    EXPECT_TRUE(
+        std::regex_match(ids[1], std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
     EXPECT_EQ(added_events, ids);
     EXPECT_EQ(manager.get_task(aa)->info.created_at, 42);
     EXPECT_GT(manager.get_task(zz)->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
@@ -161,8 +162,8 @@ TEST_F(Manager, ManyTaskOperationsFollowTheirStateRules) {
     const std::string gone = *manager.add_download(record_for("/missing.bin"));
     for (const auto& id : {a, b, late, gone}) ASSERT_TRUE(manager.start_task(id));
     ASSERT_TRUE(eventually([&] {
-        return state_of(manager, a) == DownloadState::Downloading && state_of(manager, b) == DownloadState::Downloading &&
-               state_of(manager, gone) == DownloadState::Failed;
+        return state_of(manager, a) == DownloadState::Downloading &&
+               state_of(manager, b) == DownloadState::Downloading && state_of(manager, gone) == DownloadState::Failed;
     }));
     EXPECT_TRUE(manager.start_task(a));  // already active: untouched
     ASSERT_EQ(state_of(manager, late), DownloadState::Detecting);

@@ -19,8 +19,10 @@ TEST_F(Probe, LearnsSizeRangeSupportAndHeaders) {
         bool ranged;
     };
     const Case cases[] = {
-        {"/ranged.bin", {{"ranges", "yes"}, {"headers", {{"ETag", "\"abc\""}, {"Last-Modified", "Tue, 01 Dec 2026 10:00:00 GMT"}}}},
-         1048576, true},
+        {"/ranged.bin",
+         {{"ranges", "yes"}, {"headers", {{"ETag", "\"abc\""}, {"Last-Modified", "Tue, 01 Dec 2026 10:00:00 GMT"}}}},
+         1048576,
+         true},
         {"/plain.bin", {{"ranges", "ignore"}}, 1048576, false},
         {"/refused.bin", {{"ranges", "reject"}}, 1048576, false},
         {"/star.bin", {{"headers", {{"Content-Range", "bytes 0-0/*"}}}}, -1, false},

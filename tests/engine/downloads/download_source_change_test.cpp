@@ -62,8 +62,13 @@ TEST_F(SourceChange, ResumedRangesAreAskedForUnderTheSavedValidators) {
         {"new ETag, same size", "\"v1\"", "", {{"ETag", "\"v2\""}}, 1 * MiB, true, "\"v1\""},
         {"same date", "", monday, {{"Last-Modified", monday}}, 1 * MiB, false, monday},
         {"new date", "", monday, {{"Last-Modified", tuesday}}, 1 * MiB, true, monday},
-        {"weak ETag gives way to the date", "W/\"v1\"", monday, {{"ETag", "W/\"v1\""}, {"Last-Modified", tuesday}},
-         1 * MiB, true, monday},
+        {"weak ETag gives way to the date",
+         "W/\"v1\"",
+         monday,
+         {{"ETag", "W/\"v1\""}, {"Last-Modified", tuesday}},
+         1 * MiB,
+         true,
+         monday},
         {"grown, no validators", "", "", nlohmann::json::object(), 1 * MiB + 300 * KiB, true, ""},
     };
     set_config(1);  // a changed file is fetched again from the start, within the retry budget

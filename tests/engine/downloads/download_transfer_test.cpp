@@ -69,9 +69,9 @@ TEST_F(SegmentCount, FollowsSizeOrConfiguredConnections) {
         uint32_t expected;
     };
     const Case cases[] = {
-        {500 * KiB, 0, "yes", 1},    {5 * MiB, 0, "yes", 4},       {50 * MiB, 0, "yes", 8},
-        {500 * MiB, 0, "yes", 16},   {2048 * MiB, 0, "yes", 32},   {5 * MiB, 6, "yes", 6},
-        {500 * KiB, 6, "yes", 6},    {5 * MiB, 0, "ignore", 1},    {5 * MiB, 6, "reject", 1},
+        {500 * KiB, 0, "yes", 1},  {5 * MiB, 0, "yes", 4},     {50 * MiB, 0, "yes", 8},
+        {500 * MiB, 0, "yes", 16}, {2048 * MiB, 0, "yes", 32}, {5 * MiB, 6, "yes", 6},
+        {500 * KiB, 6, "yes", 6},  {5 * MiB, 0, "ignore", 1},  {5 * MiB, 6, "reject", 1},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -101,10 +101,8 @@ TEST_F(Transfer, FilesArriveByteIdentical) {
         size_t data_requests;  // the refused probe asks a second time without a range
     };
     const Case cases[] = {
-        {"one.bin", 300 * KiB, "yes", 0, 1, 1},
-        {"four.bin", 5 * MiB, "yes", 0, 4, 4},
-        {"many.bin", 3 * MiB + 17, "yes", 32, 32, 32},
-        {"plain.bin", 3 * MiB, "ignore", 0, 1, 1},
+        {"one.bin", 300 * KiB, "yes", 0, 1, 1},        {"four.bin", 5 * MiB, "yes", 0, 4, 4},
+        {"many.bin", 3 * MiB + 17, "yes", 32, 32, 32}, {"plain.bin", 3 * MiB, "ignore", 0, 1, 1},
         {"refused.bin", 2 * MiB, "reject", 0, 1, 2},
     };
     for (const auto& c : cases) {
@@ -334,8 +332,8 @@ TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
     const std::string bytes = read_file(source);
     std::filesystem::create_directories(out_dir());
     std::string partial(bytes.size(), '\0');
-    partial.replace(0, 512 * KiB, bytes.substr(0, 512 * KiB));           // first segment complete
-    partial.replace(512 * KiB, 1000, bytes.substr(512 * KiB, 1000));     // second one begun
+    partial.replace(0, 512 * KiB, bytes.substr(0, 512 * KiB));        // first segment complete
+    partial.replace(512 * KiB, 1000, bytes.substr(512 * KiB, 1000));  // second one begun
     write_file(info.temp_path, partial);
     for (int i = 0; i < 2; ++i) {
         engine::Segment s;

@@ -97,7 +97,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     const auto path = list() / (original.id + ".json");
     const std::string text = read_file(path);
     EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.find(": "), std::string::npos);  // compact
+    EXPECT_EQ(text.find(": "), std::string::npos);             // compact
     EXPECT_NE(text.find("\"ça va.bin\""), std::string::npos);  // UTF-8 unescaped
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
 
@@ -367,9 +367,16 @@ TEST_F(ListFiles, OnlyIdsOfTheProgramsFormNameListFiles) {
     const auto folder = data / "list";
     std::filesystem::create_directories(folder);
     const std::string foreign[] = {
-        "../../x",  "../list2/" + test_id(1), "a/b", "zz", "00000000-0000-4000-8000-00000000000A",
-        "00000000-0000-4000-8000-00000000001", "00000000-0000-4000-8000-0000000000012",
-        "00000000_0000-4000-8000-000000000001", test_id(1) + "/", std::string(test_id(1)).replace(8, 1, "\0", 1),
+        "../../x",
+        "../list2/" + test_id(1),
+        "a/b",
+        "zz",
+        "00000000-0000-4000-8000-00000000000A",
+        "00000000-0000-4000-8000-00000000001",
+        "00000000-0000-4000-8000-0000000000012",
+        "00000000_0000-4000-8000-000000000001",
+        test_id(1) + "/",
+        std::string(test_id(1)).replace(8, 1, "\0", 1),
     };
     int n = 0;
     for (const auto& id : foreign) write_file(folder / (std::to_string(n++) + ".json"), entry_text(id));
@@ -401,9 +408,13 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
         json fields;
         bool read;
     } cases[] = {
-        {"a time past what the clock holds", {{"created_at", 1'666'700'000'000}, {"completed_at", -1'666'700'000'000}}, true},
+        {"a time past what the clock holds",
+         {{"created_at", 1'666'700'000'000}, {"completed_at", -1'666'700'000'000}},
+         true},
         {"a state number past any state", {{"state", 1'000'000'000'000}}, true},
-        {"a segment reaching past every offset", {{"total_size", 100}, {"segments", {{{"start", INT64_MAX}, {"total", INT64_MAX}}}}}, true},
+        {"a segment reaching past every offset",
+         {{"total_size", 100}, {"segments", {{{"start", INT64_MAX}, {"total", INT64_MAX}}}}},
+         true},
         {"a fraction for a size", {{"total_size", 1.5}}, false},
         {"a fraction too large for any integer", {{"downloaded", 1e300}}, false},
         {"an int32 field beyond int32", {{"open_when_done", int64_t{1} << 40}}, false},
@@ -439,18 +450,27 @@ TEST_F(ListFiles, ResumeDataTheProgramWouldNotWriteIsNotTrusted) {
         return json{{"start", start}, {"total", total}, {"downloaded", done}, {"complete", complete}};
     };
     auto known = [&](json segments, std::string temp_path = "/d/f.bin.zandrelpart") {
-        return json{{"output_path", out}, {"temp_path", temp_path}, {"total_size", 1000}, {"supports_range", true},
-                    {"downloaded", 600}, {"segments", segments}};
+        return json{{"output_path", out},     {"temp_path", temp_path}, {"total_size", 1000},
+                    {"supports_range", true}, {"downloaded", 600},      {"segments", segments}};
     };
     json many = json::array();
     for (int i = 0; i < 33; ++i) many.push_back(seg(i * 10, i == 32 ? 680 : 10, 0));
     const PlanCase cases[] = {
-        {"sound plan", known({seg(0, 500, 500, true), seg(500, 500, 100)}), temp, {{0, 500, 500, 1}, {500, 500, 100, 0}}},
+        {"sound plan",
+         known({seg(0, 500, 500, true), seg(500, 500, 100)}),
+         temp,
+         {{0, 500, 500, 1}, {500, 500, 100, 0}}},
         {"temp path of another file", known({seg(0, 1000, 600)}, "/home/u/notes.txt"), "", {}},
         {"temp path beside another output", known({seg(0, 1000, 600)}, "/d/g.bin.zandrelpart"), "", {}},
-        {"more done than its length", known({seg(0, 500, 900), seg(500, 500, 100)}), temp, {{0, 500, 0, 0}, {500, 500, 100, 0}}},
+        {"more done than its length",
+         known({seg(0, 500, 900), seg(500, 500, 100)}),
+         temp,
+         {{0, 500, 0, 0}, {500, 500, 100, 0}}},
         {"negative done", known({seg(0, 500, -5), seg(500, 500, 100)}), temp, {{0, 500, 0, 0}, {500, 500, 100, 0}}},
-        {"complete but short", known({seg(0, 500, 100, true), seg(500, 500, 0)}), temp, {{0, 500, 0, 0}, {500, 500, 0, 0}}},
+        {"complete but short",
+         known({seg(0, 500, 100, true), seg(500, 500, 0)}),
+         temp,
+         {{0, 500, 0, 0}, {500, 500, 0, 0}}},
         // Segments that do not cover the file in order: the whole file starts over.
         {"past the total", known({seg(0, 500, 500), seg(500, 600, 0)}), temp, {{0, 1000, 0, 0}}},
         {"a gap", known({seg(0, 400, 400), seg(500, 500, 0)}), temp, {{0, 1000, 0, 0}}},
@@ -459,9 +479,18 @@ TEST_F(ListFiles, ResumeDataTheProgramWouldNotWriteIsNotTrusted) {
         {"an empty one", known({seg(0, 1000, 0), seg(1000, 0, 0)}), temp, {{0, 1000, 0, 0}}},
         {"far past the end", known({seg(0, 500, 0), seg(500, INT64_MAX, 0)}), temp, {{0, 1000, 0, 0}}},
         {"more segments than a plan has", known(many), temp, {{0, 1000, 0, 0}}},
-        {"unknown size, one segment", {{"output_path", out}, {"temp_path", temp}, {"downloaded", 300}, {"segments", {seg(0, -1, 300)}}}, temp, {{0, -1, 300, 0}}},
-        {"unknown size, two segments", {{"output_path", out}, {"temp_path", temp}, {"segments", {seg(0, -1, 7), seg(9, -1, 0)}}}, temp, {{0, -1, 0, 0}}},
-        {"unknown size, late start", {{"output_path", out}, {"temp_path", temp}, {"segments", {seg(5, -1, 7)}}}, temp, {{0, -1, 0, 0}}},
+        {"unknown size, one segment",
+         {{"output_path", out}, {"temp_path", temp}, {"downloaded", 300}, {"segments", {seg(0, -1, 300)}}},
+         temp,
+         {{0, -1, 300, 0}}},
+        {"unknown size, two segments",
+         {{"output_path", out}, {"temp_path", temp}, {"segments", {seg(0, -1, 7), seg(9, -1, 0)}}},
+         temp,
+         {{0, -1, 0, 0}}},
+        {"unknown size, late start",
+         {{"output_path", out}, {"temp_path", temp}, {"segments", {seg(5, -1, 7)}}},
+         temp,
+         {{0, -1, 0, 0}}},
     };
     for (const auto& c : cases) {
         write_file(dir.path() / "plan.json", entry_text(test_id(1), c.fields));
@@ -489,9 +518,13 @@ TEST_F(ListResume, ATempPathNamingAnotherFileLeavesThatFileAlone) {
     std::filesystem::create_directories(out_dir());
     const std::string id = test_id(1);
     write_file(dir.path() / "data" / "list" / (id + ".json"),
-               entry_text(id, {{"url", server.url("/f.bin")}, {"output_path", output.string()},
-                               {"temp_path", notes.string()}, {"total_size", 64 * KiB}, {"supports_range", true},
-                               {"state", 4}, {"segments", {{{"start", 0}, {"total", 64 * KiB}, {"downloaded", 0}}}}}));
+               entry_text(id, {{"url", server.url("/f.bin")},
+                               {"output_path", output.string()},
+                               {"temp_path", notes.string()},
+                               {"total_size", 64 * KiB},
+                               {"supports_range", true},
+                               {"state", 4},
+                               {"segments", {{{"start", 0}, {"total", 64 * KiB}, {"downloaded", 0}}}}}));
     DownloadManager manager(dir.path() / "data");
     manager.restore();
     ASSERT_TRUE(manager.resume_task(id));

@@ -39,7 +39,8 @@ public:
     }
     ~ScopedEnv() {
         if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -130,11 +131,12 @@ TEST(MediaOutputTemplate, CutsExactlyTheContainersYtDlpWrites) {
 
 // yt-dlp itself turns -P and -o into the file path: a hostile name must stay in the folder.
 TEST(MediaOutputTemplate, YtDlpKeepsTheFileInTheChosenFolder) {
-    if (!fs::exists("/usr/lib/python3/dist-packages/yt_dlp")) GTEST_SKIP() << "yt-dlp's Python package is not installed";
+    if (!fs::exists("/usr/lib/python3/dist-packages/yt_dlp"))
+        GTEST_SKIP() << "yt-dlp's Python package is not installed";
     const std::string folder = "/srv/chosen folder";
     const std::string_view names[] = {
-        "$HOME", "${HOME}x", "~", "~root", "../up", "..", "/etc/passwd", "a\\..\\..\\b", "%(id)s/../x", "sub/dir.mp4",
-        "\u202E..\u202E/x",
+        "$HOME",       "${HOME}x",         "~", "~root", "../up", "..", "/etc/passwd", "a\\..\\..\\b", "%(id)s/../x",
+        "sub/dir.mp4", "\u202E..\u202E/x",
     };
     Args argv = {"/usr/bin/python3", "-c",
                  "import sys\n"
@@ -213,23 +215,63 @@ TEST(MediaSpeedLimit, LowerOfTaskAndGlobal) {
         int64_t task, global, expected;
     };
     const Case cases[] = {
-        {500000, 200000, 200000}, {100000, 200000, 100000}, {0, 0, 0},  {300000, 0, 300000},
-        {0, 200000, 200000},      {-1, 0, 0},               {-1, 5, 5}, {7, -1, 7},
+        {500000, 200000, 200000},
+        {100000, 200000, 100000},
+        {0, 0, 0},
+        {300000, 0, 300000},
+        {0, 200000, 200000},
+        {-1, 0, 0},
+        {-1, 5, 5},
+        {7, -1, 7},
     };
     for (const auto& c : cases) EXPECT_EQ(media_speed_limit(c.task, c.global), c.expected) << c.task << " " << c.global;
 }
 
 // The options a media download may pass, and whether each takes a value.
 const std::set<std::string> flags = {
-    "--ignore-config", "--no-plugin-dirs", "--no-playlist", "--no-warnings", "--newline", "--no-colors",
-    "--progress", "--no-simulate", "--no-quiet", "--embed-metadata", "-x", "--embed-thumbnail", "--write-subs",
-    "--write-auto-subs", "--embed-subs", "--ignore-errors", "--force-keyframes-at-cuts",
+    "--ignore-config",
+    "--no-plugin-dirs",
+    "--no-playlist",
+    "--no-warnings",
+    "--newline",
+    "--no-colors",
+    "--progress",
+    "--no-simulate",
+    "--no-quiet",
+    "--embed-metadata",
+    "-x",
+    "--embed-thumbnail",
+    "--write-subs",
+    "--write-auto-subs",
+    "--embed-subs",
+    "--ignore-errors",
+    "--force-keyframes-at-cuts",
 };
 const std::set<std::string> value_options = {
-    "--encoding", "--progress-template", "--print", "-P", "-o", "--extractor-args", "--js-runtimes",
-    "--ffmpeg-location", "-f", "--audio-format", "--merge-output-format", "--convert-thumbnails", "--sub-langs",
-    "--compat-options", "--convert-subs", "--download-sections", "--referer", "--user-agent", "--add-header",
-    "--limit-rate", "--retries", "--socket-timeout", "--proxy", "--cookies",
+    "--encoding",
+    "--progress-template",
+    "--print",
+    "-P",
+    "-o",
+    "--extractor-args",
+    "--js-runtimes",
+    "--ffmpeg-location",
+    "-f",
+    "--audio-format",
+    "--merge-output-format",
+    "--convert-thumbnails",
+    "--sub-langs",
+    "--compat-options",
+    "--convert-subs",
+    "--download-sections",
+    "--referer",
+    "--user-agent",
+    "--add-header",
+    "--limit-rate",
+    "--retries",
+    "--socket-timeout",
+    "--proxy",
+    "--cookies",
 };
 
 // Reads the arguments the way yt-dlp's option parser does: option → value pairs in order, and the
@@ -311,27 +353,56 @@ TEST_F(MediaArguments, WholeListInOrder) {
     const MediaCommand command = build_media_command(info, all, false);
     const Args expected = {
         "/opt/zdr/tools/yt-dlp/yt-dlp",
-        "--ignore-config", "--no-plugin-dirs", "--no-playlist", "--no-warnings", "--newline", "--no-colors",
-        "--progress", "--encoding", "utf-8", "--no-simulate",
+        "--ignore-config",
+        "--no-plugin-dirs",
+        "--no-playlist",
+        "--no-warnings",
+        "--newline",
+        "--no-colors",
+        "--progress",
+        "--encoding",
+        "utf-8",
+        "--no-simulate",
         "--progress-template",
         "download:ZDR|%(progress.downloaded_bytes)s|%(progress.total_bytes,progress.total_bytes_estimate)s|"
         "%(progress.speed)s",
-        "--print", "after_move:ZDRFILE|%(filepath)s", "--print", "before_dl:ZDRDUR|%(duration)s",
+        "--print",
+        "after_move:ZDRFILE|%(filepath)s",
+        "--print",
+        "before_dl:ZDRDUR|%(duration)s",
         "--no-quiet",
-        "-P", "/downloads", "-o", "%(title).150B.%(ext)s",
-        "--extractor-args", "generic:impersonate",
-        "--js-runtimes", "node:/opt/zdr/tools/node",
-        "--ffmpeg-location", "/opt/zdr/tools/ffmpeg",
+        "-P",
+        "/downloads",
+        "-o",
+        "%(title).150B.%(ext)s",
+        "--extractor-args",
+        "generic:impersonate",
+        "--js-runtimes",
+        "node:/opt/zdr/tools/node",
+        "--ffmpeg-location",
+        "/opt/zdr/tools/ffmpeg",
         "--embed-metadata",
         "-f",
         "bestvideo[height<=720][vcodec^=avc1]+bestaudio[ext=m4a]/bestvideo[height<=720]+bestaudio[ext=m4a]/"
         "bestvideo[height<=720]+bestaudio/best[height<=720]",
-        "--merge-output-format", "mp4/mkv",
-        "--referer", "https://video.example/", "--user-agent", "UA/1.0", "--add-header", "Origin:https://video.example",
-        "--limit-rate", "200000",
-        "--retries", "7", "--socket-timeout", "45",
-        "--proxy", "http://me%40home:p%3Ass@proxy.local:3128",
-        "--", "https://video.example/watch?v=42",
+        "--merge-output-format",
+        "mp4/mkv",
+        "--referer",
+        "https://video.example/",
+        "--user-agent",
+        "UA/1.0",
+        "--add-header",
+        "Origin:https://video.example",
+        "--limit-rate",
+        "200000",
+        "--retries",
+        "7",
+        "--socket-timeout",
+        "45",
+        "--proxy",
+        "http://me%40home:p%3Ass@proxy.local:3128",
+        "--",
+        "https://video.example/watch?v=42",
     };
     EXPECT_EQ(command.args, expected);
     EXPECT_FALSE(command.cookie_file);
@@ -345,20 +416,58 @@ TEST_F(MediaArguments, FormatsSubtitlesAndSections) {
         bool subtitles, embed, cut_locally;
         Args format_args, subtitle_args, section_args;
     };
-    const Args mp3 = {"-f", "bestaudio/best", "-x", "--audio-format", "mp3", "--embed-thumbnail", "--convert-thumbnails", "jpg"};
-    const Args m4a = {"-f", "bestaudio[ext=m4a]/bestaudio/best", "-x", "--audio-format", "m4a", "--embed-thumbnail",
-                      "--convert-thumbnails", "jpg"};
+    const Args mp3 = {
+        "-f", "bestaudio/best", "-x", "--audio-format", "mp3", "--embed-thumbnail", "--convert-thumbnails", "jpg"};
+    const Args m4a = {"-f",
+                      "bestaudio[ext=m4a]/bestaudio/best",
+                      "-x",
+                      "--audio-format",
+                      "m4a",
+                      "--embed-thumbnail",
+                      "--convert-thumbnails",
+                      "jpg"};
     const Args video = {"-f", "22+bestaudio[ext=m4a]/22+bestaudio/22", "--merge-output-format", "mp4/mkv"};
     const Case cases[] = {
-        {"mp3 with section", "audio_mp3", "*0:10-1:00", "", true, false, false, mp3, {},
+        {"mp3 with section",
+         "audio_mp3",
+         "*0:10-1:00",
+         "",
+         true,
+         false,
+         false,
+         mp3,
+         {},
          {"--download-sections", "*0:10-1:00", "--force-keyframes-at-cuts"}},
         {"m4a, section cut locally", "audio_m4a", "*0:10-1:00", "", false, false, true, m4a, {}, {}},
-        {"video with section", "22", "*1:00:00-1:00:30", "", false, false, false, video, {},
+        {"video with section",
+         "22",
+         "*1:00:00-1:00:30",
+         "",
+         false,
+         false,
+         false,
+         video,
+         {},
          {"--download-sections", "*1:00:00-1:00:30"}},
         {"video, section cut locally", "22", "*0:01-0:02", "", false, false, true, video, {}, {}},
-        {"all subtitles as srt", "22", "", "", true, false, false, video,
-         {"--write-subs", "--sub-langs", "all,-live_chat", "--convert-subs", "srt", "--ignore-errors"}, {}},
-        {"German subtitles embedded", "22", "", "de", true, true, false, video,
+        {"all subtitles as srt",
+         "22",
+         "",
+         "",
+         true,
+         false,
+         false,
+         video,
+         {"--write-subs", "--sub-langs", "all,-live_chat", "--convert-subs", "srt", "--ignore-errors"},
+         {}},
+        {"German subtitles embedded",
+         "22",
+         "",
+         "de",
+         true,
+         true,
+         false,
+         video,
          {"--write-subs", "--write-auto-subs", "--sub-langs", "de,de-en,(?!de-).*-orig", "--embed-subs",
           "--compat-options", "no-keep-subs", "--ignore-errors"},
          {}},
@@ -385,7 +494,8 @@ TEST_F(MediaArguments, FormatsSubtitlesAndSections) {
         } else {
             // The section follows the format and subtitle groups and precedes the request options.
             EXPECT_EQ(slice(a, "--download-sections", c.section_args.size()), c.section_args) << c.name;
-            EXPECT_EQ(*(std::find(a.begin(), a.end(), "--download-sections") + static_cast<std::ptrdiff_t>(c.section_args.size())),
+            EXPECT_EQ(*(std::find(a.begin(), a.end(), "--download-sections") +
+                        static_cast<std::ptrdiff_t>(c.section_args.size())),
                       "--retries")
                 << c.name;
         }
@@ -452,7 +562,14 @@ TEST_F(MediaArguments, NetworkSettingsAreReadWhenBuilt) {
     const Case cases[] = {
         {3, 60, "", "", "", 0, 0, {}, {}},
         {0, 5, "socks5://127.0.0.1:1080", "", "", 300000, 0, {"socks5://127.0.0.1:1080"}, {"300000"}},
-        {100, 600, "http://p:8080", "user name", "pa@ss/word", 0, 200000, {"http://user%20name:pa%40ss%2Fword@p:8080"},
+        {100,
+         600,
+         "http://p:8080",
+         "user name",
+         "pa@ss/word",
+         0,
+         200000,
+         {"http://user%20name:pa%40ss%2Fword@p:8080"},
          {"200000"}},
     };
     for (const auto& c : cases) {
@@ -592,8 +709,8 @@ TEST(MediaCompatWrapper, DropsTheNewOptionsAndKeepsTheDestinationLine) {
         Args in, out;
     };
     const Case cases[] = {
-        {{"--ignore-config", "--no-plugin-dirs", "--no-playlist", "--no-quiet", "--js-runtimes", "node:/x/node",
-          "-o", "a b.%(ext)s", "--", "https://h/v"},
+        {{"--ignore-config", "--no-plugin-dirs", "--no-playlist", "--no-quiet", "--js-runtimes", "node:/x/node", "-o",
+          "a b.%(ext)s", "--", "https://h/v"},
          // --no-quiet becomes a print of the destination line it would have shown.
          {"--ignore-config", "--no-playlist", "--print", "video:[download] Destination: %(filename)s", "-o",
           "a b.%(ext)s", "--", "https://h/v"}},
@@ -603,14 +720,16 @@ TEST(MediaCompatWrapper, DropsTheNewOptionsAndKeepsTheDestinationLine) {
          {"--user-agent", "--no-quiet", "--referer", "--js-runtimes", "--add-header", "Origin:x\ny", "--",
           "--no-plugin-dirs"}},
         {{"--js-runtimes=node:/n", "-J", "--", "--js-runtimes", "u"}, {"-J", "--", "--js-runtimes", "u"}},
-        {{"--print", "after_move:ZDRFILE|%(filepath)s", "--js-runtimes"}, {"--print", "after_move:ZDRFILE|%(filepath)s"}},
+        {{"--print", "after_move:ZDRFILE|%(filepath)s", "--js-runtimes"},
+         {"--print", "after_move:ZDRFILE|%(filepath)s"}},
     };
     for (const auto& c : cases) {
         Args argv = {installed.string()};
         argv.insert(argv.end(), c.in.begin(), c.in.end());
         std::string expected;
         for (const auto& a : c.out) expected += "<" + a + ">\n";
-        const std::string path = installed.parent_path().string() + ":" + (dir.path() / "bin").string() + ":/usr/bin:/bin";
+        const std::string path = installed.parent_path().string() + ":" + (dir.path() / "bin").string() +
+                                 ":/usr/bin:/bin";
         EXPECT_EQ(output_of(argv, {{"PATH", path}}), expected);
     }
 }

@@ -19,8 +19,8 @@ using engine::DownloadState;
 using engine::DownloadTask;
 
 double media_duration(const std::filesystem::path& file) {
-    ChildProcess probe({"/usr/bin/ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
-                        file.string()});
+    ChildProcess probe(
+        {"/usr/bin/ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file.string()});
     const std::string line = probe.line();
     probe.wait();
     return line.empty() ? -1 : std::stod(line);
@@ -120,18 +120,21 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     engine::DownloadManager manager(dir.path() / "data");
     const std::string done = *manager.add_download(media("audio_mp3"));
     ASSERT_TRUE(manager.start_task(done));
-    ASSERT_TRUE(eventually([&] { return engine::is_final(manager.get_task(done)->state()); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(
+        eventually([&] { return engine::is_final(manager.get_task(done)->state()); }, std::chrono::seconds(120)));
     const DownloadInfo finished = manager.get_task(done)->info_copy();
     ASSERT_EQ(finished.state, DownloadState::Completed) << finished.error_message;
     EXPECT_EQ(std::filesystem::path(finished.output_path).extension(), ".mp3");
 
-    server.route("/slow.mp4", {{"file", video_.string()}, {"rate", 8 * 1024}, {"headers", {{"Content-Type", "video/mp4"}}}});
+    server.route("/slow.mp4",
+                 {{"file", video_.string()}, {"rate", 8 * 1024}, {"headers", {{"Content-Type", "video/mp4"}}}});
     DownloadInfo slow = media("mp4");
     slow.url = server.url("/slow.mp4");
     slow.output_path = (dir.path() / "slow-out").string() + "/";
     const std::string id = *manager.add_download(slow);
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(eventually([&] { return manager.get_task(id)->info.downloaded > 16 * 1024; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        eventually([&] { return manager.get_task(id)->info.downloaded > 16 * 1024; }, std::chrono::seconds(60)));
     ASSERT_TRUE(process_running_with(slow.url));
     ASSERT_TRUE(manager.cancel_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->thread_done(); }));

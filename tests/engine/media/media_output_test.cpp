@@ -90,8 +90,8 @@ TEST(MediaOutputLines, SameResultWhateverTheChunkSize) {
     EXPECT_EQ(whole.downloaded, 55'000'000);
     EXPECT_EQ(whole.total_size, 55'000'000);
     EXPECT_EQ(whole.progress_reports, 5);
-    EXPECT_EQ(whole.media_paths, (Paths{"/home/u/Videos/Me at the zoo.f137.mp4", "/home/u/Videos/Me at the zoo.f140.m4a",
-                                        "/home/u/Videos/Me at the zoo.mp4"}));
+    EXPECT_EQ(whole.media_paths, (Paths{"/home/u/Videos/Me at the zoo.f137.mp4",
+                                        "/home/u/Videos/Me at the zoo.f140.m4a", "/home/u/Videos/Me at the zoo.mp4"}));
     // Marker lines never become the failure text; ordinary lines do.
     EXPECT_EQ(whole_state.last_message, "[Metadata] Adding metadata to \"/home/u/Videos/Me at the zoo.mp4\"");
 }
@@ -116,8 +116,8 @@ TEST(MediaOutputProgress, VideoThenAudioAddUp) {
         {"ZDR|1024|NA|NA", 1024, 1024, 0},  // nothing known yet: the part is as large as what arrived
         {"ZDR|20000000|50000000|2500000.75", 20'000'000, 50'000'000, 2'500'000},
         {"ZDR|50000000|50000000|2400000", 50'000'000, 50'000'000, 2'400'000},
-        {"ZDR|1024|5000000|NA", 50'001'024, 55'000'000, 0},  // the audio part begins
-        {"ZDR|NA|5000000|100", 50'001'024, 55'000'000, 0},   // no downloaded count: ignored
+        {"ZDR|1024|5000000|NA", 50'001'024, 55'000'000, 0},                // the audio part begins
+        {"ZDR|NA|5000000|100", 50'001'024, 55'000'000, 0},                 // no downloaded count: ignored
         {"ZDR|3000000|4000000.0|1e6", 53'000'000, 55'000'000, 1'000'000},  // a smaller estimate never shrinks it
         {"ZDR|5000000|5000000|1000000", 55'000'000, 55'000'000, 1'000'000},
     };
@@ -153,11 +153,14 @@ TEST(MediaOutputMessages, ErrorLinesWinOverOtherLines) {
     };
     const Case cases[] = {
         {{"[youtube] abc: Downloading webpage", "[info] abc: Downloading 1 format(s): 22"},
-         "[info] abc: Downloading 1 format(s): 22", false},
+         "[info] abc: Downloading 1 format(s): 22",
+         false},
         {{"ERROR: [youtube] abc: Video unavailable", "[info] later line", "Deleting original file x"},
-         "[youtube] abc: Video unavailable", true},
+         "[youtube] abc: Video unavailable",
+         true},
         {{"ERROR: first", "ERROR: Postprocessing: Error opening output files: thumbnail"},
-         "Postprocessing: Error opening output files: thumbnail", true},
+         "Postprocessing: Error opening output files: thumbnail",
+         true},
         {{"[info] before", "ERROR:"}, "", true},
         {{"ERROR: first", "ERROR:"}, "", true},
         {{"[info] before", "ZDR|5|10|NA", "ZDRDUR|NA", "ZDRFILE|/x.mp4"}, "[info] before", false},
@@ -180,12 +183,9 @@ TEST(MediaOutputMarkers, DurationAndFinalPath) {
         std::string final_path;
     };
     const Case cases[] = {
-        {"ZDRDUR|212", 212, ""},
-        {"ZDRDUR|212.9", 212, ""},
-        {"ZDRDUR|NA", -1, ""},
-        {"ZDRFILE|/home/u/Müzik/Şarkı | canlı.mp3", -1, "/home/u/Müzik/Şarkı | canlı.mp3"},
-        {"ZDRFILE|", -1, ""},
-        {"zdrfile|/x.mp4", -1, ""},
+        {"ZDRDUR|212", 212, ""}, {"ZDRDUR|212.9", 212, ""},
+        {"ZDRDUR|NA", -1, ""},   {"ZDRFILE|/home/u/Müzik/Şarkı | canlı.mp3", -1, "/home/u/Müzik/Şarkı | canlı.mp3"},
+        {"ZDRFILE|", -1, ""},    {"zdrfile|/x.mp4", -1, ""},
     };
     for (const Case& c : cases) {
         MediaRunState state;
@@ -205,18 +205,28 @@ TEST(MediaOutputFiles, LinesNamingWrittenFiles) {
     };
     const Case cases[] = {
         {"[download] Destination: /home/u/Videos/Clip.f137.mp4", {"/home/u/Videos/Clip.f137.mp4"}, {}, ""},
-        {"[ExtractAudio] Destination: /home/u/Music/Song.mp3", {"/home/u/Music/Song.mp3"}, {}, "/home/u/Music/Song.mp3"},
+        {"[ExtractAudio] Destination: /home/u/Music/Song.mp3",
+         {"/home/u/Music/Song.mp3"},
+         {},
+         "/home/u/Music/Song.mp3"},
         {"[info] Writing video subtitles to: /home/u/Videos/Clip.en.vtt",
-         {"/home/u/Videos/Clip.en.vtt", "/home/u/Videos/Clip.en.srt"}, {"/home/u/Videos/Clip.en.vtt"}, ""},
+         {"/home/u/Videos/Clip.en.vtt", "/home/u/Videos/Clip.en.srt"},
+         {"/home/u/Videos/Clip.en.vtt"},
+         ""},
         {"[info] Writing video thumbnail 41 to: /home/u/Music/Song.webp",
-         {"/home/u/Music/Song.webp", "/home/u/Music/Song.jpg"}, {}, ""},
-        {"[Merger] Merging formats into \"/home/u/Videos/Clip \"live\".mp4\"", {"/home/u/Videos/Clip \"live\".mp4"}, {}, ""},
+         {"/home/u/Music/Song.webp", "/home/u/Music/Song.jpg"},
+         {},
+         ""},
+        {"[Merger] Merging formats into \"/home/u/Videos/Clip \"live\".mp4\"",
+         {"/home/u/Videos/Clip \"live\".mp4"},
+         {},
+         ""},
         // Not the forms that name a file.
         {"[Merger] Merging formats into \"/home/u/Videos/Clip.mp4", {}, {}, ""},
         {"[Merger] Merging formats into \"", {}, {}, ""},
         {"[ThumbnailsConvertor] Converting thumbnail \"/home/u/Music/Song.webp\" to jpg", {}, {}, ""},
         {"[info] There are no subtitles for the requested languages", {}, {}, ""},
-        {"Destination: /x.mp4", {}, {}, ""},    // does not begin with "["
+        {"Destination: /x.mp4", {}, {}, ""},  // does not begin with "["
         {"[info] Writing video description to: /x.description", {}, {}, ""},
     };
     for (const Case& c : cases) {
@@ -237,8 +247,8 @@ TEST(MediaOutputFfmpeg, SectionStatusLines) {
         int reports;
     };
     const Case cases[] = {
-        {"frame=  360 fps= 31 q=-1.0 size=    3000kB time=00:00:15.00 bitrate=1638.4kbits/s speed=1.29x    ",
-         3'072'000, 12'288'000, 1},
+        {"frame=  360 fps= 31 q=-1.0 size=    3000kB time=00:00:15.00 bitrate=1638.4kbits/s speed=1.29x    ", 3'072'000,
+         12'288'000, 1},
         {"frame=  360 fps= 31 q=-1.0 size=    3000KiB time=00:00:15.00 bitrate=1638.4kbits/s speed=1.29x", 3'072'000,
          12'288'000, 1},
         {"frame= 1440 fps= 30 q=-1.0 Lsize=   12000kB time=00:01:30.00 bitrate=1092.3kbits/s speed=1.3x", 12'288'000,
@@ -318,7 +328,7 @@ TEST_F(MediaOutputSubtitles, NoticeFromWhatArrived) {
         {{}, {}, "de", none},
         {{"Clip.de.vtt", "Clip.en-orig.vtt"}, {"Clip.en-orig.vtt"}, "de", own},  // the chosen one never arrived
         {{"Clip.de.vtt", "Clip.en-orig.vtt"}, {"Clip.de.vtt", "Clip.en-orig.vtt"}, "de", std::nullopt},
-        {{"Clip.de.vtt"}, {"Clip.de.srt"}, "de", std::nullopt},  // converted to srt
+        {{"Clip.de.vtt"}, {"Clip.de.srt"}, "de", std::nullopt},          // converted to srt
         {{"Clip.en-orig.vtt"}, {"Clip.en-orig.vtt"}, "", std::nullopt},  // every language asked: a find
         {{"Clip.en.vtt"}, {}, "", none},
     };
@@ -330,7 +340,8 @@ TEST_F(MediaOutputSubtitles, NoticeFromWhatArrived) {
         record.subtitle_lang = c.lang;
         for (const auto& name : c.on_disk) test::write_file(case_dir.path() / name, "1\n");
         for (const auto& name : c.reported) {
-            parse_media_output_line(state, record, "[info] Writing video subtitles to: " + (case_dir.path() / name).string(), 0);
+            parse_media_output_line(state, record,
+                                    "[info] Writing video subtitles to: " + (case_dir.path() / name).string(), 0);
         }
         check_subtitle_result(state, record);
         EXPECT_TRUE(state.subtitle_check_done);
@@ -374,12 +385,26 @@ TEST(MediaOutputParsers, ClockTime) {
         double seconds;
     };
     const Case cases[] = {
-        {"1:02:03", 3723}, {"90", 90},      {"1:30.5", 90.5}, {"00:00:15.00", 15}, {"0:05", 5},
-        {":", -1},         {"", -1},        {"1.2.3", -1},    {"1:2.5.1", -1},    {"N/A", -1},
-        {" 5", -1},        {"-1:00", -1},   {".5", 0.5},      {"1.", 1},          {"1:", 60},
-        {"1.5:00", 90},    {"0.25:0.5", 15.5},
+        {"1:02:03", 3723},
+        {"90", 90},
+        {"1:30.5", 90.5},
+        {"00:00:15.00", 15},
+        {"0:05", 5},
+        {":", -1},
+        {"", -1},
+        {"1.2.3", -1},
+        {"1:2.5.1", -1},
+        {"N/A", -1},
+        {" 5", -1},
+        {"-1:00", -1},
+        {".5", 0.5},
+        {"1.", 1},
+        {"1:", 60},
+        {"1.5:00", 90},
+        {"0.25:0.5", 15.5},
         // Beyond a double: no time at all rather than an infinite one.
-        {std::string(400, '9'), -1}, {"1" + std::string(200, ':'), -1},
+        {std::string(400, '9'), -1},
+        {"1" + std::string(200, ':'), -1},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(parse_clock_time(c.text), c.seconds) << '"' << c.text << '"';
 }
@@ -390,12 +415,29 @@ TEST(MediaOutputParsers, Int64Loose) {
         int64_t value;
     };
     const Case cases[] = {
-        {"NA", -1},           {"12.9", 12},         {"7abc", 7},        {"", -1},
-        {"  42", 42},         {"\t+5", 5},          {"-0.9", 0},        {"-3.5", -3},
-        {"1e3", 1000},        {"2.5E2x", 250},      {"1e", 1},          {"1e+", 1},
-        {".5", 0},            {"3.", 3},            {".", -1},          {"-", -1},
-        {"+.e1", -1},         {"nan", -1},          {"inf", -1},        {"0x1F", 0},
-        {"1e400", -1},        {"1e30", -1},         {"9007199254740992", 9007199254740992},
+        {"NA", -1},
+        {"12.9", 12},
+        {"7abc", 7},
+        {"", -1},
+        {"  42", 42},
+        {"\t+5", 5},
+        {"-0.9", 0},
+        {"-3.5", -3},
+        {"1e3", 1000},
+        {"2.5E2x", 250},
+        {"1e", 1},
+        {"1e+", 1},
+        {".5", 0},
+        {"3.", 3},
+        {".", -1},
+        {"-", -1},
+        {"+.e1", -1},
+        {"nan", -1},
+        {"inf", -1},
+        {"0x1F", 0},
+        {"1e400", -1},
+        {"1e30", -1},
+        {"9007199254740992", 9007199254740992},
         {"50000000|5|NA", 50000000},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_int64_loose(c.text), c.value) << '"' << c.text << '"';

@@ -29,7 +29,8 @@ MediaTools stand_in_tools(const std::filesystem::path& root, const std::string& 
                "#!/bin/sh\n"
                "OUT=.\n"
                "while [ $# -gt 0 ]; do [ \"$1\" = -P ] && OUT=$2; shift; done\n"
-               "mkdir -p \"$OUT\"\n" + body + "\n");
+               "mkdir -p \"$OUT\"\n" +
+                   body + "\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     MediaTools t;
     t.tools_dir = tools;
@@ -148,8 +149,9 @@ TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
 }
 
 TEST(MediaSection, LengthAndWhereToCut) {
-    const std::pair<const char*, double> sections[] = {
-        {"*0:10-1:10", 60}, {"*1:00-0:30", 0}, {"", 0}, {"0:10-1:10", 0}, {"*0:10", 0}, {"*abc-1:00", 0}, {"*5-7.5", 2.5}};
+    const std::pair<const char*, double> sections[] = {{"*0:10-1:10", 60}, {"*1:00-0:30", 0}, {"", 0},
+                                                       {"0:10-1:10", 0},   {"*0:10", 0},      {"*abc-1:00", 0},
+                                                       {"*5-7.5", 2.5}};
     for (auto [text, seconds] : sections) EXPECT_DOUBLE_EQ(engine::section_seconds(text), seconds) << text;
     EXPECT_TRUE(engine::cut_section_locally(60, 100'000'000, true));   // 30 > 23.84
     EXPECT_FALSE(engine::cut_section_locally(10, 100'000'000, true));  // 5 < 23.84
@@ -163,7 +165,7 @@ TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
         const char* name;
         int64_t cut_size;  // bytes the stand-in ffmpeg writes
         const char* section;
-        int32_t code;      // 0 for success
+        int32_t code;  // 0 for success
     };
     // A stand-in ffmpeg writes a cut of a chosen size to its last argument.
     const auto fake_ffmpeg = dir.path() / "fake-ffmpeg";
@@ -178,8 +180,8 @@ TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
         write_file(fake_ffmpeg, "#!/bin/sh\nfor last; do :; done\nhead -c " + std::to_string(c.cut_size) +
                                     " /dev/zero > \"$last\"\n");
         std::filesystem::permissions(fake_ffmpeg, std::filesystem::perms::owner_all);
-        auto tools = stand_in_tools(root.path(),
-                                    "echo 'ZDRDUR|240'; head -c 100000 /dev/zero > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"");
+        auto tools = stand_in_tools(
+            root.path(), "echo 'ZDRDUR|240'; head -c 100000 /dev/zero > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"");
         tools.ffmpeg = fake_ffmpeg;
         DownloadInfo info = media_record();
         info.output_path = (root.path() / "out").string() + "/";

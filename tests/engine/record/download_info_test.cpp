@@ -22,11 +22,11 @@ TEST(DownloadInfo, DefaultsAreTheDocumentedOnes) {
     EXPECT_EQ(info.speed_limit, 0);
     EXPECT_FALSE(info.supports_range);
     EXPECT_TRUE(info.segments.empty());
-    for (const std::string* text : {&info.id, &info.url, &info.referer, &info.user_agent, &info.cookies, &info.auth,
-                                    &info.output_path, &info.temp_path, &info.suggested_filename, &info.media_format,
-                                    &info.media_section, &info.origin, &info.image_format, &info.subtitle_lang,
-                                    &info.etag, &info.last_modified, &info.content_type, &info.error_message,
-                                    &info.notice}) {
+    for (const std::string* text :
+         {&info.id, &info.url, &info.referer, &info.user_agent, &info.cookies, &info.auth, &info.output_path,
+          &info.temp_path, &info.suggested_filename, &info.media_format, &info.media_section, &info.origin,
+          &info.image_format, &info.subtitle_lang, &info.etag, &info.last_modified, &info.content_type,
+          &info.error_message, &info.notice}) {
         EXPECT_TRUE(text->empty());
     }
 }
@@ -169,8 +169,8 @@ TEST(DownloadState, SetsAndStoredValues) {
         bool active, busy, final_state;
     };
     const Case cases[] = {
-        {0, false, false, false}, {1, true, true, false},   {2, true, true, false},  {3, true, true, false},
-        {4, false, false, false}, {5, false, false, true},  {6, false, false, true}, {7, false, false, true},
+        {0, false, false, false}, {1, true, true, false},  {2, true, true, false},  {3, true, true, false},
+        {4, false, false, false}, {5, false, false, true}, {6, false, false, true}, {7, false, false, true},
         {8, false, true, false},  {9, true, true, false},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 using engine::Scheduler;
 constexpr int64_t s = engine::ticks_per_second;
 
-Scheduler::Job job(std::string id, int64_t next, int64_t interval, std::function<void()> action, int32_t max_runs = -1) {
+Scheduler::Job job(std::string id, int64_t next, int64_t interval, std::function<void()> action,
+                   int32_t max_runs = -1) {
     Scheduler::Job j;
     j.id = std::move(id);
     j.next_run = next;
@@ -30,7 +31,8 @@ TEST(Scheduler, RunRulesOfTheTable) {
     Scheduler scheduler;
     std::vector<std::string> ran;
     scheduler.add_job(job("once", 10 * s, 0, [&] { ran.push_back("once"); }));
-    scheduler.add_job(job("three", 10 * s, 1, [&] { ran.push_back("three"); }, 3));
+    scheduler.add_job(job(
+        "three", 10 * s, 1, [&] { ran.push_back("three"); }, 3));
     scheduler.add_job(job("later", 100 * s, 5, [&] { ran.push_back("later"); }));
     Scheduler::Job off = job("off", 0, 1, [&] { ran.push_back("off"); });
     off.enabled = false;

@@ -33,12 +33,13 @@ TEST(QueueManager, CreatesTheSchemaInWalModeAndDeletesById) {
     {
         QueueManager queue;
         ASSERT_TRUE(queue.open(db.string()));
-        ASSERT_TRUE(queue.exec("INSERT INTO downloads (id, url, added_at) VALUES ('a', 'http://h/a', 1),"
-                               " ('b', 'http://h/b', 2);"));
+        ASSERT_TRUE(
+            queue.exec("INSERT INTO downloads (id, url, added_at) VALUES ('a', 'http://h/a', 1),"
+                       " ('b', 'http://h/b', 2);"));
         int changes = 0;
         queue.on_change = [&] { ++changes; };
         EXPECT_TRUE(queue.remove("a"));
-        EXPECT_TRUE(queue.remove("no such id"));  // no row is no error
+        EXPECT_TRUE(queue.remove("no such id"));                     // no row is no error
         EXPECT_TRUE(queue.remove("x'); DROP TABLE downloads; --"));  // bound, never spliced into SQL
         EXPECT_EQ(changes, 3);
     }

@@ -9,10 +9,9 @@ namespace {
 
 TEST(CategoryFolder, FollowsTableOrder) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"song.MP3", "Music"},     {"video.webm", "Videos"},      {"clip.ts", "Videos"},
-        {"photo.JPEG", "Pictures"}, {"scan.tif", "Pictures"},     {"raw.heif", "Pictures"},
-        {"report.pdf", "Documents"}, {"setup.exe", "Programs"},   {"a.tar.gz", "Compressed"},
-        {"noextension", ""},       {"weird.xyz", ""},             {"trailing.", ""},
+        {"song.MP3", "Music"},      {"video.webm", "Videos"}, {"clip.ts", "Videos"},       {"photo.JPEG", "Pictures"},
+        {"scan.tif", "Pictures"},   {"raw.heif", "Pictures"}, {"report.pdf", "Documents"}, {"setup.exe", "Programs"},
+        {"a.tar.gz", "Compressed"}, {"noextension", ""},      {"weird.xyz", ""},           {"trailing.", ""},
     };
     for (auto [name, folder] : cases) EXPECT_EQ(category_folder(name), folder) << name;
 }
@@ -36,7 +35,7 @@ TEST(FixExtension, RepairsFromContentType) {
         {"picture.jpeg", "image/jpeg", "picture.jpeg"},
         {"picture.JFIF", "image/jpg", "picture.JFIF"},
         {"clip.mp4", " Video/MP4 ; codecs=avc1", "clip.mp4"},
-        {"song.mp3", "video/mp4", "song.mp3"},       // a known extension is never replaced by a media one
+        {"song.mp3", "video/mp4", "song.mp3"},  // a known extension is never replaced by a media one
         {"photo.jpg", "video/mp4", "photo.jpg"},
         {"clip.mkv", "image/gif", "clip.gif"},
         {"data.bin", "application/octet-stream", "data.bin"},
@@ -68,11 +67,21 @@ TEST(SniffExtension, MagicNumbers) {
         {"OggS"s, ".ogg"},
         {"ID3\4"s, ".mp3"},
         {"\x1A\x45\xDF\xA3"s, ".webm"},
-        {"\0\0\0\x1C" "ftypavif"s, ".avif"},
-        {"\0\0\0\x1C" "ftypmif1"s, ".heic"},
-        {"\0\0\0\x1C" "ftypM4A "s, ".m4a"},
-        {"\0\0\0\x1C" "ftypisom"s, ".mp4"},
-        {"\0\0\0\x1C" "ftyp"s, ".mp4"},  // fewer than 12 bytes
+        {"\0\0\0\x1C"
+         "ftypavif"s,
+         ".avif"},
+        {"\0\0\0\x1C"
+         "ftypmif1"s,
+         ".heic"},
+        {"\0\0\0\x1C"
+         "ftypM4A "s,
+         ".m4a"},
+        {"\0\0\0\x1C"
+         "ftypisom"s,
+         ".mp4"},
+        {"\0\0\0\x1C"
+         "ftyp"s,
+         ".mp4"},  // fewer than 12 bytes
         {""s, ""},
         {"B"s, ""},
         {"<html>"s, ""},

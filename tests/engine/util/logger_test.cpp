@@ -99,7 +99,9 @@ TEST(LogLine, FormatAndLevelNames) {
     const int64_t ticks = seconds_to_ticks(1772355903) + 7 * 10'000 + 9'999;
     EXPECT_EQ(format_log_line(ticks, log_level::info, "hello"), "[09:05:03.007] [INF] hello");
     EXPECT_EQ(format_log_line(ticks, 9, "x"), "[09:05:03.007] [???] x");
-    if (old_tz) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old_tz) setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 
     const std::pair<uint8_t, std::string_view> names[] = {{0, "TRC"}, {1, "DBG"}, {2, "INF"}, {3, "WRN"},

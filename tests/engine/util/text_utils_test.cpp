@@ -50,10 +50,10 @@ TEST(Utf, RoundTripsAndReplacesInvalidSequences) {
     };
     const Case invalid[] = {
         {"\xFF", u"\uFFFD"},
-        {"a\xC3", u"a\uFFFD"},                  // truncated at the end
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
-        {"\xE2\x82x", u"\uFFFDx"},              // broken in the middle keeps the next byte
+        {"a\xC3", u"a\uFFFD"},                              // truncated at the end
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+        {"\xE2\x82x", u"\uFFFDx"},                          // broken in the middle keeps the next byte
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
     };
     for (const auto& c : invalid) EXPECT_EQ(utf8_to_wide(c.input), c.expected);
@@ -68,10 +68,10 @@ TEST(Utf, ValidUtf8KeepsWellFormedTextAndReadsStrayBytesAsLatin1) {
         {"", ""},
         {"a\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80"},
         {"caf\xE9.txt", "caf\xC3\xA9.txt"},
-        {"a\xC3", "a\xC3\x83"},                                  // truncated at the end
+        {"a\xC3", "a\xC3\x83"},                                    // truncated at the end
         {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                          // overlong
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // encoded surrogate
-        {"\xE2\x82x\xC3\xA7", "\xC3\xA2\xC2\x82x\xC3\xA7"},         // broken, then valid again
+        {"\xE2\x82x\xC3\xA7", "\xC3\xA2\xC2\x82x\xC3\xA7"},        // broken, then valid again
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // beyond U+10FFFF
     };
     for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.input), c.expected) << c.input;
