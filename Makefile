@@ -7,7 +7,11 @@ CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: bootstrap configure build build-sanitizers build-fuzz run test test-fast fuzz bench clean
+CLANG_FORMAT ?= clang-format-14
+# Our C++ sources; generated files live in the build folders and templates end in .in.
+FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+
+.PHONY: bootstrap configure build build-sanitizers build-fuzz run test test-fast fuzz bench format format-check clean
 
 bootstrap:
 	bash scripts/bootstrap
@@ -56,6 +60,15 @@ bench: build
 	./$(BUILD_DIR)/bench/list_bench
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
+
+# Formats every source file with the style in .clang-format; format-check only reports what it would change.
+format: bootstrap
+	@echo "$(CLANG_FORMAT): formatting $(words $(FORMAT_FILES)) files"
+	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: bootstrap
+	@echo "$(CLANG_FORMAT): checking $(words $(FORMAT_FILES)) files"
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD_DIR) build-tsan build-asan build-fuzz
