@@ -71,6 +71,14 @@ QString translateInLanguage(const QString& lang, const char* context, const char
 }
 
 QString translateEngineMessage(std::string_view text) {
+    // A failure reads "[where] message": the place is a name, the message is for the user.
+    if (text.starts_with('[')) {
+        const size_t end = text.find("] ");
+        if (end != std::string_view::npos) {
+            return QString::fromUtf8(text.data(), static_cast<qsizetype>(end + 2)) +
+                   translateEngineMessage(text.substr(end + 2));
+        }
+    }
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
     return QCoreApplication::translate("Engine", source.constData());
 }

@@ -105,6 +105,11 @@ TEST(Languages, EngineMessagesUseTheirOwnContext) {
     WithLanguage with("de");
     EXPECT_EQ(translateEngineMessage("Download complete"), "Download abgeschlossen");
     EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "[read_file_info] HTTP 404");
+    // A failure's message is translated behind the name of the place where it happened.
+    EXPECT_EQ(translateEngineMessage("[download_segment] Cannot write to disk"),
+              "[download_segment] " + translateEngineMessage("Cannot write to disk"));
+    EXPECT_NE(translateEngineMessage("Cannot write to disk"), "Cannot write to disk");
+    EXPECT_EQ(translateEngineMessage("[unclosed Cannot write to disk"), "[unclosed Cannot write to disk");
 }
 
 TEST(Languages, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {
