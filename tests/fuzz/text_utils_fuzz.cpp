@@ -45,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(is_utf8(valid) && valid.size() >= text.size() && valid.size() <= 2 * text.size());
     require(to_utf8(utf8_to_wide(valid)) == valid);
     require(is_utf8(to_utf8(utf8_to_wide(text))));
+    // Only ill-formed bytes are escaped, so decoding gives back the very bytes.
+    const std::string escaped = percent_encode_ill_formed(text);
+    require(is_utf8(escaped) && escaped.size() <= 3 * text.size());
+    if (text.find('%') == std::string_view::npos) require(url_decode(handle, escaped) == text);
     const std::string latin = latin1_to_utf8(text);
     require(is_utf8(latin) && latin.size() >= text.size() && latin.size() <= 2 * text.size());
 

@@ -32,49 +32,6 @@ bool is_download_id(std::string_view id) {
     return true;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence `text` starts with; 0 when it starts ill-formed.
-size_t well_formed_length(std::string_view text) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto in = [&](size_t i, unsigned lo, unsigned hi) {
-        return i < text.size() && byte(i) >= lo && byte(i) <= hi;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        const unsigned hi = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-        return in(1, lo, hi) && in(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned lo = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned hi = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
-        return in(1, lo, hi) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
-// An address with its ill-formed bytes percent-encoded: a server decodes it to the same bytes.
-std::string address_text(std::string_view address) {
-    std::string out;
-    out.reserve(address.size());
-    while (!address.empty()) {
-        const size_t n = well_formed_length(address);
-        if (n == 0) {
-            out += fmt::format("%{:02X}", static_cast<unsigned char>(address.front()));
-            address.remove_prefix(1);
-        } else {
-            out.append(address.substr(0, n));
-            address.remove_prefix(n);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
                            const std::vector<std::string>& media_files) {
     json segs = json::array();
@@ -85,10 +42,10 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
     const json j = {
         {"version", list_file_version},
         {"id", info.id},
-        {"url", address_text(info.url)},
-        {"referer", address_text(info.referer)},
+        {"url", percent_encode_ill_formed(info.url)},
+        {"referer", percent_encode_ill_formed(info.referer)},
         {"user_agent", info.user_agent},
-        {"origin", address_text(info.origin)},
+        {"origin", percent_encode_ill_formed(info.origin)},
         {"output_path", info.output_path},
         {"temp_path", info.temp_path},
         {"suggested_filename", info.suggested_filename},

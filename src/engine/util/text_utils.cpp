@@ -143,6 +143,21 @@ std::u16string utf8_to_wide(std::string_view text) {
     return out;
 }
 
+std::string percent_encode_ill_formed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        if (d.ok) {
+            out.append(text.substr(i, d.length));
+        } else {
+            for (const unsigned char c : text.substr(i, d.length)) out += fmt::format("%{:02X}", c);
+        }
+        i += d.length;
+    }
+    return out;
+}
+
 std::string valid_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -28,6 +28,9 @@ std::string to_utf8(const std::filesystem::path& path);
 std::string valid_utf8(std::string_view text);
 // Each byte as the code point of the same value.
 std::string latin1_to_utf8(std::string_view text);
+// Valid UTF-8 sequences stay; every byte of an ill-formed one is percent-encoded ("%E9"), which
+// keeps an address meaning the same bytes to a server.
+std::string percent_encode_ill_formed(std::string_view text);
 // A file-system path from UTF-8 text (the bytes are taken unchanged on Linux).
 std::filesystem::path path_from_utf8(std::string_view text);
 

@@ -79,6 +79,20 @@ TEST(Utf, ValidUtf8KeepsWellFormedTextAndReadsStrayBytesAsLatin1) {
     EXPECT_EQ(latin1_to_utf8("\xC3\xA9"), "\xC3\x83\xC2\xA9");  // Latin-1 text is never read as UTF-8
 }
 
+TEST(Utf, AddressesKeepTheirIllFormedBytesPercentEncoded) {
+    struct Case {
+        std::string input, expected;
+    };
+    const Case cases[] = {
+        {"http://h/caf\xC3\xA9", "http://h/caf\xC3\xA9"},
+        {"http://h/caf\xE9?q=1", "http://h/caf%E9?q=1"},
+        {"\xE2\x82x\xC3\xA7", "%E2%82x\xC3\xA7"},  // broken, then valid again
+        {"\xED\xA0\x80", "%ED%A0%80"},             // encoded surrogate
+        {"a%E9", "a%E9"},                          // escapes already there stay as they are
+    };
+    for (const auto& c : cases) EXPECT_EQ(percent_encode_ill_formed(c.input), c.expected) << c.input;
+}
+
 TEST(Paths, KeepUtf8BytesUnchanged) {
     const std::string name = "/tmp/na\xC3\xAFve/\xE2\x82\xAC.txt";
     EXPECT_EQ(path_from_utf8(name).native(), name);
