@@ -85,6 +85,21 @@ Decoded decode_utf8(std::string_view text, size_t i) {
     return {cp, j - i, true};
 }
 
+// Hands each well-formed sequence of the text to `valid`, and each ill-formed one (its maximal
+// subpart) to `ill_formed`, in order.
+template <typename Valid, typename IllFormed>
+void for_each_sequence(std::string_view text, Valid valid, IllFormed ill_formed) {
+    for (size_t i = 0; i < text.size();) {
+        const Decoded d = decode_utf8(text, i);
+        if (d.ok) {
+            valid(d, text.substr(i, d.length));
+        } else {
+            ill_formed(text.substr(i, d.length));
+        }
+        i += d.length;
+    }
+}
+
 }  // namespace
 
 std::string url_encode(std::string_view text) {
@@ -130,46 +145,30 @@ std::string to_lower(std::string_view text) {
 std::u16string utf8_to_wide(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const Decoded d = decode_utf8(text, i);
-        // An ill-formed sequence is replaced by one U+FFFD per maximal subpart.
-        if (d.ok) {
-            append_utf16(out, d.code_point);
-        } else {
-            out.push_back(replacement);
-        }
-        i += d.length;
-    }
+    // An ill-formed sequence is replaced by one U+FFFD per maximal subpart.
+    for_each_sequence(
+        text, [&](const Decoded& d, std::string_view) { append_utf16(out, d.code_point); },
+        [&](std::string_view) { out.push_back(replacement); });
     return out;
 }
 
 std::string percent_encode_ill_formed(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const Decoded d = decode_utf8(text, i);
-        if (d.ok) {
-            out.append(text.substr(i, d.length));
-        } else {
-            for (const unsigned char c : text.substr(i, d.length)) out += fmt::format("%{:02X}", c);
-        }
-        i += d.length;
-    }
+    for_each_sequence(
+        text, [&](const Decoded&, std::string_view bytes) { out.append(bytes); },
+        [&](std::string_view bytes) {
+            for (const unsigned char c : bytes) out += fmt::format("%{:02X}", c);
+        });
     return out;
 }
 
 std::string valid_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const Decoded d = decode_utf8(text, i);
-        if (d.ok) {
-            out.append(text.substr(i, d.length));
-        } else {
-            out += latin1_to_utf8(text.substr(i, d.length));
-        }
-        i += d.length;
-    }
+    for_each_sequence(
+        text, [&](const Decoded&, std::string_view bytes) { out.append(bytes); },
+        [&](std::string_view bytes) { out += latin1_to_utf8(bytes); });
     return out;
 }
 
