@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,24 @@ namespace zandrel::test {
 
 inline constexpr int64_t KiB = 1024;
 inline constexpr int64_t MiB = 1024 * KiB;
+
+// A two-segment plan of `2 * half` bytes as a pause leaves it: the first segment complete, the
+// second holding its first `begun` bytes.
+inline std::vector<engine::Segment> resumed_two_segment_plan(int64_t half, int64_t begun) {
+    std::vector<engine::Segment> plan;
+    for (int i = 0; i < 2; ++i) {
+        engine::Segment s;
+        s.index = i;
+        s.start = i * half;
+        s.end = s.start + half - 1;
+        s.length = half;
+        s.downloaded = i == 0 ? half : begun;
+        s.published = s.downloaded.load();
+        s.complete = i == 0;
+        plan.push_back(s);
+    }
+    return plan;
+}
 
 // A download id of the form the manager gives, distinct for each `n`.
 inline std::string test_id(uint64_t n) { return fmt::format("00000000-0000-4000-8000-{:012x}", n); }

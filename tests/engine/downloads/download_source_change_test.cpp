@@ -32,17 +32,7 @@ protected:
         partial.replace(0, 512 * KiB + 1000, bytes.substr(0, 512 * KiB + 1000));
         std::filesystem::create_directories(out_dir());
         write_file(info.temp_path, partial);
-        for (int i = 0; i < 2; ++i) {
-            engine::Segment s;
-            s.index = i;
-            s.start = i * 512 * KiB;
-            s.end = s.start + 512 * KiB - 1;
-            s.length = 512 * KiB;
-            s.downloaded = i == 0 ? 512 * KiB : 1000;
-            s.published = s.downloaded.load();
-            s.complete = i == 0;
-            info.segments.push_back(s);
-        }
+        info.segments = resumed_two_segment_plan(512 * KiB, 1000);
         return info;
     }
 };

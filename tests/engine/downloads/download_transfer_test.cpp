@@ -335,17 +335,7 @@ TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
     partial.replace(0, 512 * KiB, bytes.substr(0, 512 * KiB));        // first segment complete
     partial.replace(512 * KiB, 1000, bytes.substr(512 * KiB, 1000));  // second one begun
     write_file(info.temp_path, partial);
-    for (int i = 0; i < 2; ++i) {
-        engine::Segment s;
-        s.index = i;
-        s.start = i * 512 * KiB;
-        s.end = s.start + 512 * KiB - 1;
-        s.length = 512 * KiB;
-        s.downloaded = i == 0 ? 512 * KiB : 1000;
-        s.published = s.downloaded.load();
-        s.complete = i == 0;
-        info.segments.push_back(s);
-    }
+    info.segments = resumed_two_segment_plan(512 * KiB, 1000);
     info.state = DownloadState::Paused;
     DownloadTask task(info);
     TaskWatcher watcher(task);
