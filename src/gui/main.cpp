@@ -20,6 +20,7 @@
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
 #include "gui/SystemTray.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/platform/SingleInstance.h"
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
 
     auto window = std::make_unique<gui::MainWindow>(manager, database);
 
+    auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
+    QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
+                     &gui::MainWindow::onBrowserConnected);
+    (void)bridge->start();  // without it the program runs on, only the browser cannot reach it
+
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
 
@@ -132,6 +138,7 @@ int main(int argc, char** argv) {
     const int code = QApplication::exec();
     tray.reset();
     settings.reset();
+    bridge.reset();
     window.reset();
     scheduler.reset();
     database.reset();

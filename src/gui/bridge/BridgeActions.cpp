@@ -1,0 +1,161 @@
+// The actions answered at once: status, listing, control of downloads, opening finished files.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QMetaObject>
+#include <QSettings>
+#include <QUrl>
+#include <QWidget>
+
+#include "engine/downloads/download_manager.h"
+#include "gui/DialogHelpers.h"
+#include "gui/SettingsKeys.h"
+#include "gui/bridge/BrowserBridge.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+QString text(const QJsonObject& request, const char* key) { return request.value(QLatin1String(key)).toString(); }
+
+}  // namespace
+
+QJsonObject BrowserBridge::taskToJson(const engine::DownloadTask& task) {
+    const engine::DownloadInfo info = task.info_copy_without_segments();
+    const int64_t total = info.total_size;
+    const int64_t downloaded = info.downloaded;
+    return QJsonObject{
+        {"id", QString::fromStdString(info.id)},
+        {"url", QString::fromStdString(info.url)},
+        {"filename", QString::fromStdString(info.suggested_filename)},
+        {"output_path", QString::fromStdString(info.output_path)},
+        {"total_size", static_cast<double>(total)},
+        {"downloaded", static_cast<double>(downloaded)},
+        {"progress", total > 0 ? static_cast<double>(downloaded) / static_cast<double>(total) * 100.0 : 0.0},
+        {"speed", static_cast<double>(task.speed())},
+        {"eta", static_cast<double>(task.eta_ms())},
+        {"state", static_cast<int>(info.state.load())},
+        {"error", QString::fromStdString(info.error_message)},
+        {"supports_range", info.supports_range.load()},
+        {"segments", static_cast<double>(info.segment_count.load())},
+    };
+}
+
+QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
+    const QString action = text(request, "action");
+    if (action == QLatin1String("ping")) {
+        emit browserConnected();
+        return QJsonObject{{"running", true},
+                           {"status", integrationEnabled() ? "ok" : "limited"},
+                           {"version", QCoreApplication::applicationVersion()}};
+    }
+    if (action == QLatin1String("add_media_download")) {
+        if (!integrationEnabled()) return errorReply(gateText());
+        return addMediaDownload(request);
+    }
+    if (action == QLatin1String("add_playlist")) {
+        if (!integrationEnabled()) return errorReply(gateText());
+        return addPlaylist(request);
+    }
+    if (action == QLatin1String("get_downloads")) {
+        QJsonArray downloads;
+        for (const auto& task : manager->list_tasks()) downloads.append(taskToJson(*task));
+        return QJsonObject{{"downloads", downloads}};
+    }
+    if (action == QLatin1String("open_manager")) {
+        if (mainWindow != nullptr) {
+            mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            mainWindow->show();
+            mainWindow->raise();
+            mainWindow->activateWindow();
+        }
+        return QJsonObject{{"status", "opened"}};
+    }
+    if (action == QLatin1String("open_settings")) {
+        // Queued: the settings dialog runs its own loop, and the reply must go out first.
+        if (mainWindow != nullptr) QMetaObject::invokeMethod(mainWindow, "onSettings", Qt::QueuedConnection);
+        return QJsonObject{{"status", "opened"}};
+    }
+    if (action == QLatin1String("pause_download") || action == QLatin1String("resume_download") ||
+        action == QLatin1String("cancel_download") || action == QLatin1String("remove_download")) {
+        const QByteArray id = text(request, "id").toUtf8();
+        if (id.isEmpty()) return errorReply(QStringLiteral("Missing ID"));
+        return controlDownload(action, id);
+    }
+    if (action == QLatin1String("get_status")) {
+        const auto task = manager->get_task(text(request, "id").toStdString());
+        if (!task) return errorReply(QStringLiteral("Task not found"));
+        return taskToJson(*task);
+    }
+    if (action == QLatin1String("open_file") || action == QLatin1String("open_folder")) {
+        return openPath(action, text(request, "path"));
+    }
+    if (action == QLatin1String("settings")) {
+        return QJsonObject{
+            {"default_dir", QSettings().value(key::defaultDir, defaultDownloadFolder()).toString()},
+            {"global_speed_limit", static_cast<double>(manager->global_speed_limit.load())},
+            {"max_concurrent", manager->max_concurrent.load()},
+        };
+    }
+    if (action == QLatin1String("sniff_media")) return QJsonObject{{"media", QJsonArray()}};
+    return errorReply(QStringLiteral("Unknown action: ") + action);
+}
+
+QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArray& id) {
+    const std::string taskId = id.toStdString();
+    const auto task = manager->get_task(taskId);
+    if (!task) return errorReply(QStringLiteral("Task not found"));
+    core::Result<> result;
+    QString word;
+    if (action == QLatin1String("pause_download")) {
+        result = manager->pause_task(taskId);
+        word = QStringLiteral("paused");
+    } else if (action == QLatin1String("resume_download")) {
+        result = task->info.state == engine::DownloadState::Paused ? manager->resume_task(taskId)
+                                                                   : manager->retry_task(taskId);
+        word = QStringLiteral("resumed");
+    } else if (action == QLatin1String("cancel_download")) {
+        result = manager->cancel_task(taskId);
+        word = QStringLiteral("cancelled");
+    } else {
+        result = manager->remove_task(taskId);
+        word = QStringLiteral("removed");
+    }
+    if (!result) return errorReply(QString::fromStdString(result.error().to_string()));
+    return QJsonObject{{"status", word}};
+}
+
+QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) {
+    // Only a finished download's own file can be opened: the browser cannot name any other path.
+    const std::string wanted = path.toStdString();
+    bool found = false;
+    for (const auto& task : manager->list_tasks()) {
+        if (task->info.state != engine::DownloadState::Completed) continue;
+        if (task->info_copy_without_segments().output_path == wanted) {
+            found = true;
+            break;
+        }
+    }
+    if (!found || path.isEmpty()) return errorReply(tr("İndirme bulunamadı"));
+    const QFileInfo file(path);
+    const QString target = action == QLatin1String("open_file") ? file.absoluteFilePath() : file.absolutePath();
+    if (opener_(QUrl::fromLocalFile(target))) return QJsonObject{{"status", "opened"}};
+    return errorReply(tr("Açılamadı: %1").arg(QDir::toNativeSeparators(target)));
+}
+
+// Until the browser's downloads and playlists arrive, these say so plainly instead of pretending.
+void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject&) {
+    sendReply(socket, errorReply(QStringLiteral("add_download is not available yet")));
+}
+
+QJsonObject BrowserBridge::addMediaDownload(const QJsonObject&) {
+    return errorReply(QStringLiteral("add_media_download is not available yet"));
+}
+
+QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
+    if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
+    return errorReply(QStringLiteral("add_playlist is not available yet"));
+}
+
+}  // namespace zandrel::gui
