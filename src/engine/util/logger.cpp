@@ -41,7 +41,17 @@ std::string format_log_line(int64_t ticks, uint8_t level, std::string_view text)
     localtime_r(&t, &local);
     char clock[16] = {};
     std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
-    return fmt::format("[{}.{:03d}] [{}] {}", clock, millis, level_name(level), text);
+    std::string line = fmt::format("[{}.{:03d}] [{}] ", clock, millis, level_name(level));
+    // One entry is one line: a message that carries outside text (an address, a tool's output)
+    // can never start a line that looks like an entry of its own.
+    for (char c : text) {
+        if (c == '\n') line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else
+            line += c;
+    }
+    return line;
 }
 
 Logger& Logger::instance() {

@@ -99,6 +99,9 @@ TEST(LogLine, FormatAndLevelNames) {
     const int64_t ticks = seconds_to_ticks(1772355903) + 7 * 10'000 + 9'999;
     EXPECT_EQ(format_log_line(ticks, log_level::info, "hello"), "[09:05:03.007] [INF] hello");
     EXPECT_EQ(format_log_line(ticks, 9, "x"), "[09:05:03.007] [???] x");
+    // Outside text cannot forge an entry of its own.
+    EXPECT_EQ(format_log_line(ticks, log_level::warning, "a\r\n[09:05:04.000] [CRT] forged"),
+              "[09:05:03.007] [WRN] a\\r\\n[09:05:04.000] [CRT] forged");
     if (old_tz) setenv("TZ", saved.c_str(), 1);
     else
         unsetenv("TZ");
