@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>دعم المتصفح معطّل في إعدادات Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -281,6 +288,21 @@
             <numerusform>أُضيف %n تنزيلًا، وتعذّرت إضافة %1.</numerusform>
             <numerusform>أُضيف %n تنزيل، وتعذّرت إضافة %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>لم يُعثر على التنزيل</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>تعذّر الفتح: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>هذه ليست قائمة تشغيل</translation>
     </message>
 </context>
 <context>

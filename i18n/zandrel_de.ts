@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Die Browser-Integration ist in den Zandrel-Einstellungen ausgeschaltet</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -277,6 +284,21 @@
             <numerusform>%n Download hinzugefügt, %1 fehlgeschlagen.</numerusform>
             <numerusform>%n Downloads hinzugefügt, %1 fehlgeschlagen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Download nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Das ist keine Playlist</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Browser integration is turned off in Zandrel's settings</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -277,6 +284,21 @@
             <numerusform>Added %n download, %1 failed.</numerusform>
             <numerusform>Added %n downloads, %1 failed.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Download not found</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Could not open: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>This is not a playlist</translation>
     </message>
 </context>
 <context>

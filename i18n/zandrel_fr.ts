@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>L’intégration au navigateur est désactivée dans les paramètres de Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -277,6 +284,21 @@
             <numerusform>%n téléchargement ajouté, %1 en échec.</numerusform>
             <numerusform>%n téléchargements ajoutés, %1 en échec.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Téléchargement introuvable</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Impossible d’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Ce n’est pas une playlist</translation>
     </message>
 </context>
 <context>

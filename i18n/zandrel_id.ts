@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Integrasi browser dinonaktifkan di pengaturan Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -276,6 +283,21 @@
         <translation>
             <numerusform>%n unduhan ditambahkan, %1 gagal.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Unduhan tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Tidak dapat dibuka: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Ini bukan daftar putar</translation>
     </message>
 </context>
 <context>

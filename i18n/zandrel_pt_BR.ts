@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>A integração com o navegador está desativada nas configurações do Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -277,6 +284,21 @@
             <numerusform>%n download adicionado, %1 com falha.</numerusform>
             <numerusform>%n downloads adicionados, %1 com falha.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Download não encontrado</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Isto não é uma playlist</translation>
     </message>
 </context>
 <context>

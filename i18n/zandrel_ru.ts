@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Интеграция с браузером отключена в настройках Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -278,6 +285,21 @@
             <numerusform>Добавлены %n загрузки, с ошибкой: %1.</numerusform>
             <numerusform>Добавлено %n загрузок, с ошибкой: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Загрузка не найдена</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Это не плейлист</translation>
     </message>
 </context>
 <context>

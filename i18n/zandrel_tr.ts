@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Tarayıcı desteği Zandrel seçeneklerinde kapalı</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -276,6 +283,21 @@
         <translation>
             <numerusform>%n indirme eklendi, %1 indirme eklenemedi.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>İndirme bulunamadı</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Bu bir oynatma listesi değil</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>BrowserBridge</name>
+    <message>
+        <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
+        <translation>Tích hợp trình duyệt đang tắt trong cài đặt của Zandrel</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -276,6 +283,21 @@
         <translation>
             <numerusform>Đã thêm %n tải xuống, %1 thất bại.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::BrowserBridge</name>
+    <message>
+        <source>İndirme bulunamadı</source>
+        <translation>Không tìm thấy tệp tải xuống</translation>
+    </message>
+    <message>
+        <source>Açılamadı: %1</source>
+        <translation>Không thể mở: %1</translation>
+    </message>
+    <message>
+        <source>Bu bir oynatma listesi değil</source>
+        <translation>Đây không phải là danh sách phát</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstring>
 #include <thread>
+
+#include "core/version.h"
+#include "platform/unique_fd.h"
 
 #include "support/child_process.h"
 #include "support/test_files.h"
@@ -57,7 +64,7 @@ TEST_F(Program, OneInstanceRunsAndASecondStartExitsWithZero) {
     auto tray_again = start({"--tray"});
     EXPECT_EQ(tray_again->wait_for(3s), 0);
     auto plain_again = start();
-    EXPECT_EQ(plain_again->wait_for(5s), 0);  // nothing answers yet: gives up within its 2 s wait
+    EXPECT_EQ(plain_again->wait_for(5s), 0);  // asks the first one to show its window
     auto tray_late = start({"x", "--tray"});  // --tray counts in any position
     EXPECT_EQ(tray_late->wait_for(3s), 0);
     EXPECT_TRUE(first->running());
@@ -74,6 +81,47 @@ TEST_F(Program, OneInstanceRunsAndASecondStartExitsWithZero) {
     after_crash->signal(SIGTERM);  // the session ending quits in order
     EXPECT_EQ(after_crash->wait_for(10s), 0);
     EXPECT_TRUE(std::filesystem::exists(data() / "downloads.db"));
+}
+
+// One request on the running program's socket, blocking; the reply's body, or empty.
+std::string ask_program(const std::filesystem::path& socket_path, const std::string& body) {
+    platform::UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return {};
+    const uint32_t n = static_cast<uint32_t>(body.size());  // little-endian machine
+    std::string out(reinterpret_cast<const char*>(&n), 4);
+    out += body;
+    if (::send(fd.get(), out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size())) return {};
+    std::string in;
+    char chunk[4096];
+    while (in.size() < 4 || in.size() < 4 + *reinterpret_cast<const uint32_t*>(in.data())) {
+        const ssize_t got = ::recv(fd.get(), chunk, sizeof chunk, 0);
+        if (got <= 0) return {};
+        in.append(chunk, static_cast<size_t>(got));
+    }
+    return in.substr(4);
+}
+
+TEST_F(Program, AnswersTheBrowserOnItsSocket) {
+    auto program = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 0 downloads"));
+    const auto socket_path = home.path() / "runtime" / "ZandrelBridge";
+    std::string reply;
+    for (int i = 0; i < 200 && reply.empty(); ++i) {
+        reply = ask_program(socket_path, R"({"action":"ping"})");
+        if (reply.empty()) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(reply, std::string(R"({"running":true,"status":"ok","version":")") + core::version + "\"}");
+    // The main window notes that the extension has reached the program.
+    const auto config = home.path() / "config" / "Zandrel" / "Zandrel.conf";
+    for (int i = 0; i < 200 && read_file(config).find("extension_connected") == std::string::npos; ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_NE(read_file(config).find("\"browser/extension_connected\": true"), std::string::npos) << read_file(config);
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait_for(10s), 0);
+    EXPECT_FALSE(std::filesystem::exists(socket_path));  // nothing left behind by an orderly end
 }
 
 TEST_F(Program, StartsWithTheSessionByDefault) {

@@ -46,8 +46,13 @@ BrowserBridge::~BrowserBridge() = default;
 bool BrowserBridge::start(const QString& name) {
     const QString path = name.isEmpty() ? defaultServerPath() : name;
     if (path.isEmpty()) return false;
-    // Only a socket file that nobody answers on is left over; a living instance keeps its own.
-    if (!platform::local_socket_answers(path.toStdString())) QLocalServer::removeServer(path);
+    // Only a socket file that nobody answers on is left over. A living server keeps its own: the
+    // listen below would replace its file.
+    if (platform::local_socket_answers(path.toStdString())) {
+        ZLOG_ERR("Browser bridge failed: another program already answers on {}", path.toStdString());
+        return false;
+    }
+    QLocalServer::removeServer(path);
     if (!server->listen(path)) {
         ZLOG_ERR("Browser bridge failed: {}", server->errorString().toStdString());
         return false;
