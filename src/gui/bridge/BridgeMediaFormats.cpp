@@ -164,6 +164,11 @@ private:
     engine::TempCookieFile file_;
 };
 
+// A client that left gets nothing; its closed socket may still await its deletion.
+bool stillConnected(const QPointer<QLocalSocket>& socket) {
+    return socket && socket->state() == QLocalSocket::ConnectedState;
+}
+
 }  // namespace
 
 void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& request) {
@@ -221,15 +226,14 @@ void BrowserBridge::onFormatsProcessError(QProcess* process, QPointer<QLocalSock
     ZLOG_WRN("yt-dlp could not be started ({}): {}", process->program().toStdString(),
              process->errorString().toStdString());
     process->deleteLater();
-    if (socket) sendReply(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
+    if (stillConnected(socket)) sendReply(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
 }
 
 void BrowserBridge::onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode) {
     process->deleteLater();
     const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
     if (!errors.isEmpty()) ZLOG_WRN("yt-dlp: {}", errors.toStdString());
-    // A client that left gets nothing; the closed socket may still await its deletion.
-    if (!socket || socket->state() != QLocalSocket::ConnectedState) return;
+    if (!stillConnected(socket)) return;
 
     if (exitCode != 0) {
         QString message = errors.mid(errors.lastIndexOf(QLatin1Char('\n')) + 1);
