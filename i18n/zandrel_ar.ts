@@ -304,6 +304,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>هذه ليست قائمة تشغيل</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>لا يمكن تنزيل البث المباشر</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>هذه صفحة قائمة. افتح الفيديو وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>لم يُعثر على فيديو قابل للتنزيل في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>هذا المحتوى محمي بتقنية DRM ولا يمكن تنزيله.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>عنوان غير صالح</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>لم يُعثر على أداة الفيديو. أعد تثبيت Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>تعذّرت قراءة هذا الفيديو</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

@@ -300,6 +300,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Das ist keine Playlist</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Livestreams können nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Dies ist eine Listenseite. Öffnen Sie das Video und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Auf dieser Seite wurde kein herunterladbares Video gefunden</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Dieser Inhalt ist durch DRM geschützt und kann nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>Das Video-Werkzeug wurde nicht gefunden. Installieren Sie Zandrel neu.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Dieses Video konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

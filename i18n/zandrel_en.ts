@@ -5,7 +5,7 @@
     <name>BrowserBridge</name>
     <message>
         <source>Tarayıcı desteği Zandrel seçeneklerinde kapalı</source>
-        <translation>Browser integration is turned off in Zandrel's settings</translation>
+        <translation>Browser integration is turned off in Zandrel&apos;s settings</translation>
     </message>
 </context>
 <context>
@@ -299,6 +299,34 @@
     <message>
         <source>Bu bir oynatma listesi değil</source>
         <translation>This is not a playlist</translation>
+    </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Live streams cannot be downloaded</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>This is a list page. Open the video and try again.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>No downloadable video was found on this page</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>This content is protected by DRM and cannot be downloaded.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Invalid address</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>The video tool was not found. Reinstall Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>This video could not be read</translation>
     </message>
 </context>
 <context>

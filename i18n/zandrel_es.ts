@@ -300,6 +300,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Esto no es una lista de reproducción</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Las transmisiones en directo no se pueden descargar</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Esta es una página de lista. Abre el vídeo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>No se encontró ningún vídeo descargable en esta página</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Este contenido está protegido con DRM y no se puede descargar.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Dirección no válida</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>No se encontró la herramienta de vídeo. Vuelve a instalar Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>No se pudo leer este vídeo</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

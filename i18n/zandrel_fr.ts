@@ -300,6 +300,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Ce n’est pas une playlist</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Les diffusions en direct ne peuvent pas être téléchargées</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Ceci est une page de liste. Ouvrez la vidéo et réessayez.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Aucune vidéo téléchargeable n'a été trouvée sur cette page</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Ce contenu est protégé par DRM et ne peut pas être téléchargé.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Adresse non valide</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>L'outil vidéo est introuvable. Réinstallez Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Impossible de lire cette vidéo</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

@@ -299,6 +299,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Ini bukan daftar putar</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Siaran langsung tidak dapat diunduh</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Ini halaman daftar. Buka videonya lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Tidak ada video yang dapat diunduh di halaman ini</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Konten ini dilindungi DRM dan tidak dapat diunduh.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Alamat tidak valid</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>Alat video tidak ditemukan. Instal ulang Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Video ini tidak dapat dibaca</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

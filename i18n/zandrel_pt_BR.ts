@@ -300,6 +300,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Isto não é uma playlist</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Transmissões ao vivo não podem ser baixadas</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Esta é uma página de lista. Abra o vídeo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Nenhum vídeo para baixar foi encontrado nesta página</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Este conteúdo é protegido por DRM e não pode ser baixado.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>A ferramenta de vídeo não foi encontrada. Reinstale o Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Não foi possível ler este vídeo</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

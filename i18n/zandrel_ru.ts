@@ -301,6 +301,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Это не плейлист</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Прямые трансляции скачать нельзя</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Это страница со списком. Откройте видео и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>На этой странице не найдено видео для скачивания</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Это содержимое защищено DRM, скачать его нельзя.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Недопустимый адрес</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>Инструмент для видео не найден. Переустановите Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Не удалось прочитать это видео</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

@@ -299,6 +299,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Bu bir oynatma listesi değil</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Canlı yayınlar indirilemiyor</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Bu bir liste sayfası. Videoyu açıp tekrar dene.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Bu sayfada indirilebilir video bulunamadı</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Bu içerik DRM ile korunuyor, indirilemez.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Geçersiz adres</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>Video aracı bulunamadı. Zandrel'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Bu video okunamadı</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

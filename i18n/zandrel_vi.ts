@@ -299,6 +299,34 @@
         <source>Bu bir oynatma listesi değil</source>
         <translation>Đây không phải là danh sách phát</translation>
     </message>
+    <message>
+        <source>Canlı yayınlar indirilemiyor</source>
+        <translation>Không thể tải xuống video phát trực tiếp</translation>
+    </message>
+    <message>
+        <source>Bu bir liste sayfası. Videoyu açıp tekrar dene.</source>
+        <translation>Đây là trang danh sách. Hãy mở video rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Bu sayfada indirilebilir video bulunamadı</source>
+        <translation>Không tìm thấy video nào có thể tải xuống trên trang này</translation>
+    </message>
+    <message>
+        <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
+        <translation>Nội dung này được bảo vệ bằng DRM, không thể tải xuống.</translation>
+    </message>
+    <message>
+        <source>Geçersiz adres</source>
+        <translation>Địa chỉ không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
+        <translation>Không tìm thấy công cụ video. Hãy cài đặt lại Zandrel.</translation>
+    </message>
+    <message>
+        <source>Bu video okunamadı</source>
+        <translation>Không thể đọc video này</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadListWidget</name>

@@ -1,22 +1,251 @@
 // The media formats of a page, listed by yt-dlp and ranked for the browser.
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QLocalSocket>
+#include <QTimer>
 
+#include <array>
+#include <cmath>
+#include <map>
+#include <string_view>
+
+#include "engine/http/network_config.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_tools.h"
+#include "engine/util/logger.h"
 #include "gui/bridge/BrowserBridge.h"
 
 namespace zandrel::gui {
 
+namespace {
+
+// Content hosts of the social networks' pictures and videos, and the sites whose pages embed them.
+constexpr std::array<std::string_view, 2> mediaCdnSuffixes{"fbcdn.net", "cdninstagram.com"};
+constexpr std::array<std::string_view, 3> mediaPageSuffixes{"facebook.com", "instagram.com", "threads.net"};
+
+// Plain text suffixes: both hosts come from the same request, so a look-alike host only picks
+// which of its two addresses the tool reads.
+template <std::size_t N>
+bool hostUnder(const QString& host, const std::array<std::string_view, N>& suffixes) {
+    for (const std::string_view suffix : suffixes) {
+        if (host.endsWith(QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())))) return true;
+    }
+    return false;
+}
+
+QString pathText(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+}
+
+// The chosen format of one picture height, or of one format without a height.
+struct MediaOption {
+    QString id;
+    QString label;
+    double score = -1.0;
+    qint64 size = 0;
+    bool hasAudio = false;
+};
+
+qint64 formatSize(const QJsonObject& format) {
+    double size = format.value("filesize").toDouble();
+    if (size <= 0) size = format.value("filesize_approx").toDouble();
+    return size > 0 ? static_cast<qint64>(size) : 0;
+}
+
+QString formatLabel(const QJsonObject& format, int height) {
+    const QString container = format.value("ext").toString().toUpper();
+    if (height >= 1) {
+        // Only the high frame rates are worth naming; 59.94 reads 60.
+        const long fps = std::lround(format.value("fps").toDouble());
+        const QString rate = fps >= 50 ? QString::number(fps) : QString();
+        return QStringLiteral("%1p%2 %3").arg(height).arg(rate, container);
+    }
+    const double rate = format.value("tbr").toDouble();
+    if (rate > 0) return QStringLiteral("%1 %2 kbps").arg(container).arg(static_cast<qint64>(rate + 0.5));
+    return container;
+}
+
+double formatScore(const QJsonObject& format) {
+    // Plain https downloads first, then the H.264 MP4 every player opens, then the bit rate.
+    double score = format.value("tbr").toDouble();
+    if (format.value("ext").toString() == QLatin1String("mp4") &&
+        format.value("vcodec").toString().startsWith(QLatin1String("avc"))) {
+        score += 1000000;
+    }
+    if (format.value("protocol").toString() == QLatin1String("https")) score += 2000000;
+    return score;
+}
+
+QJsonObject audioOption(const char* id, const char* label, qint64 size) {
+    return QJsonObject{{"audio", true}, {"id", id}, {"label", label}, {"size", static_cast<double>(size)}};
+}
+
+}  // namespace
+
 QUrl BrowserBridge::mediaSourceUrl(const QJsonObject& request) {
-    return QUrl(request.value("url").toString(), QUrl::TolerantMode);
+    const QUrl url(request.value("url").toString(), QUrl::TolerantMode);
+    const QUrl referer(request.value("referer").toString(), QUrl::TolerantMode);
+    const QString scheme = referer.scheme();
+    if (hostUnder(url.host().toLower(), mediaCdnSuffixes) && hostUnder(referer.host().toLower(), mediaPageSuffixes) &&
+        (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
+        return referer;
+    }
+    return url;
 }
 
-QJsonObject BrowserBridge::buildFormatOptions(const QJsonObject&) { return {}; }
+QJsonObject BrowserBridge::buildFormatOptions(const QJsonObject& info) {
+    if (info.value("is_live").toBool()) return errorReply(tr("Canlı yayınlar indirilemiyor"));
+    if (info.contains("entries")) return errorReply(tr("Bu bir liste sayfası. Videoyu açıp tekrar dene."));
+    if (!info.contains("formats")) return errorReply(tr("Bu sayfada indirilebilir video bulunamadı"));
 
-void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject&) {
-    sendReply(socket, errorReply(QStringLiteral("get_media_formats is not available yet")));
+    std::map<int, MediaOption> options;
+    bool drmSeen = false;
+    double bestAudioRate = -1;
+    qint64 bestAudioSize = 0;
+    int nextKeyWithoutHeight = -1;
+    for (const QJsonValue& value : info.value("formats").toArray()) {
+        const QJsonObject format = value.toObject();
+        if (format.value("has_drm").toBool()) {
+            drmSeen = true;
+            continue;
+        }
+        const QString vcodec = format.value("vcodec").toString();
+        const QString acodec = format.value("acodec").toString();
+        const QLatin1String none("none");
+        if (format.value("ext").toString() == QLatin1String("mhtml")) continue;  // storyboard pictures
+        if (vcodec == none && acodec == none) continue;
+
+        if (vcodec == none || format.value("video_ext").toString() == none) {
+            const double rate = format.value("tbr").toDouble();
+            if (rate > bestAudioRate) {
+                bestAudioRate = rate;
+                bestAudioSize = formatSize(format);
+            }
+            continue;
+        }
+        const int height = format.value("height").toInt();
+        MediaOption& option = options[height >= 1 ? height : nextKeyWithoutHeight--];
+        const double score = formatScore(format);
+        if (score <= option.score) continue;  // equal scores keep the earlier format
+        option = MediaOption{format.value("format_id").toString(), formatLabel(format, height), score,
+                             formatSize(format), acodec != none};
+    }
+
+    if (options.empty() && bestAudioRate < 0) {
+        return errorReply(drmSeen ? tr("Bu içerik DRM ile korunuyor, indirilemez.")
+                                  : tr("Bu sayfada indirilebilir video bulunamadı"));
+    }
+    QJsonArray list;
+    bool muxedAudio = false;
+    // Tallest first; the formats without a height have the negative keys, in list order.
+    for (auto it = options.rbegin(); it != options.rend(); ++it) {
+        const MediaOption& option = it->second;
+        muxedAudio = muxedAudio || option.hasAudio;
+        const qint64 size = option.size < 1 ? 0 : option.size + (option.hasAudio ? 0 : bestAudioSize);
+        list.append(QJsonObject{{"id", option.id}, {"label", option.label}, {"size", static_cast<double>(size)}});
+    }
+    if (bestAudioRate >= 0 || muxedAudio) {
+        list.append(audioOption("audio_mp3", "MP3", bestAudioSize));
+        list.append(audioOption("audio_m4a", "M4A", bestAudioSize));
+    }
+    return QJsonObject{{"options", list}, {"title", info.value("title").toString()}};
 }
 
-void BrowserBridge::onFormatsProcessFinished(QProcess*, QPointer<QLocalSocket>, int) {}
+namespace {
 
-void BrowserBridge::onFormatsProcessError(QProcess*, QPointer<QLocalSocket>, QProcess::ProcessError) {}
+// Owns a listing's cookie file as a child of its process, so that the file goes with the process
+// on every path: finished, failed to start, killed, or the bridge destroyed.
+class CookieFileOwner : public QObject {
+public:
+    CookieFileOwner(engine::TempCookieFile file, QObject* process) : QObject(process), file_(std::move(file)) {}
+
+private:
+    engine::TempCookieFile file_;
+};
+
+// A client that left gets nothing; its closed socket may still await its deletion.
+bool stillConnected(const QPointer<QLocalSocket>& socket) {
+    return socket && socket->state() == QLocalSocket::ConnectedState;
+}
+
+}  // namespace
+
+void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& request) {
+    if (!integrationEnabled()) return sendReply(socket, errorReply(gateText()));
+    const QUrl url = mediaSourceUrl(request);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        return sendReply(socket, errorReply(tr("Geçersiz adres")));
+    }
+    const QByteArray encoded = url.toEncoded(QUrl::FullyEncoded);
+    const engine::MediaTools tools = engine::find_media_tools(programDir_.empty() ? engine::executable_dir()
+                                                                                  : programDir_);
+
+    QStringList args{"--ignore-config", "--no-plugin-dirs", "-J",
+                     "--no-playlist",   "--no-warnings",    "--encoding",
+                     "utf-8",           "--extractor-args", "generic:impersonate"};
+    if (!tools.node.empty()) args << "--js-runtimes" << QStringLiteral("node:") + pathText(tools.node);
+    // The page's own headers go along even when empty: the browser sent exactly these.
+    if (request.contains("referer")) args << "--referer" << request.value("referer").toString();
+    if (request.contains("origin"))
+        args << "--add-header" << QStringLiteral("Origin:") + request.value("origin").toString();
+    if (request.contains("user_agent")) args << "--user-agent" << request.value("user_agent").toString();
+    const std::string proxy = engine::proxy_url_with_credentials();
+    if (!proxy.empty()) args << "--proxy" << QString::fromStdString(proxy);
+
+    auto* process = new QProcess(this);
+    const std::string cookieText = engine::make_netscape_cookies(encoded.toStdString(),
+                                                                 request.value("cookies").toString().toStdString());
+    if (!cookieText.empty()) {
+        // Without a file the listing still runs, only without the cookies.
+        engine::TempCookieFile cookies = engine::TempCookieFile::create(cookieText);
+        if (cookies) {
+            args << "--cookies" << pathText(cookies.path());
+            new CookieFileOwner(std::move(cookies), process);
+        }
+    }
+    args << "--" << QString::fromLatin1(encoded);
+
+    const QPointer<QLocalSocket> guarded(socket);
+    connect(process, &QProcess::finished, this, [this, process, guarded](int exitCode, QProcess::ExitStatus status) {
+        // A kill ends with a signal, never with the success code.
+        onFormatsProcessFinished(process, guarded, status == QProcess::CrashExit && exitCode == 0 ? -1 : exitCode);
+    });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, guarded](QProcess::ProcessError error) { onFormatsProcessError(process, guarded, error); });
+    QTimer::singleShot(formatsTimeout_, process, [process] { process->kill(); });
+
+    process->setWorkingDirectory(pathText(tools.tools_dir));
+    process->start(pathText(tools.ytdlp), args, QIODevice::ReadWrite);
+}
+
+void BrowserBridge::onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket,
+                                          QProcess::ProcessError error) {
+    // A crash or the kill at the time-out also ends in the finished signal, which answers.
+    if (error != QProcess::FailedToStart) return;
+    ZLOG_WRN("yt-dlp could not be started ({}): {}", process->program().toStdString(),
+             process->errorString().toStdString());
+    process->deleteLater();
+    if (stillConnected(socket)) sendReply(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
+}
+
+void BrowserBridge::onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode) {
+    process->deleteLater();
+    const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
+    if (!errors.isEmpty()) ZLOG_WRN("yt-dlp: {}", errors.toStdString());
+    if (!stillConnected(socket)) return;
+
+    if (exitCode != 0) {
+        QString message = errors.mid(errors.lastIndexOf(QLatin1Char('\n')) + 1);
+        message.remove(QStringLiteral("ERROR: "));
+        return sendReply(socket, errorReply(message.isEmpty() ? tr("Bu video okunamadı") : message));
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(process->readAllStandardOutput(), &parseError);
+    const QJsonObject reply = buildFormatOptions(document.object());
+    ZLOG_INF("Media formats: {} options, json: {}", reply.value("options").toArray().size(),
+             parseError.errorString().toStdString());
+    sendReply(socket, reply);
+}
 
 }  // namespace zandrel::gui
