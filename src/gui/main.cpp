@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
 
+    if (!trayMode) window->offerExtensionSetup();
+
     auto tray = std::make_unique<gui::SystemTray>(window.get());
     tray->setVisible(true);
     window->setTrayIcon(tray.get());
