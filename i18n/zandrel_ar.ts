@@ -502,6 +502,41 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>تثبيت إضافة المتصفح</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;متصفح Chrome:&lt;/b&gt; بعد تثبيت Zandrel يقترح Chrome الإضافة من تلقاء نفسه. في التنبيه الذي يظهر في أعلى نافذة Chrome، اضغط &lt;b&gt;تفعيل الإضافة&lt;/b&gt;. إذا لم يظهر لك التنبيه، فافتح صفحة المتجر بزر &lt;b&gt;التثبيت في Chrome&lt;/b&gt; واضغط &lt;b&gt;إضافة إلى Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;متصفح Edge:&lt;/b&gt; افتح صفحة المتجر بزر &lt;b&gt;التثبيت في Edge&lt;/b&gt;. اختر أولًا &lt;b&gt;السماح بالملحقات من المتاجر الأخرى&lt;/b&gt;، ثم &lt;b&gt;إضافة إلى Chrome&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>في انتظار اتصال الإضافة...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>التثبيت في Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>التثبيت في Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;اتصلت الإضافة.&lt;/b&gt; ستصل التنزيلات الآن إلى Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>فُتحت صفحة المتجر. اضغط «إضافة إلى Chrome».</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

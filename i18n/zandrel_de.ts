@@ -494,6 +494,41 @@ Verbindungen: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Browsererweiterung installieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Sobald Zandrel installiert ist, schlägt Chrome die Erweiterung von selbst vor. Klicken Sie im Hinweis oben rechts in Chrome auf &lt;b&gt;Erweiterung aktivieren&lt;/b&gt;. Wenn Sie den Hinweis nicht gesehen haben, öffnen Sie mit &lt;b&gt;In Chrome installieren&lt;/b&gt; die Store-Seite und klicken Sie auf &lt;b&gt;Hinzufügen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Öffnen Sie mit &lt;b&gt;In Edge installieren&lt;/b&gt; die Store-Seite. Wählen Sie zuerst &lt;b&gt;Erweiterungen aus anderen Stores zulassen&lt;/b&gt; und dann &lt;b&gt;Hinzufügen&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Warten auf die Verbindung der Erweiterung...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>In Chrome installieren</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>In Edge installieren</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;Die Erweiterung ist verbunden.&lt;/b&gt; Downloads gehen ab jetzt an Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>Die Store-Seite wurde geöffnet. Klicken Sie auf „Hinzufügen“.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

@@ -494,6 +494,41 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Installer l'extension du navigateur</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome&#xa0;:&lt;/b&gt; une fois Zandrel installé, Chrome propose lui-même l'extension. Dans l'avertissement qui s'affiche en haut à droite de Chrome, cliquez sur &lt;b&gt;Activer l'extension&lt;/b&gt;. Si vous n'avez pas vu l'avertissement, ouvrez la page de la boutique avec &lt;b&gt;Installer dans Chrome&lt;/b&gt; et cliquez sur &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge&#xa0;:&lt;/b&gt; ouvrez la page de la boutique avec &lt;b&gt;Installer dans Edge&lt;/b&gt;. Choisissez d'abord &lt;b&gt;Autoriser les extensions provenant d'autres magasins&lt;/b&gt;, puis &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>En attente de la connexion de l'extension...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Installer dans Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Installer dans Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;L'extension est connectée.&lt;/b&gt; Les téléchargements arriveront désormais dans Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>La page de la boutique s'est ouverte. Cliquez sur «&#xa0;Ajouter à Chrome&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

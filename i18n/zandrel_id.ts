@@ -492,6 +492,41 @@ Koneksi: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Pasang Ekstensi Browser</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Setelah Zandrel terpasang, Chrome akan menawarkan ekstensinya sendiri. Pada pemberitahuan di kanan atas Chrome, tekan &lt;b&gt;Aktifkan ekstensi&lt;/b&gt;. Jika pemberitahuan itu tidak muncul, buka halaman toko dengan &lt;b&gt;Pasang di Chrome&lt;/b&gt; lalu tekan &lt;b&gt;Tambahkan ke Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Buka halaman toko dengan &lt;b&gt;Pasang di Edge&lt;/b&gt;. Pilih dulu &lt;b&gt;Izinkan ekstensi dari toko lain&lt;/b&gt;, lalu &lt;b&gt;Tambahkan ke Chrome&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Menunggu ekstensi tersambung...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Pasang di Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Pasang di Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;Ekstensi tersambung.&lt;/b&gt; Kini unduhan akan masuk ke Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>Halaman toko sudah terbuka. Tekan Tambahkan ke Chrome.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

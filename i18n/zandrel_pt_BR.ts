@@ -494,6 +494,41 @@ Conexões: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Instalar extensão do navegador</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Depois que o Zandrel é instalado, o próprio Chrome sugere a extensão. No aviso que aparece no canto superior direito do Chrome, clique em &lt;b&gt;Ativar extensão&lt;/b&gt;. Se o aviso não apareceu, abra a página da loja com &lt;b&gt;Instalar no Chrome&lt;/b&gt; e clique em &lt;b&gt;Usar no Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Abra a página da loja com &lt;b&gt;Instalar no Edge&lt;/b&gt;. Escolha primeiro &lt;b&gt;Permitir extensões de outras lojas&lt;/b&gt; e depois &lt;b&gt;Usar no Chrome&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Aguardando a conexão da extensão...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Instalar no Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Instalar no Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;A extensão está conectada.&lt;/b&gt; Agora os downloads virão para o Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>A página da loja foi aberta. Clique em Usar no Chrome.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

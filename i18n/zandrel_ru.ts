@@ -496,6 +496,41 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Установить расширение для браузера</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; после установки Zandrel браузер Chrome сам предложит расширение. В уведомлении в правом верхнем углу Chrome нажмите &lt;b&gt;Включить расширение&lt;/b&gt;. Если уведомления не было, откройте страницу магазина кнопкой &lt;b&gt;Установить в Chrome&lt;/b&gt; и нажмите &lt;b&gt;Установить&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; откройте страницу магазина кнопкой &lt;b&gt;Установить в Edge&lt;/b&gt;. Сначала выберите &lt;b&gt;Разрешить расширения из других магазинов&lt;/b&gt;, затем &lt;b&gt;Установить&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Ожидание подключения расширения...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Установить в Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Установить в Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;Расширение подключено.&lt;/b&gt; Теперь загрузки будут передаваться в Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>Страница магазина открыта. Нажмите «Установить».</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

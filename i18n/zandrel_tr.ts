@@ -492,6 +492,41 @@ Bağlantı: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Tarayıcı Eklentisini Kur</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome'un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;'e bas. Uyarıyı görmediysen &lt;b&gt;Chrome'a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome'a ekle&lt;/b&gt;'ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge'e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;'i, sonra &lt;b&gt;Chrome'a ekle&lt;/b&gt;'yi seç.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Eklenti bağlantısı bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Chrome'a Kur</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Edge'e Kur</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel'e gelecek.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>Mağaza sayfası açıldı. Chrome'a ekle'ye bas.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

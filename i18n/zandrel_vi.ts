@@ -492,6 +492,41 @@ Kết nối: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::ExtensionSetupDialog</name>
+    <message>
+        <source>Tarayıcı Eklentisini Kur</source>
+        <translation>Cài tiện ích trình duyệt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Sau khi cài Zandrel, Chrome sẽ tự đề xuất tiện ích. Trong thông báo hiện ở góc trên bên phải Chrome, hãy nhấn &lt;b&gt;Bật tiện ích&lt;/b&gt;. Nếu không thấy thông báo, hãy mở trang cửa hàng bằng &lt;b&gt;Cài vào Chrome&lt;/b&gt; rồi nhấn &lt;b&gt;Thêm vào Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Mở trang cửa hàng bằng &lt;b&gt;Cài vào Edge&lt;/b&gt;. Trước tiên chọn &lt;b&gt;Cho phép tiện ích từ các cửa hàng khác&lt;/b&gt;, sau đó chọn &lt;b&gt;Thêm vào Chrome&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Eklenti bağlantısı bekleniyor...</source>
+        <translation>Đang chờ tiện ích kết nối...</translation>
+    </message>
+    <message>
+        <source>Chrome&apos;a Kur</source>
+        <translation>Cài vào Chrome</translation>
+    </message>
+    <message>
+        <source>Edge&apos;e Kur</source>
+        <translation>Cài vào Edge</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
+        <translation>&lt;b&gt;Tiện ích đã kết nối.&lt;/b&gt; Từ giờ các tải xuống sẽ chuyển sang Zandrel.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
+        <translation>Đã mở trang cửa hàng. Hãy nhấn Thêm vào Chrome.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class QueueManager;
 namespace zandrel::gui {
 
 class DownloadListWidget;
+class ExtensionSetupDialog;
 class SystemTray;
 class Updater;
 
@@ -68,6 +70,9 @@ public:
     void handleDrop(const QMimeData* mime);
     // Whether closing the window hides it in the tray instead of quitting.
     bool closesToTray() const;
+
+    // After `delay`, opens the extension set-up unless the extension has reached the program once.
+    void offerExtensionSetup(std::chrono::milliseconds delay = std::chrono::seconds(8));
 
 public slots:
     void onNewDownload();
@@ -177,6 +182,7 @@ private:
     QLabel* speedLabel_ = nullptr;
     QLabel* activeLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    QPointer<ExtensionSetupDialog> extensionSetup_;
 };
 
 }  // namespace zandrel::gui

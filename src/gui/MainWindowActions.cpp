@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSet>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/downloads/download_manager.h"
@@ -27,6 +28,7 @@
 #include "gui/SystemTray.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -149,9 +151,26 @@ void MainWindow::onAbout() {
     dialog.exec();
 }
 
-// The scheduler, playlist and extension set-up dialogs are not part of this version yet.
+// The scheduler and playlist dialogs are not part of this version yet.
 void MainWindow::onScheduler() {}
-void MainWindow::showExtensionSetup() {}
+
+void MainWindow::showExtensionSetup() {
+    if (extensionSetup_ == nullptr) {
+        extensionSetup_ = new ExtensionSetupDialog(this);
+        extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
+        // Asked for from the settings dialog: a window of its own under that modal dialog would
+        // take no input until the settings close.
+        if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
+    }
+    extensionSetup_->show();
+    extensionSetup_->raise();
+}
+
+void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
+    QTimer::singleShot(delay, this, [this] {
+        if (!QSettings().value(key::extensionConnected, key::extensionConnectedDefault).toBool()) showExtensionSetup();
+    });
+}
 void MainWindow::openPlaylist(const QString&) {}
 
 void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
@@ -393,7 +412,10 @@ void MainWindow::requestQuit() {
     QCoreApplication::quit();
 }
 
-void MainWindow::onBrowserConnected() { QSettings().setValue(key::extensionConnected, true); }
+void MainWindow::onBrowserConnected() {
+    QSettings().setValue(key::extensionConnected, true);
+    if (extensionSetup_ != nullptr) extensionSetup_->setConnected();
+}
 
 void MainWindow::showAndActivate() {
     showNormal();

@@ -113,9 +113,12 @@ int main(int argc, char** argv) {
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
                      &gui::MainWindow::onBrowserConnected);
     (void)bridge->start();  // without it the program runs on, only the browser cannot reach it
+    if (!gui::BrowserBridge::registerNativeHost()) ZLOG_WRN("Could not register the browser native host");
 
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
+
+    if (!trayMode) window->offerExtensionSetup();
 
     auto tray = std::make_unique<gui::SystemTray>(window.get());
     tray->setVisible(true);

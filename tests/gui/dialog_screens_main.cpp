@@ -19,6 +19,7 @@
 #include "gui/MainWindow.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
         ok &= save(&speed, prefix + "speed-limit.png");
         gui::AboutDialog about(&window);
         ok &= save(&about, prefix + "about.png");
+        gui::ExtensionSetupDialog extensionSetup(&window);
+        ok &= save(&extensionSetup, prefix + "extension-setup.png");
     }
     manager->shutdown();
     return ok ? 0 : 1;

@@ -33,8 +33,9 @@ protected:
                 {"XDG_RUNTIME_DIR", (home.path() / "runtime").string()},
                 {"QT_QPA_PLATFORM", "offscreen"}};
     }
-    std::unique_ptr<ChildProcess> start(std::vector<std::string> args = {}) {
-        args.insert(args.begin(), ZANDREL_PROGRAM);
+    std::unique_ptr<ChildProcess> start(std::vector<std::string> args = {},
+                                        const std::filesystem::path& program = ZANDREL_PROGRAM) {
+        args.insert(args.begin(), program.string());
         return std::make_unique<ChildProcess>(args, environment());
     }
     std::filesystem::path data() const { return home.path() / "data" / "Zandrel" / "Zandrel"; }
@@ -151,6 +152,92 @@ TEST_F(Program, UnusableDatabaseEndsWithExitCodeOne) {
     EXPECT_TRUE(program->running());  // the critical message waits for the user
     program->signal(SIGTERM);
     EXPECT_EQ(program->wait_for(10s), 1);
+}
+
+// The native host's manifest as Chrome and Edge read it, naming the host at `host`.
+std::string host_manifest(const std::string& host) {
+    return "{\n"
+           "    \"allowed_origins\": [\n"
+           "        \"chrome-extension://komdpbmenillpabfedibnfbldbdlopij/\"\n"
+           "    ],\n"
+           "    \"description\": \"Zandrel Native Messaging Host\",\n"
+           "    \"name\": \"com.zandrel.native\",\n"
+           "    \"path\": \"" +
+           host +
+           "\",\n"
+           "    \"type\": \"stdio\"\n"
+           "}\n";
+}
+
+class Registration : public Program {
+protected:
+    // The data folder's manifest, then the one in each browser's folder.
+    std::vector<std::filesystem::path> manifests() const {
+        std::vector<std::filesystem::path> out{data() / "com.zandrel.native.json"};
+        for (const char* browser : {"google-chrome", "chromium", "microsoft-edge"})
+            out.push_back(home.path() / "config" / browser / "NativeMessagingHosts" / "com.zandrel.native.json");
+        return out;
+    }
+    // Waits until every manifest names the host in `program_dir`.
+    ::testing::AssertionResult allName(const std::filesystem::path& program_dir) const {
+        const std::string expected = host_manifest((program_dir / "zandrel_native_host").string());
+        const auto until = std::chrono::steady_clock::now() + 20s;
+        for (;;) {
+            std::string wrong;
+            for (const auto& m : manifests()) {
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(m, ec) || read_file(m) != expected) wrong = m.string();
+            }
+            if (wrong.empty()) return ::testing::AssertionSuccess();
+            if (std::chrono::steady_clock::now() > until) {
+                std::error_code ec;
+                return ::testing::AssertionFailure()
+                       << wrong << " holds:\n"
+                       << (std::filesystem::is_regular_file(wrong, ec) ? read_file(wrong) : "(nothing)")
+                       << "\nexpected:\n"
+                       << expected;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    void stop(std::unique_ptr<ChildProcess>& program) {
+        program->signal(SIGTERM);
+        EXPECT_EQ(program->wait_for(10s), 0);
+    }
+};
+
+TEST_F(Registration, EveryStartWritesTheManifestsForTheProgramThatStartedLast) {
+    auto first = start({"--tray"});
+    EXPECT_TRUE(allName(std::filesystem::canonical(ZANDREL_PROGRAM).parent_path()));
+    stop(first);
+    // Each browser folder holds the manifest alone: no temporary twin is left behind.
+    for (const auto& m : manifests()) {
+        if (m.parent_path() == data()) continue;  // the log and the database live there too
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m.parent_path()), {}), 1) << m.parent_path();
+    }
+
+    // The program moved to a folder whose name needs more than ASCII.
+    const auto moved = home.path() / "Programlar \xc3\xbc";
+    std::filesystem::create_directories(moved);
+    std::filesystem::copy_file(ZANDREL_PROGRAM, moved / "zandrel");
+    auto again = start({"--tray"}, moved / "zandrel");
+    EXPECT_TRUE(allName(moved));
+    stop(again);
+}
+
+TEST_F(Registration, AManifestThatCannotBeWrittenIsLoggedAndTheStartGoesOn) {
+    std::filesystem::create_directories(data() / "com.zandrel.native.json");  // a folder where the file should be
+    auto program = start({"--tray"});
+    ASSERT_TRUE(logged("Could not register the browser native host")) << log();
+    const std::string text = log();
+    const size_t end = text.find("Could not register the browser native host");
+    const size_t begin = text.rfind('\n', end) + 1;  // npos + 1 is the first line
+    EXPECT_NE(text.substr(begin, end - begin).find("] [WRN] gui/main.cpp:"), std::string::npos) << text;
+    // The browsers keep what they had: here nothing.
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(program->running());
+    stop(program);
 }
 
 }  // namespace

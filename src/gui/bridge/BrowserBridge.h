@@ -56,6 +56,14 @@ public:
     void setProgramDir(const std::filesystem::path& dir) { programDir_ = dir; }
     void setFormatsTimeout(std::chrono::milliseconds timeout) { formatsTimeout_ = timeout; }
 
+    // The extension that may start the native host, and the host's name in its manifest.
+    static constexpr const char* extensionId = "komdpbmenillpabfedibnfbldbdlopij";
+    static constexpr const char* nativeHostName = "com.zandrel.native";
+    // Writes the host's manifest, naming the host beside this program, into the data folder and
+    // each browser's NativeMessagingHosts folder. False only when the data folder's copy cannot be
+    // written; the browsers' copies are then left as they were.
+    static bool registerNativeHost();
+
     static bool integrationEnabled();
     // The text sent when the user switched the integration off.
     static QString gateText();

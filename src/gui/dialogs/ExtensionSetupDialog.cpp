@@ -1,0 +1,79 @@
+#include "gui/dialogs/ExtensionSetupDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "gui/bridge/BrowserBridge.h"
+
+namespace zandrel::gui {
+
+QString findBrowserExecutable(const QStringList& names) {
+    for (const QString& name : names) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty()) return found;
+    }
+    return {};
+}
+
+// The Chrome Web Store page serves Edge too once it allows extensions from other stores.
+QString extensionStorePage() {
+    return QStringLiteral("https://chromewebstore.google.com/detail/%1").arg(BrowserBridge::extensionId);
+}
+
+ExtensionSetupDialog::ExtensionSetupDialog(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Tarayıcı Eklentisini Kur"));
+    setMinimumWidth(480);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* help = new QLabel(
+        tr("<b>Chrome:</b> Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome'un sağ üstünde çıkan "
+           "uyarıda <b>Uzantıyı etkinleştir</b>'e bas. Uyarıyı görmediysen <b>Chrome'a Kur</b> ile mağaza "
+           "sayfasını aç ve <b>Chrome'a ekle</b>'ye bas.<br><br><b>Edge:</b> <b>Edge'e Kur</b> ile mağaza "
+           "sayfasını aç. Önce <b>Diğer mağazalardan uzantılara izin ver</b>'i, sonra <b>Chrome'a ekle</b>'yi "
+           "seç."),
+        this);
+    help->setObjectName("help");
+    help->setTextFormat(Qt::RichText);
+    help->setWordWrap(true);
+    layout->addWidget(help);
+
+    status = new QLabel(tr("Eklenti bağlantısı bekleniyor..."), this);
+    status->setObjectName("status");
+    layout->addWidget(status);
+
+    auto* chrome = new QPushButton(tr("Chrome'a Kur"), this);
+    chrome->setObjectName("installChrome");
+    auto* edge = new QPushButton(tr("Edge'e Kur"), this);
+    edge->setObjectName("installEdge");
+    auto* close = new QPushButton(tr("Kapat"), this);
+    close->setObjectName("close");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chrome);
+    buttons->addWidget(edge);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    chrome->setEnabled(!findBrowserExecutable(chromeExecutables).isEmpty());
+    edge->setEnabled(!findBrowserExecutable(edgeExecutables).isEmpty());
+    connect(chrome, &QPushButton::clicked, this, [this] { openStorePage(chromeExecutables, extensionStorePage()); });
+    connect(edge, &QPushButton::clicked, this, [this] { openStorePage(edgeExecutables, extensionStorePage()); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ExtensionSetupDialog::setConnected() {
+    status->setText(tr("<b>Eklenti bağlandı.</b> Artık indirmeler Zandrel'e gelecek."));
+}
+
+void ExtensionSetupDialog::openStorePage(const QStringList& executables, const QString& page) {
+    // A browser that fails to start shows nothing; the user still sees what to do next.
+    (void)QProcess::startDetached(findBrowserExecutable(executables), {page});
+    status->setText(tr("Mağaza sayfası açıldı. Chrome'a ekle'ye bas."));
+}
+
+}  // namespace zandrel::gui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+
+namespace zandrel::gui {
+
+// The names under which each browser is installed, in the order they are looked for.
+inline const QStringList chromeExecutables{"google-chrome-stable", "google-chrome", "chromium", "chromium-browser"};
+inline const QStringList edgeExecutables{"microsoft-edge-stable", "microsoft-edge"};
+
+// The browser's full path: the first of `names` found as an executable on PATH, or empty.
+QString findBrowserExecutable(const QStringList& names);
+
+// The extension's store page, opened by both buttons.
+QString extensionStorePage();
+
+// Helps the user install the browser extension: the steps, the store page in Chrome or Edge,
+// and whether the extension has connected yet.
+class ExtensionSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExtensionSetupDialog(QWidget* parent = nullptr);
+
+    // The extension reached the program while the dialog is open.
+    void setConnected();
+    // Starts the browser found under `executables` with `page` as its only argument.
+    void openStorePage(const QStringList& executables, const QString& page);
+
+private:
+    QLabel* status;
+};
+
+}  // namespace zandrel::gui
