@@ -444,6 +444,171 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>État du téléchargement</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Téléchargé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Temps restant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Reprise possible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Point de départ de chaque connexion dans le fichier et sa progression</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Limiter la vitesse de ce téléchargement</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Au plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> Ko/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Les modifications s&apos;appliquent immédiatement. Les autres téléchargements ne sont pas concernés.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Préparation du fichier</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Suspendu</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Connexion perdue, nouvelle tentative à venir</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>En file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1&#xa0;% %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Non, repart de zéro en cas de suspension</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Erreur, nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Réception des données</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Masquer les détails</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Détails &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Pour les téléchargements vidéo et audio, la limite s&apos;applique une fois le téléchargement suspendu puis repris.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
