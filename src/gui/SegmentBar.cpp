@@ -21,11 +21,18 @@ void SegmentBar::paintEvent(QPaintEvent*) {
     painter.fillRect(r, palette().base());
     if (totalSize_ > 0) {
         const double scale = r.width() / static_cast<double>(totalSize_);
+        // Right to left the file starts at the right, where a progress bar starts filling.
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
         for (const engine::SegmentSnapshot& s : segments_) {
-            const double x = r.left() + static_cast<double>(s.start) * scale;
-            painter.fillRect(QRectF(x, r.top(), static_cast<double>(s.downloaded) * scale, r.height()),
-                             palette().color(QPalette::Highlight));
-            painter.fillRect(QRectF(x, r.top(), 2, r.height()), palette().text());
+            const double from = static_cast<double>(s.start) * scale;
+            QRectF received(r.left() + from, r.top(), static_cast<double>(s.downloaded) * scale, r.height());
+            QRectF mark(r.left() + from, r.top(), 2, r.height());
+            if (mirrored) {
+                received.moveRight(r.right() - from);
+                mark.moveRight(r.right() - from);
+            }
+            painter.fillRect(received, palette().color(QPalette::Highlight));
+            painter.fillRect(mark, palette().text());
         }
     }
     painter.setPen(palette().color(QPalette::Mid));

@@ -385,7 +385,6 @@ TEST(SegmentBar, PaintsEachConnectionAtItsPlaceInTheFile) {
         bar.render(&image);
         return image;
     };
-    const QImage image = paint(32 * length);
     struct Probe {
         int kind, offset;
         Qt::GlobalColor colour;
@@ -395,15 +394,22 @@ TEST(SegmentBar, PaintsEachConnectionAtItsPlaceInTheFile) {
         {1, 6, Qt::blue},  {1, 14, Qt::white}, {1, 19, Qt::white}, {2, 1, Qt::black}, {2, 3, Qt::blue},
         {2, 8, Qt::white}, {2, 17, Qt::white}, {3, 1, Qt::black},  {3, 4, Qt::white}, {3, 15, Qt::white},
     };
-    for (int i = 1; i < 31; ++i) {
-        for (const Probe& p : probes) {
-            if (p.kind != i % 4) continue;
-            const int x = i * 20 + p.offset;
-            EXPECT_EQ(image.pixel(x, 9), QColor(p.colour).rgb()) << "connection " << i << " x " << x;
+    // Right to left, the file starts at the right, as a progress bar fills there.
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        bar.setLayoutDirection(direction);
+        const QImage image = paint(32 * length);
+        for (int i = 1; i < 31; ++i) {
+            for (const Probe& p : probes) {
+                if (p.kind != i % 4) continue;
+                const int ltr = i * 20 + p.offset;
+                const int x = direction == Qt::LeftToRight ? ltr : 639 - ltr;
+                EXPECT_EQ(image.pixel(x, 9), QColor(p.colour).rgb()) << "connection " << i << " x " << x;
+            }
         }
-    }
-    for (const QPoint frame : {QPoint(0, 9), QPoint(640, 9), QPoint(330, 0), QPoint(330, 18)}) {
-        EXPECT_EQ(image.pixel(frame), QColor(Qt::gray).rgb()) << frame.x() << "," << frame.y();
+        for (const QPoint frame : {QPoint(0, 9), QPoint(640, 9), QPoint(330, 0), QPoint(330, 18)}) {
+            EXPECT_EQ(image.pixel(frame), QColor(Qt::gray).rgb()) << frame.x() << "," << frame.y();
+        }
     }
 
     // Without a known size only the frame and the empty bar show.
