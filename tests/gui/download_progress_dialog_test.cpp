@@ -1,6 +1,7 @@
 #include "gui/dialogs/DownloadProgressDialog.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QPointer>
 #include <QProgressBar>
@@ -207,6 +208,24 @@ TEST_F(ProgressWindow, ALimitTheDownloadHadIsShownInWholeKilobytes) {
         }
         delete window.data();
     }
+}
+
+// Also in a larger font than the default, as the user may choose.
+TEST_F(ProgressWindow, ColumnHeadersFitInEveryLanguage) {
+    const std::string id = add("/never-started.bin");
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSize(12);
+    QApplication::setFont(larger);
+    for (const auto& [lang, name] : gui::availableLanguages()) {
+        SCOPED_TRACE(lang.toStdString());
+        const WithLanguage language(lang);
+        open(id);
+        QHeaderView* header = child<QTreeWidget>("connections")->header();
+        for (int column : {0, 1}) EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+        delete window.data();
+    }
+    QApplication::setFont(font);
 }
 
 // The columns of the start marks (the Text colour) along the middle of the bar.

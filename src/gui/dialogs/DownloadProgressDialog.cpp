@@ -153,8 +153,9 @@ QWidget* DownloadProgressDialog::buildProgressTab() {
     connections_->setSelectionMode(QAbstractItemView::NoSelection);
     connections_->setFocusPolicy(Qt::NoFocus);
     connections_->header()->setStretchLastSection(true);
-    connections_->setColumnWidth(0, 48);
-    connections_->setColumnWidth(1, 120);
+    // Wider only where a language's header would be cut short.
+    connections_->setColumnWidth(0, std::max(48, connections_->header()->sectionSizeHint(0)));
+    connections_->setColumnWidth(1, std::max(120, connections_->header()->sectionSizeHint(1)));
     connections_->setMinimumHeight(150);
     detailsLayout->addWidget(connections_);
     layout->addWidget(details_);
