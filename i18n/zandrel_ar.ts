@@ -502,6 +502,171 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>حالة التنزيل</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>حد السرعة</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>تم تنزيله:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>السرعة:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>الوقت المتبقي:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>قابل للاستئناف:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>موضع بداية كل اتصال في الملف وتقدّمه</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>تم تنزيله</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>تحديد سرعة هذا التنزيل</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>بحد أقصى:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> ك.ب/ث</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>تُطبَّق التغييرات فورًا، ولا تتأثر بها التنزيلات الأخرى.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>اكتمل التنزيل</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>جارٍ تجهيز الملف</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>انقطع الاتصال، ستُعاد المحاولة</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>في قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/ث</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1٪ %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>لا، يبدأ من جديد إذا أُوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>خطأ، جارٍ إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>جارٍ استلام البيانات</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; إخفاء التفاصيل</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>التفاصيل &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>في تنزيلات الفيديو والصوت يسري الحد بعد إيقاف التنزيل مؤقتًا ثم استئنافه.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

@@ -494,6 +494,171 @@ Verbindungen: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Download-Status</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Geschwindigkeitslimit</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Heruntergeladen:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Verbleibende Zeit:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Fortsetzbar:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Startpunkte der Verbindungen in der Datei und ihr Fortschritt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Geschwindigkeit dieses Downloads begrenzen</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Höchstens:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Änderungen gelten sofort. Andere Downloads sind davon nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Verbindungsaufbau</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Datei wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Verbindung unterbrochen, neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1 % %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Nein, beginnt nach einer Pause von vorn</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Fehler, neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Daten werden empfangen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Details &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Bei Video- und Audio-Downloads gilt das Limit erst, nachdem der Download pausiert und fortgesetzt wurde.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

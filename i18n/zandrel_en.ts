@@ -494,6 +494,171 @@ Connections: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Download Status</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Downloaded:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Time left:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Resumable:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Where each connection starts in the file, and its progress</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Limit this download's speed</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>At most:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Changes apply at once. Other downloads are not affected.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Download Complete</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Preparing the file</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Connection lost, will retry</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1% %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>No, it starts over if paused</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Error, retrying</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Receiving data</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Hide details</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Details &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>For video and audio downloads, the limit takes effect once the download is paused and resumed.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

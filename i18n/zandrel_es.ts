@@ -494,6 +494,171 @@ Conexiones: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Estado de la descarga</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Descargado:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Tiempo restante:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Se puede reanudar:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Dónde empieza cada conexión en el archivo y su progreso</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Limitar la velocidad de esta descarga</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Como máximo:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Los cambios se aplican al instante. Las demás descargas no se ven afectadas.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>La descarga ha fallado</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Preparando el archivo</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Se perdió la conexión; se volverá a intentar</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1 % %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>No, vuelve a empezar si se pausa</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Error, reintentando</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Recibiendo datos</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Ocultar detalles</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Detalles &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>En las descargas de vídeo y audio, el límite se aplica cuando la descarga se pausa y se reanuda.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

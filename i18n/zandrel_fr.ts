@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Bu sayfada indirilebilir video bulunamadı</source>
-        <translation>Aucune vidéo téléchargeable n'a été trouvée sur cette page</translation>
+        <translation>Aucune vidéo téléchargeable n&apos;a été trouvée sur cette page</translation>
     </message>
     <message>
         <source>Bu içerik DRM ile korunuyor, indirilemez.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
-        <translation>L'outil vidéo est introuvable. Réinstallez Zandrel.</translation>
+        <translation>L&apos;outil vidéo est introuvable. Réinstallez Zandrel.</translation>
     </message>
     <message>
         <source>Bu video okunamadı</source>
@@ -494,18 +494,183 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>État du téléchargement</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Téléchargé :</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Reprise possible :</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Point de départ de chaque connexion dans le fichier et sa progression</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Limiter la vitesse de ce téléchargement</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Au plus :</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> Ko/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Les modifications s'appliquent immédiatement. Les autres téléchargements ne sont pas concernés.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Préparation du fichier</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Suspendu</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Connexion perdue, nouvelle tentative à venir</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1 % %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Non, repart de zéro en cas de suspension</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Erreur, nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Réception des données</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Masquer les détails</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Détails &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Pour les téléchargements vidéo et audio, la limite s'applique une fois le téléchargement suspendu puis repris.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
-        <translation>Installer l'extension du navigateur</translation>
+        <translation>Installer l&apos;extension du navigateur</translation>
     </message>
     <message>
         <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome&#xa0;:&lt;/b&gt; une fois Zandrel installé, Chrome propose lui-même l'extension. Dans l'avertissement qui s'affiche en haut à droite de Chrome, cliquez sur &lt;b&gt;Activer l'extension&lt;/b&gt;. Si vous n'avez pas vu l'avertissement, ouvrez la page de la boutique avec &lt;b&gt;Installer dans Chrome&lt;/b&gt; et cliquez sur &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge&#xa0;:&lt;/b&gt; ouvrez la page de la boutique avec &lt;b&gt;Installer dans Edge&lt;/b&gt;. Choisissez d'abord &lt;b&gt;Autoriser les extensions provenant d'autres magasins&lt;/b&gt;, puis &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.</translation>
+        <translation>&lt;b&gt;Chrome&#xa0;:&lt;/b&gt; une fois Zandrel installé, Chrome propose lui-même l&apos;extension. Dans l&apos;avertissement qui s&apos;affiche en haut à droite de Chrome, cliquez sur &lt;b&gt;Activer l&apos;extension&lt;/b&gt;. Si vous n&apos;avez pas vu l&apos;avertissement, ouvrez la page de la boutique avec &lt;b&gt;Installer dans Chrome&lt;/b&gt; et cliquez sur &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge&#xa0;:&lt;/b&gt; ouvrez la page de la boutique avec &lt;b&gt;Installer dans Edge&lt;/b&gt;. Choisissez d&apos;abord &lt;b&gt;Autoriser les extensions provenant d&apos;autres magasins&lt;/b&gt;, puis &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
-        <translation>En attente de la connexion de l'extension...</translation>
+        <translation>En attente de la connexion de l&apos;extension...</translation>
     </message>
     <message>
         <source>Chrome&apos;a Kur</source>
@@ -521,11 +686,11 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
-        <translation>&lt;b&gt;L'extension est connectée.&lt;/b&gt; Les téléchargements arriveront désormais dans Zandrel.</translation>
+        <translation>&lt;b&gt;L&apos;extension est connectée.&lt;/b&gt; Les téléchargements arriveront désormais dans Zandrel.</translation>
     </message>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
-        <translation>La page de la boutique s'est ouverte. Cliquez sur «&#xa0;Ajouter à Chrome&#xa0;».</translation>
+        <translation>La page de la boutique s&apos;est ouverte. Cliquez sur «&#xa0;Ajouter à Chrome&#xa0;».</translation>
     </message>
 </context>
 <context>

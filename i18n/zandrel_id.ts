@@ -492,6 +492,171 @@ Koneksi: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Status Unduhan</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Batas Kecepatan</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Terunduh:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Kecepatan:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Sisa waktu:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Dapat dilanjutkan:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Sembunyikan</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Titik awal setiap koneksi dalam berkas dan kemajuannya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Terunduh</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Batasi kecepatan unduhan ini</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Paling tinggi:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Perubahan langsung berlaku. Unduhan lain tidak terpengaruh.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Buka Folder</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Unduhan Selesai</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Unduhan Gagal</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Menghubungkan</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Menyiapkan berkas</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Mengunduh</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Koneksi terputus, akan dicoba lagi</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>Dalam antrean</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1% %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Tidak, mulai dari awal jika dijeda</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Kesalahan, mencoba lagi</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Menerima data</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Sembunyikan detail</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Detail &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Untuk unduhan video dan audio, batas berlaku setelah unduhan dijeda lalu dilanjutkan.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

@@ -494,6 +494,171 @@ Conexões: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Status do download</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Limite de velocidade</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Baixado:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Tempo restante:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Pode ser retomado:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Onde cada conexão começa no arquivo e o seu progresso</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Baixado</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Limitar a velocidade deste download</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>No máximo:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>As alterações valem na hora. Os outros downloads não são afetados.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Download concluído</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Falha no download</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Preparando o arquivo</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Baixando</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>A conexão caiu; uma nova tentativa será feita</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1% %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Não, recomeça do início se for pausado</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Concluída</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Erro, tentando novamente</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Recebendo dados</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Ocultar detalhes</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Detalhes &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Em downloads de vídeo e áudio, o limite passa a valer depois que o download é pausado e retomado.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

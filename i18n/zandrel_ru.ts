@@ -496,6 +496,171 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Состояние загрузки</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Ограничение скорости</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Загружено:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Осталось:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Докачка:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Приостановить</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Начало каждого соединения в файле и его ход</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Загружено</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Ограничить скорость этой загрузки</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Не более:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> КБ/с</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Изменения применяются сразу. Другие загрузки это не затрагивает.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Загрузка завершена</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Подготовка файла</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Соединение прервано, будет повторная попытка</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1 % %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Нет, после приостановки начнётся заново</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Ошибка, повторная попытка</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Получение данных</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Скрыть подробности</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Подробности &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Для загрузок видео и аудио ограничение начнёт действовать после приостановки и возобновления загрузки.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

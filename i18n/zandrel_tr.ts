@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</source>
-        <translation>Video aracı bulunamadı. Zandrel'i yeniden kurun.</translation>
+        <translation>Video aracı bulunamadı. Zandrel&apos;i yeniden kurun.</translation>
     </message>
     <message>
         <source>Bu video okunamadı</source>
@@ -492,6 +492,171 @@ Bağlantı: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>İndirme Durumu</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Hız Sınırı</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>İndirilen:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Kalan süre:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Devam edebilir:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>İndirilen</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Bu indirmenin hızını sınırla</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>En fazla:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/sn</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Klasörü Aç</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>İndirme Tamamlandı</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>İndirme Başarısız</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Bağlanıyor</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Dosya hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>İndiriliyor</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Bağlantı koptu, yeniden denenecek</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>Sırada</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/sn</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%%1 %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Hayır, durdurulursa baştan başlar</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Devam Et</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Hata, yeniden deneniyor</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Veri alınıyor</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Ayrıntıları gizle</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Ayrıntılar &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>
@@ -499,7 +664,7 @@ Bağlantı: %5</translation>
     </message>
     <message>
         <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome'un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;'e bas. Uyarıyı görmediysen &lt;b&gt;Chrome'a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome'a ekle&lt;/b&gt;'ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge'e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;'i, sonra &lt;b&gt;Chrome'a ekle&lt;/b&gt;'yi seç.</translation>
+        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -507,11 +672,11 @@ Bağlantı: %5</translation>
     </message>
     <message>
         <source>Chrome&apos;a Kur</source>
-        <translation>Chrome'a Kur</translation>
+        <translation>Chrome&apos;a Kur</translation>
     </message>
     <message>
         <source>Edge&apos;e Kur</source>
-        <translation>Edge'e Kur</translation>
+        <translation>Edge&apos;e Kur</translation>
     </message>
     <message>
         <source>Kapat</source>
@@ -519,11 +684,11 @@ Bağlantı: %5</translation>
     </message>
     <message>
         <source>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</source>
-        <translation>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel'e gelecek.</translation>
+        <translation>&lt;b&gt;Eklenti bağlandı.&lt;/b&gt; Artık indirmeler Zandrel&apos;e gelecek.</translation>
     </message>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
-        <translation>Mağaza sayfası açıldı. Chrome'a ekle'ye bas.</translation>
+        <translation>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</translation>
     </message>
 </context>
 <context>

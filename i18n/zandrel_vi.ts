@@ -492,6 +492,171 @@ Kết nối: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadProgressDialog</name>
+    <message>
+        <source>İndirme Durumu</source>
+        <translation>Trạng thái tải xuống</translation>
+    </message>
+    <message>
+        <source>Hız Sınırı</source>
+        <translation>Giới hạn tốc độ</translation>
+    </message>
+    <message>
+        <source>Durum:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>İndirilen:</source>
+        <translation>Đã tải:</translation>
+    </message>
+    <message>
+        <source>Hız:</source>
+        <translation>Tốc độ:</translation>
+    </message>
+    <message>
+        <source>Kalan süre:</source>
+        <translation>Thời gian còn lại:</translation>
+    </message>
+    <message>
+        <source>Devam edebilir:</source>
+        <translation>Có thể tiếp tục:</translation>
+    </message>
+    <message>
+        <source>Durdur</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Gizle</source>
+        <translation>Ẩn</translation>
+    </message>
+    <message>
+        <source>Bağlantıların dosyadaki başlangıç noktaları ve ilerlemesi</source>
+        <translation>Điểm bắt đầu của từng kết nối trong tệp và tiến độ của nó</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>STT</translation>
+    </message>
+    <message>
+        <source>İndirilen</source>
+        <translation>Đã tải</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Bu indirmenin hızını sınırla</source>
+        <translation>Giới hạn tốc độ của lượt tải này</translation>
+    </message>
+    <message>
+        <source>En fazla:</source>
+        <translation>Tối đa:</translation>
+    </message>
+    <message>
+        <source> KB/sn</source>
+        <translation> KB/s</translation>
+    </message>
+    <message>
+        <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
+        <translation>Thay đổi được áp dụng ngay. Các lượt tải khác không bị ảnh hưởng.</translation>
+    </message>
+    <message>
+        <source>Aç</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Klasörü Aç</source>
+        <translation>Mở thư mục</translation>
+    </message>
+    <message>
+        <source>Kapat</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>İndirme Tamamlandı</source>
+        <translation>Tải xuống hoàn tất</translation>
+    </message>
+    <message>
+        <source>İndirme Başarısız</source>
+        <translation>Tải xuống thất bại</translation>
+    </message>
+    <message>
+        <source>Bağlanıyor</source>
+        <translation>Đang kết nối</translation>
+    </message>
+    <message>
+        <source>Dosya hazırlanıyor</source>
+        <translation>Đang chuẩn bị tệp</translation>
+    </message>
+    <message>
+        <source>İndiriliyor</source>
+        <translation>Đang tải xuống</translation>
+    </message>
+    <message>
+        <source>Durduruldu</source>
+        <translation>Đã tạm dừng</translation>
+    </message>
+    <message>
+        <source>Bağlantı koptu, yeniden denenecek</source>
+        <translation>Mất kết nối, sẽ thử lại</translation>
+    </message>
+    <message>
+        <source>Sırada</source>
+        <translation>Đang chờ</translation>
+    </message>
+    <message>
+        <source>%1/sn</source>
+        <extracomment>A speed: %1 is an amount of bytes such as &quot;1.5 KB&quot;</extracomment>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%%1 %2</source>
+        <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
+        <translation>%1% %2</translation>
+    </message>
+    <message>
+        <source>Evet</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>Hayır, durdurulursa baştan başlar</source>
+        <translation>Không, sẽ tải lại từ đầu nếu tạm dừng</translation>
+    </message>
+    <message>
+        <source>Devam Et</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Tamamlandı</source>
+        <translation>Hoàn tất</translation>
+    </message>
+    <message>
+        <source>Hata, yeniden deneniyor</source>
+        <translation>Lỗi, đang thử lại</translation>
+    </message>
+    <message>
+        <source>Veri alınıyor</source>
+        <translation>Đang nhận dữ liệu</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Ayrıntıları gizle</source>
+        <translation>&lt;&lt; Ẩn chi tiết</translation>
+    </message>
+    <message>
+        <source>Ayrıntılar &gt;&gt;</source>
+        <translation>Chi tiết &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
+        <translation>Với lượt tải video và âm thanh, giới hạn có hiệu lực sau khi tạm dừng rồi tiếp tục tải.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::ExtensionSetupDialog</name>
     <message>
         <source>Tarayıcı Eklentisini Kur</source>

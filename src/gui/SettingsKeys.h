@@ -94,6 +94,10 @@ inline constexpr const char* fontFamilyDefault = "Segoe UI";
 inline constexpr const char* fontSize = "appearance/font_size";  // points
 inline constexpr int fontSizeDefault = 9;
 
+// progress/: the download progress window.
+inline constexpr const char* progressShowDetails = "progress/show_details";  // the connections panel
+inline constexpr bool progressShowDetailsDefault = false;
+
 // Keys of earlier versions that no reader uses any more; the settings dialog removes them all, the
 // speed limiter dialog the two it replaced.
 inline constexpr const char* legacyGlobalEnabled = "speed/global_enabled";

@@ -1,8 +1,11 @@
 // Pictures of every dialog as the program shows them, for scripts/screenshot: the settings' own
 // language and theme apply, as at a start of the program.
-//   zandrel_dialog_screens OUT_DIR PREFIX
+//   zandrel_dialog_screens OUT_DIR PREFIX [BASE_URL]
+// With BASE_URL (the screenshot script's test server) the progress window is shown as well, for a
+// running and a finished download.
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
+#include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -38,12 +42,49 @@ bool save(QWidget* dialog, const QString& path) {
     return saved;
 }
 
+// Starts `url` into `folder` and waits until it is in `state` (or 30 s have passed).
+std::string startDownload(engine::DownloadManager& manager, const QString& url, const QString& folder,
+                          engine::DownloadState state) {
+    engine::DownloadInfo info;
+    info.url = url.toStdString();
+    info.output_path = (folder + "/").toStdString();
+    info.segment_count = 8;
+    const auto id = manager.add_download(info);
+    if (!id || !manager.start_task(*id)) return {};
+    for (int i = 0; i < 300 && manager.get_task(*id)->state() != state; ++i) QTest::qWait(100);
+    return *id;
+}
+
+bool saveProgress(const std::shared_ptr<engine::DownloadManager>& manager, const QString& base, const QString& folder,
+                  const QString& prefix) {
+    bool ok = true;
+    const std::string running = startDownload(*manager, base + "/ubuntu-24.04-desktop.iso", folder,
+                                              engine::DownloadState::Downloading);
+    QPointer<gui::DownloadProgressDialog> window = new gui::DownloadProgressDialog(manager, running);
+    window->setDetailsVisible(true);
+    window->show();
+    QTest::qWait(2500);  // some progress on every connection
+    ok &= !running.empty() && save(window, prefix + "progress-running.png");
+    window->setDetailsVisible(false);
+    window->findChild<QTabWidget*>("tabs")->setCurrentIndex(1);
+    ok &= save(window, prefix + "progress-limit.png");
+    delete window.data();
+    (void)manager->pause_task(running);
+
+    const std::string finished = startDownload(*manager, base + "/report.pdf", folder,
+                                               engine::DownloadState::Completed);
+    window = new gui::DownloadProgressDialog(manager, finished);
+    ok &= !finished.empty() && save(window, prefix + "progress-completed.png");
+    delete window.data();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zandrel_dialog_screens OUT_DIR PREFIX\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: zandrel_dialog_screens OUT_DIR PREFIX [BASE_URL]\n");
         return 2;
     }
     QCoreApplication::setApplicationName("Zandrel");
@@ -77,6 +118,7 @@ int main(int argc, char** argv) {
         ok &= save(&about, prefix + "about.png");
         gui::ExtensionSetupDialog extensionSetup(&window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
+        if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
     }
     manager->shutdown();
     return ok ? 0 : 1;
