@@ -1,5 +1,5 @@
 // zandrel_native_host: started by the browser for the extension; speaks framed JSON on its
-// standard input and output. Its arguments (the extension's origin, a window handle) are not used.
+// standard input and output. Its arguments (the calling extension's origin) are not used.
 #include <signal.h>
 #include <unistd.h>
 
