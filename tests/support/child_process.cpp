@@ -13,7 +13,8 @@ extern char** environ;
 
 namespace zandrel::test {
 
-ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment) {
+ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment,
+                           bool with_input) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
@@ -31,15 +32,33 @@ ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::st
     args.push_back(nullptr);
 
     int fds[2];
+    int input[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    if (with_input) {
+        ::signal(SIGPIPE, SIG_IGN);
+        if (::pipe2(input, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    if (with_input) posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    // The child starts with SIGPIPE's default action, as it would from a shell, whatever this process does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int rc = posix_spawn(&pid_, args[0], &actions, &attributes, args.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
+    if (with_input) ::close(input[0]);
+    in_ = input[1];
     if (rc != 0) {
         ::close(fds[0]);
+        close_input();
         throw std::runtime_error("cannot start " + argv[0]);
     }
     out_ = ::fdopen(fds[0], "r");
@@ -50,7 +69,18 @@ ChildProcess::~ChildProcess() {
         ::kill(pid_, SIGKILL);
         wait();
     }
+    close_input();
+    close_output();
+}
+
+void ChildProcess::close_input() {
+    if (in_ >= 0) ::close(in_);
+    in_ = -1;
+}
+
+void ChildProcess::close_output() {
     if (out_ != nullptr) ::fclose(out_);
+    out_ = nullptr;
 }
 
 std::string ChildProcess::line() {

@@ -11,11 +11,15 @@
 
 namespace zandrel::test {
 
-// A real child process with its standard output on a pipe; killed and reaped when it goes.
+// A real child process with its standard output on a pipe (and, when asked, its standard input
+// on another); killed and reaped when it goes.
 class ChildProcess {
 public:
-    // `environment` entries replace or add to this process's environment.
-    ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment = {});
+    // `environment` entries replace or add to this process's environment. With `with_input`, the
+    // child reads from a pipe this object writes to; the test process then ignores SIGPIPE, so
+    // that writing to a child that ended fails instead of ending the test.
+    ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment = {},
+                 bool with_input = false);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -28,8 +32,16 @@ public:
     std::optional<int> wait_for(std::chrono::milliseconds timeout);
     int wait();
 
+    // The raw ends of the pipes, for a child that speaks binary; do not mix with line().
+    int input() const { return in_; }
+    int output() const { return out_ != nullptr ? ::fileno(out_) : -1; }
+    void close_input();
+    void close_output();
+    pid_t pid() const { return pid_; }
+
 private:
     pid_t pid_ = -1;
+    int in_ = -1;
     FILE* out_ = nullptr;
     std::optional<int> exit_code_;
 };
