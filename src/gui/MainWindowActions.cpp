@@ -413,7 +413,10 @@ void MainWindow::requestQuit() {
 }
 
 void MainWindow::onBrowserConnected() {
-    QSettings().setValue(key::extensionConnected, true);
+    // Every ping of the extension lands here: write the settings file only the first time.
+    QSettings settings;
+    if (!settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool())
+        settings.setValue(key::extensionConnected, true);
     if (extensionSetup_ != nullptr) extensionSetup_->setConnected();
 }
 
