@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Inconnue</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -277,6 +284,129 @@
             <numerusform>%n téléchargement ajouté, %1 en échec.</numerusform>
             <numerusform>%n téléchargements ajoutés, %1 en échec.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Informations sur le téléchargement</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Enregistrer dans&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Audio uniquement</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Ne télécharger qu&apos;une partie</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Fin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Format d&apos;origine</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (icône)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Format d&apos;image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Supprimer l&apos;arrière-plan automatiquement</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Vitesse intelligente</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Le téléchargement ralentit lorsqu&apos;un jeu, une vidéo en plein écran ou un appel vidéo est ouvert, puis reprend sa vitesse précédente une fois ceux-ci fermés.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Par sécurité, les programmes ne sont jamais lancés d&apos;eux-mêmes&#xa0;; leur dossier est ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Une fois terminé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Démarrer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Télécharger plus tard</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Ce format ne gère pas la transparence&#xa0;: l&apos;arrière-plan sera blanc.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>L&apos;heure de fin doit être postérieure à l&apos;heure de début.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Impossible de créer le dossier de destination.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1238,25 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Les heures de début et de fin ne peuvent pas être identiques.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Télécharger aussi les sous-titres</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Toutes les langues</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Intégrer à la vidéo</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Les sous-titres ne forment pas un fichier à part&#xa0;; ils peuvent être activés ou désactivés dans le lecteur.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ QString languagePart(const QString& code) { return code.section('_', 0, 0); }
 SubtitleOptions::SubtitleOptions(QWidget* parent) : QWidget(parent) {
     download_ = new QCheckBox(tr("Altyazıyı da indir"), this);
     language_ = new QComboBox(this);
+    language_->setObjectName("language");  // names each language in that language
     for (const auto& [code, name] : availableLanguages()) language_->addItem(name, languagePart(code));
     language_->addItem(tr("Tüm diller"), QString());
     embed_ = new QCheckBox(tr("Videonun içine göm"), this);
