@@ -152,7 +152,8 @@ QStringList rowsOf(QWidget* root) {
         if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole)) {
             rows << qobject_cast<QLabel*>(label->widget())->text();
         } else {
-            rows << "[" + firstCheck(form->itemAt(row, QFormLayout::SpanningRole)) + "]";
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            rows << "[" + firstCheck(field != nullptr ? field : form->itemAt(row, QFormLayout::SpanningRole)) + "]";
         }
     }
     return rows;

@@ -71,6 +71,8 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     setMinimumWidth(560);
 
     auto* form = new QFormLayout;
+    // Rows without a label still line up with the fields above them.
+    QWidget* const noLabel = nullptr;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* urlEdit = new QLineEdit(QString::fromStdString(info_.url), this);
@@ -118,7 +120,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
             edit->setDisplayFormat("H:mm:ss");
             edit->setEnabled(false);
         }
-        form->addRow(sectionRow);
+        form->addRow(noLabel, sectionRow);
         connect(sectionCheck_, &QCheckBox::toggled, this, [this](bool on) {
             sectionStart_->setEnabled(on);
             sectionEnd_->setEnabled(on);
@@ -127,7 +129,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
 
         subtitles_ = new SubtitleOptions(this);
         subtitles_->setAvailable(isVideoSelected());
-        form->addRow(subtitles_);
+        form->addRow(noLabel, subtitles_);
 
         connect(qualityCombo_, &QComboBox::currentIndexChanged, this, [this] {
             updateSizeLabel();
@@ -145,7 +147,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
         imageFormatCombo_->addItem(tr("ICO (simge)"), QString("ico"));
         form->addRow(tr("Resim formatı:"), imageFormatCombo_);
         backgroundCheck_ = new QCheckBox(tr("Arka planı otomatik temizle"), this);
-        form->addRow(backgroundCheck_);
+        form->addRow(noLabel, backgroundCheck_);
         connect(imageFormatCombo_, &QComboBox::currentIndexChanged, this, [this] { onImageFormatChanged(); });
         connect(backgroundCheck_, &QCheckBox::toggled, this, [this] { onImageFormatChanged(); });
     }
@@ -171,7 +173,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     smartRow->setSpacing(2);
     smartRow->addWidget(smartSpeedCheck_);
     smartRow->addWidget(smartNote);
-    form->addRow(smartRow);
+    form->addRow(noLabel, smartRow);
 
     whenDoneCombo_ = new QComboBox(this);
     whenDoneCombo_->addItem(tr("Hiçbir şey yapma"), 0);
