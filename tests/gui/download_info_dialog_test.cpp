@@ -63,8 +63,8 @@ const QJsonArray mediaFormats{
     QJsonObject{{"id", "huge"}, {"label", "4320p WEBM"}, {"size", 1e300}},
 };
 
-const char* const settingsKeys[] = {"download/default_dir",  "download/smart_speed",    "download/open_when_done",
-                                    "download/subtitles",    "download/subtitle_lang", "download/embed_subtitles"};
+const char* const settingsKeys[] = {"download/default_dir", "download/smart_speed",   "download/open_when_done",
+                                    "download/subtitles",   "download/subtitle_lang", "download/embed_subtitles"};
 
 class InfoDialogFixture : public ManagerFixture {
 protected:
@@ -180,16 +180,15 @@ TEST_F(SubtitleOptionsTest, StartsFromTheStoredChoices) {
         QString data;  // of the current language entry
         int index;     // -1: whichever entry carries `data`
     } cases[] = {
-        {{}, ownLanguage, -1},
-        {"de", "de", -1},
-        {"pt", "pt", -1},
-        {"", "", -1},
-        {"xx", {}, 0},     // not an interface language: the first entry
-        {"pt_BR", {}, 0},  // stored as a whole code it is no entry's data
+        // Not an interface language, and a whole code that is no entry's data: the first entry.
+        {{}, ownLanguage, -1}, {"de", "de", -1}, {"pt", "pt", -1}, {"", "", -1}, {"xx", {}, 0}, {"pt_BR", {}, 0},
     };
     for (const auto& c : cases) {
-        if (c.stored.isValid()) QSettings().setValue("download/subtitle_lang", c.stored);
-        else QSettings().remove("download/subtitle_lang");
+        if (c.stored.isValid()) {
+            QSettings().setValue("download/subtitle_lang", c.stored);
+        } else {
+            QSettings().remove("download/subtitle_lang");
+        }
         gui::SubtitleOptions options;
         auto* list = options.findChild<QComboBox*>();
         const int index = c.index >= 0 ? c.index : list->findData(c.data);
@@ -209,11 +208,9 @@ TEST_F(SubtitleOptionsTest, AppliesOnlyWhileAvailableAndSavesAsLeft) {
         const char* lang;
         bool subtitles;
     } cases[] = {
-        {true, true, true, "de", true},
-        {true, true, false, "", true},
-        {true, false, true, "fr", false},
-        {false, true, true, "de", false},  // an audio quality: no subtitles, the box kept as it was
-        {false, false, false, "ru", false},
+        // Unavailable (an audio quality): no subtitles, the boxes kept as they were.
+        {true, true, true, "de", true},   {true, true, false, "", true},      {true, false, true, "fr", false},
+        {false, true, true, "de", false}, {false, false, false, "ru", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.available << c.wanted << c.embed << c.lang);
@@ -271,7 +268,7 @@ TEST_F(DownloadInfoDialogTest, ShowsTheRowsOfEachKind) {
         QString sizeText, folder, quality;
         bool subtitles;  // available
     } cases[] = {
-        {"link", "report.pdf", 1536, false, {}, {}, common + tail, "1.5 kB", d + "/Documents", {}, false},
+        {"link", "report.pdf", 1536, false, {}, {}, common + tail, "1.5 KB", d + "/Documents", {}, false},
         {"unknown size", "notes", 0, false, {}, {}, common + tail, "Bilinmiyor", d, {}, false},
         {"media", "Clip", -1, false, mediaFormats, "137", common + media + tail, "100.1 MB", d + "/Videos",
          "Video - 1080p MP4", true},
@@ -283,7 +280,7 @@ TEST_F(DownloadInfoDialogTest, ShowsTheRowsOfEachKind) {
          d + "/Videos", "Video - 4320p WEBM", true},
         {"unknown format", "Clip", 9, false, mediaFormats, "AUDIO_MP3", common + media + tail, "100.1 MB",
          d + "/Videos", "Video - 1080p MP4", true},
-        {"image", "photo.jpg", 2048, true, {}, {}, common + image + tail, "2.0 kB", d + "/Pictures", {}, false},
+        {"image", "photo.jpg", 2048, true, {}, {}, common + image + tail, "2.0 KB", d + "/Pictures", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,8 +329,11 @@ TEST_F(DownloadInfoDialogTest, StartsFromTheStoredChoices) {
         int index;
     } cases[] = {{true, 2, true, 2}, {false, 1, false, 1}, {{}, 7, false, 0}, {true, "x", true, 0}};
     for (const auto& c : cases) {
-        if (c.smart.isValid()) QSettings().setValue("download/smart_speed", c.smart);
-        else QSettings().remove("download/smart_speed");
+        if (c.smart.isValid()) {
+            QSettings().setValue("download/smart_speed", c.smart);
+        } else {
+            QSettings().remove("download/smart_speed");
+        }
         QSettings().setValue("download/open_when_done", c.whenDone);
         open(bridgeRecord("https://example.com/a.zip", "a.zip"));
         EXPECT_EQ(check("Akıllı hız")->isChecked(), c.checked) << c.smart.toString().toStdString();
@@ -408,15 +408,11 @@ TEST_F(DownloadInfoDialogTest, ImageFormatRenamesTheFile) {
         const char* renamed;
         const char* tooltip;
     } cases[] = {
-        {"photo", "webp", false, "photo.webp", ""},
-        {"archive.tar.gz", "webp", false, "archive.tar.webp", ""},
+        {"photo", "webp", false, "photo.webp", ""},  {"archive.tar.gz", "webp", false, "archive.tar.webp", ""},
         {"pic.jpg", "", true, "pic.png", ""},  // transparency needs a format that keeps it
-        {"pic.png", "", false, "pic.png", ""},
-        {"pic.png", "jpg", true, "pic.jpg", opaque},
-        {"pic.png", "bmp", true, "pic.bmp", opaque},
-        {"pic.png", "bmp", false, "pic.bmp", ""},
-        {"pic.png", "ico", true, "pic.ico", ""},
-        {"", "gif", false, "", ""},
+        {"pic.png", "", false, "pic.png", ""},       {"pic.png", "jpg", true, "pic.jpg", opaque},
+        {"pic.png", "bmp", true, "pic.bmp", opaque}, {"pic.png", "bmp", false, "pic.bmp", ""},
+        {"pic.png", "ico", true, "pic.ico", ""},     {"", "gif", false, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.format);
@@ -511,13 +507,30 @@ TEST_F(DownloadInfoDialogTest, FolderThatCannotBeMadeIsRefusedAndNothingIsLost) 
     EXPECT_TRUE(info.smart_speed);
 }
 
+// What the user does in the dialog before pressing a button.
+void leaveAsShown(QWidget*) {}
+void askSubtitles(QWidget* d) { withText<QCheckBox>(d, "Altyazıyı da indir")->setChecked(true); }
+void germanSubtitlesSmartOpenFolder(QWidget* d) {
+    askSubtitles(d);
+    auto* list = d->findChild<gui::SubtitleOptions*>()->findChild<QComboBox*>();
+    list->setCurrentIndex(list->findData("de"));
+    withText<QCheckBox>(d, "Videonun içine göm")->setChecked(false);
+    withText<QCheckBox>(d, "Akıllı hız")->setChecked(true);
+    fieldOf<QComboBox>(d, "Bitince:")->setCurrentIndex(2);
+}
+void webpOpenFile(QWidget* d) {
+    fieldOf<QComboBox>(d, "Resim formatı:")->setCurrentIndex(3);
+    fieldOf<QComboBox>(d, "Bitince:")->setCurrentIndex(1);
+}
+void removeBackground(QWidget* d) { withText<QCheckBox>(d, "Arka planı otomatik temizle")->setChecked(true); }
+
 TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
     const struct Case {
         const char* what;
         bool image;
         QJsonArray formats;
         QString preselected;
-        std::function<void(QWidget*)> choose;
+        void (*choose)(QWidget*);
         std::string folder, name, media_format;
         int64_t total_size;
         bool subtitles;
@@ -528,33 +541,20 @@ TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
         int open_when_done;
         bool smart;
     } cases[] = {
-        {"link", false, {}, {}, [](QWidget*) {}, "Documents", "a.pdf", "", 777, false, "", false, "", false, 0, false},
-        {"video with subtitles", false, mediaFormats, "22",
-         [](QWidget* d) {
-             withText<QCheckBox>(d, "Altyazıyı da indir")->setChecked(true);
-             auto* list = d->findChild<gui::SubtitleOptions*>()->findChild<QComboBox*>();
-             list->setCurrentIndex(list->findData("de"));
-             withText<QCheckBox>(d, "Videonun içine göm")->setChecked(false);
-             withText<QCheckBox>(d, "Akıllı hız")->setChecked(true);
-             fieldOf<QComboBox>(d, "Bitince:")->setCurrentIndex(2);
-         },
-         "Videos", "a.pdf", "22", 0, true, "de", false, "", false, 2, true},
-        {"audio, subtitles asked", false, mediaFormats, "audio_mp3",
-         [](QWidget* d) { withText<QCheckBox>(d, "Altyazıyı da indir")->setChecked(true); }, "Music", "a.pdf", "audio_mp3", 5000000,
-         false, "", true, "", false, 0, false},
-        {"option without size", false, mediaFormats, "18", [](QWidget*) {}, "Videos", "a.pdf", "18", -1, false, "", true,
+        {"link", false, QJsonArray(), QString(), leaveAsShown, "Documents", "a.pdf", "", 777, false, "", false, "",
+         false, 0, false},
+        {"video with subtitles", false, mediaFormats, "22", germanSubtitlesSmartOpenFolder, "Videos", "a.pdf", "22", 0,
+         true, "de", false, "", false, 2, true},
+        {"audio, subtitles asked", false, mediaFormats, "audio_mp3", askSubtitles, "Music", "a.pdf", "audio_mp3",
+         5000000, false, "", true, "", false, 0, false},
+        {"option without size", false, mediaFormats, "18", leaveAsShown, "Videos", "a.pdf", "18", -1, false, "", true,
          "", false, 0, false},
-        {"size beyond 64 bits", false, mediaFormats, "huge", [](QWidget*) {}, "Videos", "a.pdf", "huge", 0, false, "",
+        {"size beyond 64 bits", false, mediaFormats, "huge", leaveAsShown, "Videos", "a.pdf", "huge", 0, false, "",
          true, "", false, 0, false},
-        {"image to webp", true, {}, {},
-         [](QWidget* d) {
-             fieldOf<QComboBox>(d, "Resim formatı:")->setCurrentIndex(3);
-             fieldOf<QComboBox>(d, "Bitince:")->setCurrentIndex(1);
-         },
-         "Pictures", "a.webp", "", 777, false, "", false, "webp", false, 1, false},
-        {"image, original format without background", true, {}, {},
-         [](QWidget* d) { withText<QCheckBox>(d, "Arka planı otomatik temizle")->setChecked(true); }, "Pictures", "a.png", "", 777,
-         false, "", false, "", true, 0, false},
+        {"image to webp", true, QJsonArray(), QString(), webpOpenFile, "Pictures", "a.webp", "", 777, false, "", false,
+         "webp", false, 1, false},
+        {"image, original format without background", true, QJsonArray(), QString(), removeBackground, "Pictures",
+         "a.png", "", 777, false, "", false, "", true, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -637,12 +637,9 @@ TEST_F(DownloadInfoDialogTest, HostileNameStaysInTheFolder) {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"../../x", "x"},
-        {"a/b", "b"},
-        {"..", "download"},
-        {"dir\\name.ext", "name.ext"},
-        {"/etc/passwd", "passwd"},
-        {"  spaced.bin  ", "spaced.bin"},
+        {"../../x", "x"},          {"a/b", "b"},
+        {"..", "download"},        {"dir\\name.ext", "name.ext"},
+        {"/etc/passwd", "passwd"}, {"  spaced.bin  ", "spaced.bin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -97,8 +97,8 @@ TEST_F(TranslatedTexts, NoTurkishLeftInTheOtherLanguages) {
         gui::DownloadInfoDialog link(manager, {}, false, {}, {});
         gui::DownloadInfoDialog media(manager, {}, false, formats, "22");
         gui::DownloadInfoDialog image(manager, {}, true, {}, {});
-        for (QWidget* dialog : std::initializer_list<QWidget*>{&newDownload, &batch, &settings, &speed, &about, &link,
-                                                               &media, &image}) {
+        for (QWidget* dialog :
+             std::initializer_list<QWidget*>{&newDownload, &batch, &settings, &speed, &about, &link, &media, &image}) {
             texts << textsOf(dialog);
         }
         for (const QString& text : texts) {

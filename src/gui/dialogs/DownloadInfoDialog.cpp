@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +23,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "gui/DialogHelpers.h"
+#include "gui/DownloadListWidget.h"
 #include "gui/Languages.h"
 #include "gui/SettingsKeys.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
@@ -101,8 +101,8 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
             const QString kind = option.value("audio").toBool() ? tr("Yalnızca ses") : tr("Video");
             qualityCombo_->addItem(kind + " - " + option.value("label").toString(), option.value("id").toString());
         }
-        qualityCombo_->setCurrentIndex(std::max(0, qualityCombo_->findData(preselectedFormat, Qt::UserRole,
-                                                                            Qt::MatchExactly | Qt::MatchCaseSensitive)));
+        qualityCombo_->setCurrentIndex(std::max(
+            0, qualityCombo_->findData(preselectedFormat, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive)));
         form->addRow(tr("Kalite:"), qualityCombo_);
 
         sectionCheck_ = new QCheckBox(tr("Sadece bir kısmını indir"), this);
@@ -216,9 +216,8 @@ QJsonObject DownloadInfoDialog::currentFormat() const {
 bool DownloadInfoDialog::isVideoSelected() const { return !currentFormat().value("audio").toBool(); }
 
 void DownloadInfoDialog::onBrowseFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Kayıt klasörü seç"),
-                                                             nearestExistingFolder(folderEdit_->text()),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Kayıt klasörü seç"), nearestExistingFolder(folderEdit_->text()), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return;
     folderChosen_ = true;
     folderEdit_->setText(QDir::toNativeSeparators(folder));
@@ -254,7 +253,7 @@ void DownloadInfoDialog::updateSizeLabel() {
     // A section's size is not known before it is cut.
     if (sectionCheck_ != nullptr && sectionCheck_->isChecked()) size = -1;
     sizeLabel_->setText(size <= 0 ? QCoreApplication::translate("DownloadInfoDialog", "Bilinmiyor")
-                                  : QLocale().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat));
+                                  : formatBytes(static_cast<uint64_t>(size), 1));
 }
 
 void DownloadInfoDialog::submit(bool startNow) {
@@ -279,7 +278,8 @@ void DownloadInfoDialog::submit(bool startNow) {
     info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
     // The name may come from a web page: cleaned as a server's name is, it cannot leave the folder.
     const QString typed = nameEdit_->text().trimmed();
-    const QString name = typed.isEmpty() ? QString() : QString::fromStdString(engine::sanitize_filename(typed.toStdString()));
+    const QString name = typed.isEmpty() ? QString()
+                                         : QString::fromStdString(engine::sanitize_filename(typed.toStdString()));
     info.suggested_filename = name.toStdString();
 
     if (qualityCombo_ != nullptr) {
