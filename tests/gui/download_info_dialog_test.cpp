@@ -112,6 +112,19 @@ protected:
         settle();
         return watch.boxes;
     }
+    // Pressing `button` shows one warning with `text` and changes nothing: no download, no
+    // progress window, the dialog still open.
+    void expectRefused(const char* button, const QString& text) {
+        const auto boxes = press(button);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Zandrel");
+        EXPECT_EQ(boxes[0].text, text);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(manager->list_tasks().empty());
+        EXPECT_TRUE(progressWindows().empty());
+    }
     static std::vector<gui::DownloadProgressDialog*> progressWindows() {
         std::vector<gui::DownloadProgressDialog*> out;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -450,19 +463,12 @@ TEST_F(DownloadInfoDialogTest, SectionMustEndAfterItsStart) {
         for (auto* time : times) EXPECT_TRUE(time->isEnabled());
         times[0]->setTime(c.start);
         times[1]->setTime(c.end);
-        const auto boxes = press("Daha Sonra İndir");
         if (c.section == nullptr) {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].title, "Zandrel");
-            EXPECT_EQ(boxes[0].text, refused);
-            EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
-            EXPECT_TRUE(manager->list_tasks().empty());
-            ASSERT_TRUE(dialog);
-            EXPECT_TRUE(dialog->isVisible());
+            expectRefused("Daha Sonra İndir", refused);
             EXPECT_FALSE(std::filesystem::exists(downloads));  // refused before the folder is made
             continue;
         }
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(press("Daha Sonra İndir").empty());
         EXPECT_FALSE(dialog);
         const DownloadInfo info = onlyRecord();
         EXPECT_EQ(info.media_section, c.section);
@@ -482,14 +488,8 @@ TEST_F(DownloadInfoDialogTest, FolderThatCannotBeMadeIsRefusedAndNothingIsLost) 
         typeInto(folder, bad);
         typeInto(name, "Kept name");
         check("Akıllı hız")->setChecked(true);
-        const auto boxes = press("İndirmeyi Başlat");
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, "Zandrel");
-        EXPECT_EQ(boxes[0].text, "Kayıt klasörü oluşturulamadı.");
-        ASSERT_TRUE(dialog);
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_TRUE(manager->list_tasks().empty());
-        EXPECT_TRUE(progressWindows().empty());
+        expectRefused("İndirmeyi Başlat", "Kayıt klasörü oluşturulamadı.");
+        if (!dialog) return;
         EXPECT_EQ(folder->text(), bad);
         EXPECT_EQ(name->text(), "Kept name");
         EXPECT_EQ(quality->currentData().toString(), "audio_m4a");
@@ -670,13 +670,7 @@ TEST_F(DownloadInfoDialogTest, ManagerRefusalLeavesTheDialogOpen) {
     DownloadInfo info = bridgeRecord("https://example.com/a.zip", "a.zip");
     info.id = "../../list-file";  // an id no download of the program carries
     open(info);
-    const auto boxes = press("Daha Sonra İndir");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Zandrel");
-    EXPECT_EQ(boxes[0].text, "Invalid task ID");
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(manager->list_tasks().empty());
+    expectRefused("Daha Sonra İndir", "Invalid task ID");
 }
 
 }  // namespace
