@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -331,6 +338,129 @@
     <message>
         <source>Bu video okunamadı</source>
         <translation>تعذّرت قراءة هذا الفيديو</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>معلومات التنزيل</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>الحفظ في المجلد:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>اسم الملف:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>صوت فقط</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>تنزيل جزء فقط</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>البداية:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>النهاية:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>التنسيق الأصلي</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (أيقونة)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>تنسيق الصورة:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>إزالة الخلفية تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>السرعة الذكية</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>يتباطأ التنزيل أثناء فتح لعبة أو فيديو بملء الشاشة أو مكالمة فيديو، ويعود إلى سرعته السابقة عند إغلاقها.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>لا تفعل شيئًا</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>فتح الملف</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>حفاظًا على الأمان، لا تُشغَّل البرامج تلقائيًا، بل يُفتح المجلد الذي يحتويها.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>عند الانتهاء:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>بدء التنزيل</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>التنزيل لاحقًا</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>اختيار مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>هذا التنسيق لا يدعم الشفافية، لذا ستصبح الخلفية بيضاء.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>يجب أن يكون وقت النهاية بعد وقت البداية.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>تعذّر إنشاء مجلد الحفظ.</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1500,25 @@ Bağlantı: %5</source>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>لا يمكن أن يتساوى وقت البدء ووقت الانتهاء.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>تنزيل الترجمة أيضًا</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>كل اللغات</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>تضمين في الفيديو</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>لا تكون الترجمة ملفًا منفصلًا، ويمكن تشغيلها وإيقافها في المشغّل.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -330,6 +337,129 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Download-Informationen</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>In Ordner speichern:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Nur Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Nur einen Teil herunterladen</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Anfang:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Ende:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Originalformat</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (Symbol)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Bildformat:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Hintergrund automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Intelligente Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Während ein Spiel, ein Vollbildvideo oder ein Videoanruf geöffnet ist, wird der Download langsamer; danach kehrt er zur vorherigen Geschwindigkeit zurück.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Aus Sicherheitsgründen werden Programme nie von selbst gestartet; stattdessen wird ihr Ordner geöffnet.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Nach Abschluss:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Download starten</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Später herunterladen</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Dieses Format unterstützt keine Transparenz, der Hintergrund wird weiß.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>Die Endzeit muss nach der Startzeit liegen.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Der Zielordner konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
@@ -619,7 +749,7 @@ Verbindungen: %5</translation>
     <message>
         <source>%%1 %2</source>
         <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
-        <translation>%1 % %2</translation>
+        <translation>%1&#xa0;% %2</translation>
     </message>
     <message>
         <source>Evet</source>
@@ -1363,6 +1493,25 @@ stoppen</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Start- und Endzeit dürfen nicht gleich sein.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Untertitel mitladen</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>In das Video einbetten</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Die Untertitel werden keine eigene Datei und lassen sich im Player ein- und ausschalten.</translation>
     </message>
 </context>
 <context>

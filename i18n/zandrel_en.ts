@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -330,6 +337,129 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Download Information</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Save to folder:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Download only a part</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Original format</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (icon)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Image format:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Remove the background automatically</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Smart speed</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>The download slows down while a game, a full-screen video or a video call is open, and returns to its former speed once they are closed.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Open its folder</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>For safety, programs are never run by themselves; their folder is opened instead.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>When done:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Start Download</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Download Later</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Select Destination Folder</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>This format has no transparency: the background becomes white.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>The end time must be after the start time.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>The destination folder could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
@@ -553,7 +683,7 @@ Connections: %5</translation>
     </message>
     <message>
         <source>Bu indirmenin hızını sınırla</source>
-        <translation>Limit this download's speed</translation>
+        <translation>Limit this download&apos;s speed</translation>
     </message>
     <message>
         <source>En fazla:</source>
@@ -1358,6 +1488,25 @@ Connections: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>The start and end times cannot be the same.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Also download subtitles</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>All languages</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Embed in the video</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>The subtitles are not a separate file; they can be turned on and off in the player.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -330,6 +337,129 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Información de la descarga</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Guardar en la carpeta:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Solo audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Descargar solo una parte</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Formato original</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (icono)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Formato de imagen:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Quitar el fondo automáticamente</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Velocidad inteligente</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>La descarga se ralentiza mientras hay abierto un juego, un vídeo a pantalla completa o una videollamada, y vuelve a su velocidad anterior cuando se cierran.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Abrir su carpeta</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Por seguridad, los programas nunca se ejecutan solos; en su lugar se abre su carpeta.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Al terminar:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Iniciar descarga</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Descargar más tarde</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Seleccionar la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Este formato no admite transparencia; el fondo quedará blanco.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>La hora de fin debe ser posterior a la de inicio.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>No se pudo crear la carpeta de destino.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
@@ -619,7 +749,7 @@ Conexiones: %5</translation>
     <message>
         <source>%%1 %2</source>
         <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
-        <translation>%1 % %2</translation>
+        <translation>%1&#xa0;% %2</translation>
     </message>
     <message>
         <source>Evet</source>
@@ -1358,6 +1488,25 @@ Conexiones: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>La hora de inicio y la de fin no pueden ser iguales.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Descargar también los subtítulos</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Todos los idiomas</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Incrustar en el vídeo</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Los subtítulos no quedan en un archivo aparte; se pueden activar y desactivar en el reproductor.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Inconnue</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -330,6 +337,129 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Informations sur le téléchargement</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Audio uniquement</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Ne télécharger qu'une partie</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Format d'origine</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (icône)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Format d'image :</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Supprimer l'arrière-plan automatiquement</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Vitesse intelligente</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Le téléchargement ralentit lorsqu'un jeu, une vidéo en plein écran ou un appel vidéo est ouvert, puis reprend sa vitesse précédente une fois ceux-ci fermés.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Par sécurité, les programmes ne sont jamais lancés d'eux-mêmes ; leur dossier est ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Une fois terminé :</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Démarrer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Télécharger plus tard</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Ce format ne gère pas la transparence : l'arrière-plan sera blanc.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>L'heure de fin doit être postérieure à l'heure de début.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Impossible de créer le dossier de destination.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
@@ -505,23 +635,23 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Durum:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>İndirilen:</source>
-        <translation>Téléchargé :</translation>
+        <translation>Téléchargé&#xa0;:</translation>
     </message>
     <message>
         <source>Hız:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Kalan süre:</source>
-        <translation>Temps restant :</translation>
+        <translation>Temps restant&#xa0;:</translation>
     </message>
     <message>
         <source>Devam edebilir:</source>
-        <translation>Reprise possible :</translation>
+        <translation>Reprise possible&#xa0;:</translation>
     </message>
     <message>
         <source>Durdur</source>
@@ -557,7 +687,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>En fazla:</source>
-        <translation>Au plus :</translation>
+        <translation>Au plus&#xa0;:</translation>
     </message>
     <message>
         <source> KB/sn</source>
@@ -565,7 +695,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.</source>
-        <translation>Les modifications s'appliquent immédiatement. Les autres téléchargements ne sont pas concernés.</translation>
+        <translation>Les modifications s&apos;appliquent immédiatement. Les autres téléchargements ne sont pas concernés.</translation>
     </message>
     <message>
         <source>Aç</source>
@@ -609,7 +739,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Sırada</source>
-        <translation>En file d'attente</translation>
+        <translation>En file d&apos;attente</translation>
     </message>
     <message>
         <source>%1/sn</source>
@@ -619,7 +749,7 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>%%1 %2</source>
         <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
-        <translation>%1 % %2</translation>
+        <translation>%1&#xa0;% %2</translation>
     </message>
     <message>
         <source>Evet</source>
@@ -655,7 +785,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur.</source>
-        <translation>Pour les téléchargements vidéo et audio, la limite s'applique une fois le téléchargement suspendu puis repris.</translation>
+        <translation>Pour les téléchargements vidéo et audio, la limite s&apos;applique une fois le téléchargement suspendu puis repris.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1488,25 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Les heures de début et de fin ne peuvent pas être identiques.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Télécharger aussi les sous-titres</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Toutes les langues</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Intégrer à la vidéo</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Les sous-titres ne forment pas un fichier à part ; ils peuvent être activés ou désactivés dans le lecteur.</translation>
     </message>
 </context>
 <context>

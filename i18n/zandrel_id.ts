@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Tidak diketahui</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -326,6 +333,129 @@
     <message>
         <source>Bu video okunamadı</source>
         <translation>Video ini tidak dapat dibaca</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Informasi Unduhan</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Alamat:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Telusuri...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Simpan ke folder:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Nama berkas:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Hanya audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Kualitas:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Unduh sebagian saja</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Mulai:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Selesai:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Format asli</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (ikon)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Format gambar:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Hapus latar belakang secara otomatis</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Ukuran:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Kecepatan pintar</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Unduhan melambat saat game, video layar penuh, atau panggilan video sedang terbuka, lalu kembali ke kecepatan semula setelah semuanya ditutup.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Jangan lakukan apa pun</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Buka berkas</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Buka foldernya</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Demi keamanan, program tidak pernah dijalankan dengan sendirinya; foldernya yang akan dibuka.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Setelah selesai:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Mulai Unduh</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Unduh Nanti</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Pilih Folder Tujuan</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Format ini tidak mendukung transparansi, latar belakang akan menjadi putih.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>Waktu selesai harus setelah waktu mulai.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Folder tujuan tidak dapat dibuat.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1485,25 @@ Koneksi: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Jam mulai dan jam selesai tidak boleh sama.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Unduh juga subtitel</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Semua bahasa</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Sematkan ke video</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Subtitel tidak menjadi berkas terpisah dan dapat dinyalakan atau dimatikan di pemutar.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -327,6 +334,129 @@
     <message>
         <source>Bu video okunamadı</source>
         <translation>Não foi possível ler este vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Informações do download</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Salvar na pasta:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Somente áudio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Baixar só uma parte</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Início:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Fim:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Formato original</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (ícone)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Formato da imagem:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Remover o fundo automaticamente</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Velocidade inteligente</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>O download fica mais lento enquanto um jogo, um vídeo em tela cheia ou uma videochamada estiver aberto e volta à velocidade anterior quando eles forem fechados.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Não fazer nada</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Abrir a pasta</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Por segurança, programas nunca são executados automaticamente; em vez disso, a pasta deles é aberta.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Ao concluir:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Iniciar download</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Baixar depois</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Selecionar pasta de destino</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Este formato não suporta transparência; o fundo ficará branco.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>O horário de término deve ser posterior ao de início.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Não foi possível criar a pasta de destino.</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1488,25 @@ Conexões: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Os horários de início e de término não podem ser iguais.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Baixar também as legendas</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Todos os idiomas</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Incorporar ao vídeo</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>As legendas não ficam em um arquivo separado; podem ser ativadas e desativadas no player.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -331,6 +338,129 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Сведения о загрузке</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Сохранить в папку:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Только звук</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Загрузить только фрагмент</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Конец:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Исходный формат</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (значок)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Формат изображения:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Автоматически удалить фон</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Умная скорость</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Пока открыта игра, полноэкранное видео или видеозвонок, загрузка замедляется, а после их закрытия возвращается к прежней скорости.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Ничего не делать</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>В целях безопасности программы не запускаются автоматически — вместо этого открывается их папка.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>По завершении:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Начать загрузку</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Загрузить позже</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Выбор папки для сохранения</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Этот формат не поддерживает прозрачность — фон станет белым.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>Время окончания должно быть позже времени начала.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Не удалось создать папку для сохранения.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::DownloadListWidget</name>
     <message>
         <source>Bekliyor</source>
@@ -621,7 +751,7 @@ Bağlantı: %5</source>
     <message>
         <source>%%1 %2</source>
         <extracomment>The window&apos;s title: %1 is the percentage done (a whole number), %2 the file&apos;s name</extracomment>
-        <translation>%1 % %2</translation>
+        <translation>%1&#xa0;% %2</translation>
     </message>
     <message>
         <source>Evet</source>
@@ -1361,6 +1491,25 @@ Bağlantı: %5</source>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Время начала и окончания не может совпадать.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Загрузить и субтитры</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Все языки</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Встроить в видео</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Субтитры не сохраняются отдельным файлом — их можно включать и выключать в плеере.</translation>
     </message>
 </context>
 <context>

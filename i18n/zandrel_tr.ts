@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -326,6 +333,129 @@
     <message>
         <source>Bu video okunamadı</source>
         <translation>Bu video okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>İndirme Bilgisi</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Kayıt klasörü:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Dosya adı:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Yalnızca ses</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Kalite:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Sadece bir kısmını indir</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Bitiş:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Orijinal format</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (simge)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Resim formatı:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Arka planı otomatik temizle</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Akıllı hız</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Hiçbir şey yapma</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Dosyayı aç</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Bitince:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>İndirmeyi Başlat</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Daha Sonra İndir</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Kayıt klasörü seç</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Bu format şeffaflık desteklemez, arka plan beyaz olur.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>Bitiş zamanı başlangıçtan sonra olmalı.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Kayıt klasörü oluşturulamadı.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1485,25 @@ Bağlantı: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Başlangıç ve bitiş saati aynı olamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Altyazıyı da indir</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Tüm diller</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Videonun içine göm</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoDialog</name>
+    <message>
+        <source>Bilinmiyor</source>
+        <translation>Không rõ</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>%1 sa %2 dk</source>
@@ -326,6 +333,129 @@
     <message>
         <source>Bu video okunamadı</source>
         <translation>Không thể đọc video này</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::DownloadInfoDialog</name>
+    <message>
+        <source>İndirme Bilgisi</source>
+        <translation>Thông tin tải xuống</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Địa chỉ:</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Duyệt...</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Lưu vào thư mục:</translation>
+    </message>
+    <message>
+        <source>Dosya adı:</source>
+        <translation>Tên tệp:</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses</source>
+        <translation>Chỉ âm thanh</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Chất lượng:</translation>
+    </message>
+    <message>
+        <source>Sadece bir kısmını indir</source>
+        <translation>Chỉ tải một đoạn</translation>
+    </message>
+    <message>
+        <source>Başlangıç:</source>
+        <translation>Bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Bitiş:</source>
+        <translation>Kết thúc:</translation>
+    </message>
+    <message>
+        <source>Orijinal format</source>
+        <translation>Định dạng gốc</translation>
+    </message>
+    <message>
+        <source>ICO (simge)</source>
+        <translation>ICO (biểu tượng)</translation>
+    </message>
+    <message>
+        <source>Resim formatı:</source>
+        <translation>Định dạng ảnh:</translation>
+    </message>
+    <message>
+        <source>Arka planı otomatik temizle</source>
+        <translation>Tự động xóa nền</translation>
+    </message>
+    <message>
+        <source>Boyut:</source>
+        <translation>Kích thước:</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Tốc độ thông minh</translation>
+    </message>
+    <message>
+        <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
+        <translation>Tải xuống sẽ chậm lại khi đang mở trò chơi, video toàn màn hình hoặc cuộc gọi video, và trở lại tốc độ cũ khi chúng được đóng.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Không làm gì</translation>
+    </message>
+    <message>
+        <source>Dosyayı aç</source>
+        <translation>Mở tệp</translation>
+    </message>
+    <message>
+        <source>Klasörünü aç</source>
+        <translation>Mở thư mục chứa tệp</translation>
+    </message>
+    <message>
+        <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
+        <translation>Vì lý do an toàn, chương trình không bao giờ tự chạy; thay vào đó, thư mục chứa nó sẽ được mở.</translation>
+    </message>
+    <message>
+        <source>Bitince:</source>
+        <translation>Khi xong:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Bắt đầu tải</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Tải sau</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Chọn thư mục lưu</translation>
+    </message>
+    <message>
+        <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
+        <translation>Định dạng này không hỗ trợ độ trong suốt, nền sẽ thành màu trắng.</translation>
+    </message>
+    <message>
+        <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
+        <translation>Thời điểm kết thúc phải sau thời điểm bắt đầu.</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Không thể tạo thư mục lưu.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1485,25 @@ Kết nối: %5</translation>
     <message>
         <source>Başlangıç ve bitiş saati aynı olamaz.</source>
         <translation>Giờ bắt đầu và giờ kết thúc không được trùng nhau.</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::SubtitleOptions</name>
+    <message>
+        <source>Altyazıyı da indir</source>
+        <translation>Tải cả phụ đề</translation>
+    </message>
+    <message>
+        <source>Tüm diller</source>
+        <translation>Tất cả ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Videonun içine göm</source>
+        <translation>Nhúng vào video</translation>
+    </message>
+    <message>
+        <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
+        <translation>Phụ đề không thành tệp riêng, có thể bật hoặc tắt trong trình phát.</translation>
     </message>
 </context>
 <context>

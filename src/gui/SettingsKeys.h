@@ -48,6 +48,18 @@ inline constexpr const char* readTimeout = "download/read_timeout";  // seconds
 inline constexpr int readTimeoutDefault = 60;
 inline constexpr const char* connections = "advanced/connections";  // per file, 0 = automatic
 inline constexpr int connectionsDefault = 0;
+// Choices of the download information dialog, kept for the next download.
+inline constexpr const char* smartSpeed = "download/smart_speed";
+inline constexpr bool smartSpeedDefault = false;
+inline constexpr const char* openWhenDone = "download/open_when_done";  // 0 nothing, 1 the file, 2 its folder
+inline constexpr int openWhenDoneDefault = 0;
+// Subtitles of media downloads.
+inline constexpr const char* subtitles = "download/subtitles";
+inline constexpr bool subtitlesDefault = false;
+// A language code, empty for all; default: the language part of the interface language.
+inline constexpr const char* subtitleLang = "download/subtitle_lang";
+inline constexpr const char* embedSubtitles = "download/embed_subtitles";
+inline constexpr bool embedSubtitlesDefault = true;
 
 // connection/
 inline constexpr const char* useSystemProxy = "connection/use_system_proxy";

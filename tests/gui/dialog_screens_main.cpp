@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
+#include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -79,6 +82,45 @@ bool saveProgress(const std::shared_ptr<engine::DownloadManager>& manager, const
     return ok;
 }
 
+// The information dialog of the three kinds the browser hands over: a link, a media download
+// and an image.
+bool saveInfoDialogs(const std::shared_ptr<engine::DownloadManager>& manager, const QString& prefix) {
+    engine::DownloadInfo link;
+    link.url = "https://downloads.example.com/releases/zandrel-setup-2.4.1.tar.gz";
+    link.suggested_filename = "zandrel-setup-2.4.1.tar.gz";
+    link.total_size = 48'234'496;
+    engine::DownloadInfo media;
+    media.url = "https://video.example.com/watch?v=aBcDeFgHiJk";
+    media.suggested_filename = "Sunrise over the mountains - 4K timelapse";
+    const QJsonArray formats{
+        QJsonObject{{"id", "137"}, {"label", "1080p60 MP4"}, {"size", 254'000'000}},
+        QJsonObject{{"id", "22"}, {"label", "720p MP4"}, {"size", 98'000'000}},
+        QJsonObject{{"audio", true}, {"id", "audio_mp3"}, {"label", "MP3"}, {"size", 6'100'000}},
+        QJsonObject{{"audio", true}, {"id", "audio_m4a"}, {"label", "M4A"}, {"size", 6'100'000}},
+    };
+    engine::DownloadInfo image;
+    image.url = "https://images.example.com/gallery/lighthouse.jpg";
+    image.suggested_filename = "lighthouse.jpg";
+    image.total_size = 1'820'000;
+    const struct {
+        engine::DownloadInfo info;
+        bool isImage;
+        QJsonArray formats;
+        QString preselected, name;
+    } kinds[] = {
+        {link, false, {}, {}, "info-link.png"},
+        {media, false, formats, "137", "info-media.png"},
+        {image, true, {}, {}, "info-image.png"},
+    };
+    bool ok = true;
+    for (const auto& kind : kinds) {
+        auto* dialog = new gui::DownloadInfoDialog(manager, kind.info, kind.isImage, kind.formats, kind.preselected);
+        ok &= save(dialog, prefix + kind.name);
+        delete dialog;  // made on the heap as the bridge makes it; never closed here, so never deleted by itself
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +161,7 @@ int main(int argc, char** argv) {
         gui::ExtensionSetupDialog extensionSetup(&window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
+        ok &= saveInfoDialogs(manager, prefix);
     }
     manager->shutdown();
     return ok ? 0 : 1;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
@@ -24,6 +25,9 @@
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait.h"
+
+// Texts in failure messages as text, not as UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zandrel::test {
 
@@ -49,19 +53,21 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
     return eventually(done, timeout, [] { QTest::qWait(20); });
 }
 
-// The field of the form row labelled `label` (the first widget of a row that is a layout).
+// The field of the form row labelled `label` (the first widget of a row that is a layout). The
+// form may be nested in the widget's own layout.
 template <typename T = QWidget>
 T* fieldOf(QWidget* root, const QString& label) {
     for (auto* l : root->findChildren<QLabel*>()) {
         if (l->text() != label) continue;
-        auto* form = qobject_cast<QFormLayout*>(l->parentWidget()->layout());
-        if (form == nullptr) continue;
-        int row = -1;
-        QFormLayout::ItemRole role{};
-        form->getWidgetPosition(l, &row, &role);
-        QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
-        QWidget* w = item->widget() != nullptr ? item->widget() : item->layout()->itemAt(0)->widget();
-        return qobject_cast<T*>(w);
+        for (auto* form : l->parentWidget()->findChildren<QFormLayout*>()) {
+            int row = -1;
+            QFormLayout::ItemRole role{};
+            form->getWidgetPosition(l, &row, &role);
+            if (row < 0) continue;
+            QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
+            QWidget* w = item->widget() != nullptr ? item->widget() : item->layout()->itemAt(0)->widget();
+            return qobject_cast<T*>(w);
+        }
     }
     return nullptr;
 }

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include "gui/SystemTray.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -89,7 +92,13 @@ TEST_F(TranslatedTexts, NoTurkishLeftInTheOtherLanguages) {
         gui::SettingsDialog settings(manager);
         gui::SpeedLimitDialog speed(manager);
         gui::AboutDialog about;
-        for (QWidget* dialog : std::initializer_list<QWidget*>{&newDownload, &batch, &settings, &speed, &about}) {
+        const QJsonArray formats{QJsonObject{{"id", "22"}, {"label", "720p MP4"}, {"size", 0}},
+                                 QJsonObject{{"audio", true}, {"id", "audio_mp3"}, {"label", "MP3"}, {"size", 0}}};
+        gui::DownloadInfoDialog link(manager, {}, false, {}, {});
+        gui::DownloadInfoDialog media(manager, {}, false, formats, "22");
+        gui::DownloadInfoDialog image(manager, {}, true, {}, {});
+        for (QWidget* dialog :
+             std::initializer_list<QWidget*>{&newDownload, &batch, &settings, &speed, &about, &link, &media, &image}) {
             texts << textsOf(dialog);
         }
         for (const QString& text : texts) {
