@@ -339,6 +339,14 @@
         <source>Bu video okunamadı</source>
         <translation>تعذّرت قراءة هذا الفيديو</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>يمكن تنزيل روابط http وhttps فقط</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>جودة غير صالحة</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

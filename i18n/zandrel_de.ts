@@ -335,6 +335,14 @@
         <source>Bu video okunamadı</source>
         <translation>Dieses Video konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Nur http- und https-Links können heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Ungültige Qualität</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

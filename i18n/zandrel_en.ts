@@ -335,6 +335,14 @@
         <source>Bu video okunamadı</source>
         <translation>This video could not be read</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Only http and https links can be downloaded</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Invalid quality</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

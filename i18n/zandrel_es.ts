@@ -335,6 +335,14 @@
         <source>Bu video okunamadı</source>
         <translation>No se pudo leer este vídeo</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Solo se pueden descargar enlaces http y https</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Calidad no válida</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

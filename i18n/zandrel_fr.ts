@@ -335,6 +335,14 @@
         <source>Bu video okunamadı</source>
         <translation>Impossible de lire cette vidéo</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Seuls les liens http et https peuvent être téléchargés</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Qualité non valide</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>
@@ -344,7 +352,7 @@
     </message>
     <message>
         <source>Adres:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Gözat...</source>
@@ -352,11 +360,11 @@
     </message>
     <message>
         <source>Kayıt klasörü:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Dosya adı:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Yalnızca ses</source>
@@ -368,23 +376,23 @@
     </message>
     <message>
         <source>Kalite:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Sadece bir kısmını indir</source>
-        <translation>Ne télécharger qu'une partie</translation>
+        <translation>Ne télécharger qu&apos;une partie</translation>
     </message>
     <message>
         <source>Başlangıç:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Bitiş:</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Orijinal format</source>
-        <translation>Format d'origine</translation>
+        <translation>Format d&apos;origine</translation>
     </message>
     <message>
         <source>ICO (simge)</source>
@@ -392,15 +400,15 @@
     </message>
     <message>
         <source>Resim formatı:</source>
-        <translation>Format d'image :</translation>
+        <translation>Format d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Arka planı otomatik temizle</source>
-        <translation>Supprimer l'arrière-plan automatiquement</translation>
+        <translation>Supprimer l&apos;arrière-plan automatiquement</translation>
     </message>
     <message>
         <source>Boyut:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Akıllı hız</source>
@@ -408,7 +416,7 @@
     </message>
     <message>
         <source>Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar kapanınca eski hızına döner.</source>
-        <translation>Le téléchargement ralentit lorsqu'un jeu, une vidéo en plein écran ou un appel vidéo est ouvert, puis reprend sa vitesse précédente une fois ceux-ci fermés.</translation>
+        <translation>Le téléchargement ralentit lorsqu&apos;un jeu, une vidéo en plein écran ou un appel vidéo est ouvert, puis reprend sa vitesse précédente une fois ceux-ci fermés.</translation>
     </message>
     <message>
         <source>Hiçbir şey yapma</source>
@@ -424,11 +432,11 @@
     </message>
     <message>
         <source>Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır.</source>
-        <translation>Par sécurité, les programmes ne sont jamais lancés d'eux-mêmes ; leur dossier est ouvert à la place.</translation>
+        <translation>Par sécurité, les programmes ne sont jamais lancés d&apos;eux-mêmes&#xa0;; leur dossier est ouvert à la place.</translation>
     </message>
     <message>
         <source>Bitince:</source>
-        <translation>Une fois terminé :</translation>
+        <translation>Une fois terminé&#xa0;:</translation>
     </message>
     <message>
         <source>İndirmeyi Başlat</source>
@@ -448,11 +456,11 @@
     </message>
     <message>
         <source>Bu format şeffaflık desteklemez, arka plan beyaz olur.</source>
-        <translation>Ce format ne gère pas la transparence : l'arrière-plan sera blanc.</translation>
+        <translation>Ce format ne gère pas la transparence&#xa0;: l&apos;arrière-plan sera blanc.</translation>
     </message>
     <message>
         <source>Bitiş zamanı başlangıçtan sonra olmalı.</source>
-        <translation>L'heure de fin doit être postérieure à l'heure de début.</translation>
+        <translation>L&apos;heure de fin doit être postérieure à l&apos;heure de début.</translation>
     </message>
     <message>
         <source>Kayıt klasörü oluşturulamadı.</source>
@@ -1506,7 +1514,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir.</source>
-        <translation>Les sous-titres ne forment pas un fichier à part ; ils peuvent être activés ou désactivés dans le lecteur.</translation>
+        <translation>Les sous-titres ne forment pas un fichier à part&#xa0;; ils peuvent être activés ou désactivés dans le lecteur.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,14 @@
         <source>Bu video okunamadı</source>
         <translation>Video ini tidak dapat dibaca</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Hanya tautan http dan https yang dapat diunduh</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Kualitas tidak valid</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

@@ -335,6 +335,14 @@
         <source>Bu video okunamadı</source>
         <translation>Não foi possível ler este vídeo</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Só é possível baixar links http e https</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Qualidade inválida</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

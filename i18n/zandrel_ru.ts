@@ -336,6 +336,14 @@
         <source>Bu video okunamadı</source>
         <translation>Не удалось прочитать это видео</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Скачивать можно только ссылки http и https</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Недопустимое качество</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

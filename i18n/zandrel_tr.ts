@@ -334,6 +334,14 @@
         <source>Bu video okunamadı</source>
         <translation>Bu video okunamadı</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Yalnızca http ve https bağlantıları indirilebilir</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Geçersiz kalite</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

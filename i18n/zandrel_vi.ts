@@ -334,6 +334,14 @@
         <source>Bu video okunamadı</source>
         <translation>Không thể đọc video này</translation>
     </message>
+    <message>
+        <source>Yalnızca http ve https bağlantıları indirilebilir</source>
+        <translation>Chỉ có thể tải xuống liên kết http và https</translation>
+    </message>
+    <message>
+        <source>Geçersiz kalite</source>
+        <translation>Chất lượng không hợp lệ</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

@@ -144,15 +144,7 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
     return errorReply(tr("Açılamadı: %1").arg(QDir::toNativeSeparators(target)));
 }
 
-// Until the browser's downloads and playlists arrive, these say so plainly instead of pretending.
-void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject&) {
-    sendReply(socket, errorReply(QStringLiteral("add_download is not available yet")));
-}
-
-QJsonObject BrowserBridge::addMediaDownload(const QJsonObject&) {
-    return errorReply(QStringLiteral("add_media_download is not available yet"));
-}
-
+// Until the playlist dialog arrives, this says so plainly instead of pretending.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
     return errorReply(QStringLiteral("add_playlist is not available yet"));

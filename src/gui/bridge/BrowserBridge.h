@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+template <typename T>
+class QFutureWatcher;
 class QLocalServer;
 class QLocalSocket;
 class QTemporaryFile;
@@ -25,6 +27,8 @@ class DownloadTask;
 }  // namespace zandrel::engine
 
 namespace zandrel::gui {
+
+struct ProbeOutcome;
 
 // The program's end of the browser integration: answers framed JSON requests from the native host
 // and from a second start of the program on the local socket "ZandrelBridge". Everything runs on
@@ -55,6 +59,12 @@ public:
     // Tests point the media-format listing at another program folder and a shorter time-out.
     void setProgramDir(const std::filesystem::path& dir) { programDir_ = dir; }
     void setFormatsTimeout(std::chrono::milliseconds timeout) { formatsTimeout_ = timeout; }
+    // Tests drive the came-back tracker's clock (milliseconds since 1970) instead of waiting.
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    // True when `link` was handed back to the browser less than 4 s ago; with `record`, notes
+    // that it is handed back now.
+    bool recentlyHandedBack(const QString& link, bool record);
 
     // The extension that may start the native host, and the host's name in its manifest.
     static constexpr const char* extensionId = "komdpbmenillpabfedibnfbldbdlopij";
@@ -93,6 +103,7 @@ private:
     void dispatch(QLocalSocket* socket, const QJsonObject& request);
 
     void addDownload(QLocalSocket* socket, const QJsonObject& request);
+    void onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPointer<QLocalSocket> socket, const QString& type);
     QJsonObject addMediaDownload(const QJsonObject& request);
     QJsonObject addPlaylist(const QJsonObject& request);
 
@@ -108,6 +119,7 @@ private:
     DesktopOpener opener_;
     std::filesystem::path programDir_;
     std::chrono::milliseconds formatsTimeout_ = formatsTimeout;
+    std::function<qint64()> clock_;
 };
 
 }  // namespace zandrel::gui
