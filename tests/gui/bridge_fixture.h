@@ -52,6 +52,7 @@ public:
         }
     }
     void request(const std::string& body) { send(frame(body)); }
+    void send(const QJsonObject& body) { request(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString()); }
 
     // The body of the next reply frame; empty when the connection ended or the time ran out first.
     std::optional<std::string> reply(std::chrono::milliseconds timeout = 10s) {
@@ -72,6 +73,12 @@ public:
             },
             timeout);
         return body;
+    }
+    // The next reply as an object; empty when none came.
+    std::optional<QJsonObject> replyJson(std::chrono::milliseconds timeout = 20s) {
+        const auto body = reply(timeout);
+        if (!body) return std::nullopt;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(*body)).object();
     }
     QJsonObject replyObject() {
         const auto body = reply();
@@ -94,6 +101,14 @@ public:
         return buffer_.empty() && !closed_;
     }
     void close() { fd_.reset(); }
+    // True once the bridge closed its end; `received` tells whether any byte came before.
+    bool ended() {
+        pump();
+        return closed_;
+    }
+    bool received() const { return !buffer_.empty(); }
+    // Ends our sending side only: the bridge sees the client go, we still see what it writes.
+    void shutdownSending() const { ::shutdown(fd_.get(), SHUT_WR); }
 
 private:
     void pump() {

@@ -24,7 +24,7 @@
 #include "engine/util/logger.h"
 #include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
-#include "gui_fixture.h"
+#include "bridge_fixture.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -149,88 +149,6 @@ TEST(MediaFormatSource, CdnMediaStandsForTheEmbeddingPage) {
     }
 }
 
-// A client of the bridge on a plain AF_UNIX socket; reads never block, so that the test can keep
-// the bridge's event loop turning while it waits.
-class RawClient {
-public:
-    explicit RawClient(const QString& path) {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = path.toLocal8Bit();
-        std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
-        EXPECT_EQ(::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
-        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
-    }
-    ~RawClient() { close(); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    void send(const QJsonObject& request) const {
-        const QByteArray body = QJsonDocument(request).toJson(QJsonDocument::Compact);
-        QByteArray frame(4, '\0');
-        const auto length = static_cast<quint32>(body.size());
-        for (int i = 0; i < 4; ++i) frame[i] = static_cast<char>((length >> (8 * i)) & 0xff);
-        frame += body;
-        ASSERT_EQ(::write(fd_, frame.constData(), frame.size()), frame.size());
-    }
-
-    // The next reply frame, read while the event loop runs; nothing at the time-out or at the end.
-    std::optional<QJsonObject> reply(std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-        const bool complete = waitUntil(
-            [this] {
-                drain();
-                return frameReady() || ended_;
-            },
-            timeout);
-        if (!complete || !frameReady()) return std::nullopt;
-        const quint32 length = frameLength();
-        const QByteArray body = buffer_.mid(4, length);
-        buffer_.remove(0, 4 + length);
-        return QJsonDocument::fromJson(body).object();
-    }
-
-    // True once the bridge closed its end; `received` tells whether any byte came before.
-    bool ended() {
-        drain();
-        return ended_;
-    }
-    bool received() const { return !buffer_.isEmpty(); }
-
-    // Ends our sending side only: the bridge sees the client go, we can still see what it writes.
-    void shutdownSending() const { ::shutdown(fd_, SHUT_WR); }
-    void close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    void drain() {
-        char chunk[4096];
-        while (true) {
-            const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-            if (n > 0) {
-                buffer_.append(chunk, n);
-                continue;
-            }
-            if (n == 0) ended_ = true;
-            return;
-        }
-    }
-    quint32 frameLength() const {
-        quint32 length = 0;
-        for (int i = 0; i < 4; ++i) length |= static_cast<quint32>(static_cast<unsigned char>(buffer_[i])) << (8 * i);
-        return length;
-    }
-    bool frameReady() const {
-        return buffer_.size() >= 4 && buffer_.size() >= 4 + static_cast<qsizetype>(frameLength());
-    }
-
-    int fd_ = -1;
-    QByteArray buffer_;
-    bool ended_ = false;
-};
-
 // A bridge listening in a temporary folder, with a program folder of its own for the tools, the
 // log in a file, and a private temporary folder where the cookie files can be counted.
 class MediaFormatsBridge : public ::testing::Test {
@@ -323,7 +241,7 @@ TEST_F(MediaFormatsBridge, RefusedAtOnceWithoutStartingTheTool) {
         QSettings().setValue(gui::key::browserIntegration, c.integration);
         RawClient client(socketPath());
         client.send(request(c.url));
-        const auto reply = client.reply();
+        const auto reply = client.replyJson();
         ASSERT_TRUE(reply);
         EXPECT_EQ(compact(*reply), compact(QJsonObject{{"error", c.error}}));
     }
@@ -360,7 +278,7 @@ TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
         bridge->setFormatsTimeout(c.timeout);
         RawClient client(socketPath());
         client.send(request("http://127.0.0.1:9/watch"));
-        const auto reply = client.reply();
+        const auto reply = client.replyJson();
         ASSERT_TRUE(reply);
         EXPECT_EQ(compact(*reply), compact(object(c.reply)));
         // The cookie file goes with the listing, however it ended.
@@ -387,7 +305,7 @@ TEST_F(MediaFormatsBridge, ArgumentListCookiesAndWorkingFolder) {
                             {"origin", "https://site.example"},
                             {"user_agent", "Agent/1.0"},
                             {"cookies", "sid=abc; lang=tr"}});
-    const auto reply = client.reply();
+    const auto reply = client.replyJson();
     ASSERT_TRUE(reply);
     EXPECT_EQ(compact(*reply), R"({"error":"Bu sayfada indirilebilir video bulunamadı"})");
 
@@ -466,7 +384,7 @@ TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {
 
     RawClient client(socketPath());
     client.send(QJsonObject{{"action", "get_media_formats"}, {"url", QString::fromStdString(server.url("/clip.mp4"))}});
-    const auto reply = client.reply(std::chrono::seconds(120));
+    const auto reply = client.replyJson(std::chrono::seconds(120));
     ASSERT_TRUE(reply);
     SCOPED_TRACE(compact(*reply));
     EXPECT_FALSE(reply->contains("error"));
