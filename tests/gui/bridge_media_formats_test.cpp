@@ -355,11 +355,30 @@ TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLog
     EXPECT_FALSE(client.received());
 }
 
-TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
-    standIn("exec sleep 30");
+// A process that is gone or only waits to be reaped.
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
+    standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
+    bridge->setFormatsTimeout(std::chrono::milliseconds(300));
     RawClient client(socketPath());
     client.send(request("http://127.0.0.1:9/watch"));
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(argvFile()); }));
+    ASSERT_TRUE(client.replyJson());
+    const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
+    EXPECT_TRUE(waitUntil([&] { return ended(helper); }, std::chrono::seconds(5)));
+}
+
+TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
+    standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
+    RawClient client(socketPath());
+    client.send(request("http://127.0.0.1:9/watch"));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir.path() / "helper"); }));
     ASSERT_EQ(cookieFilesLeft(), 1);
     const pid_t pid = std::stoi(read_file(dir.path() / "pid"));
     bridge.reset();
@@ -367,6 +386,9 @@ TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile
     // Reaped, not only killed: the id is gone.
     EXPECT_EQ(::kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
+    // So is what the tool started.
+    const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
+    EXPECT_TRUE(waitUntil([&] { return ended(helper); }, std::chrono::seconds(5)));
 }
 
 TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {

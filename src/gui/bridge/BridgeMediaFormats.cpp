@@ -5,6 +5,10 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -164,6 +168,16 @@ private:
     engine::TempCookieFile file_;
 };
 
+}  // namespace
+
+// Only while the tool runs: its unreaped process keeps the group's id from being anyone else's.
+void killToolGroup(QProcess* process) {
+    if (process->state() == QProcess::NotRunning || process->processId() <= 0) return;
+    ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
+}
+
+namespace {
+
 // A client that left gets nothing; its closed socket may still await its deletion.
 bool stillConnected(const QPointer<QLocalSocket>& socket) {
     return socket && socket->state() == QLocalSocket::ConnectedState;
@@ -213,7 +227,13 @@ void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& req
     });
     connect(process, &QProcess::errorOccurred, this,
             [this, process, guarded](QProcess::ProcessError error) { onFormatsProcessError(process, guarded, error); });
-    QTimer::singleShot(formatsTimeout_, process, [process] { process->kill(); });
+    // The tool and whatever it starts (a JavaScript runtime, say) form one process group, so that
+    // the time-out or the bridge's end stops them all.
+    process->setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    QTimer::singleShot(formatsTimeout_, process, [process] { killToolGroup(process); });
 
     process->setWorkingDirectory(pathText(tools.tools_dir));
     process->start(pathText(tools.ytdlp), args, QIODevice::ReadWrite);

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QtEndian>
 
 #include "engine/downloads/download_manager.h"
@@ -41,7 +42,10 @@ BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, 
     connect(server, &QLocalServer::newConnection, this, &BrowserBridge::onNewConnection);
 }
 
-BrowserBridge::~BrowserBridge() = default;
+BrowserBridge::~BrowserBridge() {
+    // A listing still running goes with its whole process group, not only the tool itself.
+    for (QProcess* process : findChildren<QProcess*>()) killToolGroup(process);
+}
 
 bool BrowserBridge::start(const QString& name) {
     const QString path = name.isEmpty() ? defaultServerPath() : name;

@@ -33,6 +33,9 @@ struct ProbeOutcome;
 // The program's end of the browser integration: answers framed JSON requests from the native host
 // and from a second start of the program on the local socket "ZandrelBridge". Everything runs on
 // the GUI thread.
+// Kills a running media-format listing and every process it started.
+void killToolGroup(QProcess* process);
+
 class BrowserBridge : public QObject {
     Q_OBJECT
 
