@@ -138,8 +138,12 @@ TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
             EXPECT_EQ(done.suggested_filename, c.expected);
             EXPECT_EQ(done.output_path, (out_dir() / c.expected).string());
             EXPECT_EQ(read_file(done.output_path).size(), 3000u);
-            ASSERT_TRUE(eventually([&] { return std::filesystem::exists(list_file(id)); }));
-            EXPECT_EQ(json::parse(read_file(list_file(id)))["state"], 5);
+            // The list file is written at the add already; the completed state follows it.
+            EXPECT_TRUE(eventually([&] {
+                if (!std::filesystem::exists(list_file(id))) return false;
+                const json saved = json::parse(read_file(list_file(id)), nullptr, false);
+                return saved.is_object() && saved.value("state", -1) == 5;
+            }));
         }
     }
     DownloadManager restarted(data());
