@@ -110,7 +110,8 @@ bool isYoutubePlaylistUrl(const QString& text) {
 }
 
 QLabel* smartSpeedNote(QWidget* parent) {
-    auto* note = new QLabel(QCoreApplication::translate("DownloadInfoDialog",
+    // The text keeps the catalogue entry of the dialog that showed it first.
+    auto* note = new QLabel(QCoreApplication::translate("zandrel::gui::DownloadInfoDialog",
                                                         "Oyun, tam ekran video veya görüntülü görüşme açıkken "
                                                         "indirme yavaşlar, bunlar kapanınca eski hızına döner."),
                             parent);

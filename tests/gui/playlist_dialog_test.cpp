@@ -302,6 +302,21 @@ TEST_F(PlaylistDialogTest, FailuresAndEmptyListsOfferNothingToStart) {
     EXPECT_NE(log.find("yt-dlp playlist: WARNING: first\\nERROR: [youtube:tab]"), std::string::npos) << log;
 }
 
+TEST_F(PlaylistDialogTest, TheCountReadsInTheUsersLanguage) {
+    WithLanguage with("de");
+    const std::pair<int, QString> cases[] = {{1, "P - 1 Video"}, {2, "P - 2 Videos"}};
+    for (const auto& [count, text] : cases) {
+        tools->listing(playlistOf("P", count));
+        dialog = new PlaylistDialog(manager, {playlistUrl, {}, {}, {}});
+        dialog->show();
+        ASSERT_TRUE(waitUntil([&] { return status() != "Liste wird gelesen..."; }));
+        EXPECT_EQ(status(), text);
+        EXPECT_EQ(startButton(), nullptr);  // the Turkish text is gone
+        EXPECT_NE(withText<QPushButton>(dialog, QString("Download starten (%1)").arg(count)), nullptr);
+        delete dialog.data();
+    }
+}
+
 TEST_F(PlaylistDialogTest, WithoutAnAddressNothingIsListed) {
     tools->listing(playlistOf("P", 2));
     open({});
