@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -47,6 +48,14 @@ T* withText(QWidget* root, const QString& text) {
         if (w->text() == text) return w;
     }
     return nullptr;
+}
+
+// What a label or tooltip shows for `text`: Qt takes a text that looks like markup as rich text.
+QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 // A process that ended: gone, or dead and waiting for whoever adopted it to reap it.
@@ -205,25 +214,28 @@ TEST_F(PlaylistDialogTest, ListsEntriesWithTheirPositionsAndGreysUnavailableOnes
         entry(videoId(1), "First", 75),
         entry(videoId(2), "[Private video]"),
         QJsonObject{{"title", "no address at all"}},
-        QJsonObject{{"url", "https://media.test/v/4"}, {"title", "Fourth"}, {"duration", 3725}},
+        QJsonObject{{"url", "https://media.test/v/4"}, {"title", "<b>Fourth</b> & co"}, {"duration", 3725}},
         entry("bad id with spaces", "an id that is no id"),
         QJsonObject{{"webpage_url", "file:///etc/passwd"}, {"title", "not a web link"}},
         entry(videoId(7), "[Deleted video]"),
         entry(videoId(8), "[Unavailable] in brackets only at the start"),
         entry(videoId(9), "[Live] kept"),
     };
-    tools->listing(QJsonObject{{"title", "Mix: Best?"}, {"entries", entries}});
+    tools->listing(QJsonObject{{"title", "<i>Mix</i>: Best?"}, {"entries", entries}});
     open();
 
-    EXPECT_EQ(status(), "Mix: Best? - 6 video");
+    // Titles come from the site: shown as they are, never as markup.
+    auto* statusLabel = dialog->findChildren<QLabel*>().first();
+    EXPECT_EQ(shownText(statusLabel->text(), statusLabel->textFormat()), "<i>Mix</i>: Best? - 6 video");
+    EXPECT_EQ(shownText(table()->topLevelItem(2)->toolTip(1)), "<b>Fourth</b> & co");
     EXPECT_EQ(rows(), (QStringList{"1|First|1:15|on|enabled", "2|[Private video]||off|greyed",
-                                   "4|Fourth|1:02:05|on|enabled", "7|[Deleted video]||off|greyed",
+                                   "4|<b>Fourth</b> & co|1:02:05|on|enabled", "7|[Deleted video]||off|greyed",
                                    "8|[Unavailable] in brackets only at the start||on|enabled", "9|[Live] kept||on|enabled"}));
     EXPECT_EQ(table()->topLevelItem(2)->data(0, Qt::UserRole).toString(), "https://media.test/v/4");
     EXPECT_EQ(table()->topLevelItem(2)->data(0, Qt::UserRole + 1).toInt(), 4);
     EXPECT_EQ(table()->topLevelItem(0)->data(0, Qt::UserRole).toString(), watchUrl(1));
     // The title becomes a folder only once cleaned.
-    EXPECT_EQ(folder()->text(), defaultFolder("Videos/Mix_ Best_"));
+    EXPECT_EQ(folder()->text(), defaultFolder("Videos/_i_Mix__i__ Best_"));
     EXPECT_EQ(startButton()->text(), "İndirmeyi Başlat (4)");
 
     button("Hiçbirini Seçme")->click();

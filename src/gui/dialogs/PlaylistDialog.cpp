@@ -109,6 +109,8 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
 
     statusLabel_ = new QLabel(tr("Liste okunuyor..."), this);
     statusLabel_->setWordWrap(true);
+    // It shows the playlist's title and yt-dlp's messages, both from the site: never as markup.
+    statusLabel_->setTextFormat(Qt::PlainText);
 
     entries_ = new QTreeWidget(this);
     entries_->setHeaderLabels({tr("No"), tr("Başlık"), tr("Süre")});
@@ -305,7 +307,8 @@ void PlaylistDialog::populateEntries(const QJsonObject& playlist) {
         auto* item = new QTreeWidgetItem(entries_);
         item->setText(0, QString::number(position));
         item->setText(1, title);
-        item->setToolTip(1, title);
+        // Tooltips take markup-like text as rich text; escaped inside a paragraph it reads as it is.
+        item->setToolTip(1, "<p>" + title.toHtmlEscaped() + "</p>");
         item->setText(2, formatDuration(entry.value("duration").toDouble()));
         item->setData(0, addressRole, address);
         item->setData(0, positionRole, position);
