@@ -1209,6 +1209,116 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>تنزيل قائمة تشغيل</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>جارٍ قراءة القائمة...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>فيديو - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>صوت فقط - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>صوت فقط - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>إضافة رقم الترتيب في القائمة إلى بداية أسماء الملفات</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>السرعة الذكية</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>الحفظ في المجلد:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>بدء التنزيل</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>التنزيل لاحقًا</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>تعذّرت قراءة القائمة.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n فيديو</numerusform>
+            <numerusform>%1 - %n فيديو</numerusform>
+            <numerusform>%1 - %n فيديوهان</numerusform>
+            <numerusform>%1 - %n فيديوهات</numerusform>
+            <numerusform>%1 - %n فيديو</numerusform>
+            <numerusform>%1 - %n فيديو</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>لا يوجد في هذه القائمة أي فيديو يمكن تنزيله.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>بدء التنزيل (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>اختيار مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>تعذّر إنشاء مجلد الحفظ.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1202,6 +1202,112 @@ stoppen</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Playlist herunterladen</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Liste wird gelesen...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Keine auswählen</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Video - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Nur Audio - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Nur Audio - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Listenposition den Dateinamen voranstellen</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Intelligente Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>In Ordner speichern:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Download starten</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Später herunterladen</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Die Liste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n Video</numerusform>
+            <numerusform>%1 - %n Videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Diese Liste enthält kein Video, das heruntergeladen werden kann.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Download starten (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Der Zielordner konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

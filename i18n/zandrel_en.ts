@@ -1197,6 +1197,112 @@ Connections: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Download Playlist</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Reading the list...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Select None</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Video - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Audio only - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Audio only - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Put the list position before the file names</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Smart speed</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Save to folder:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Start Download</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Download Later</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>The list could not be read.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n video</numerusform>
+            <numerusform>%1 - %n videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>This list has no video that can be downloaded.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Start Download (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Select Destination Folder</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>The destination folder could not be created.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1197,6 +1197,112 @@ Conexiones: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Descargar lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Leyendo la lista...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>No seleccionar ninguno</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Vídeo - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Solo audio - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Solo audio - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Añadir la posición en la lista al principio de los nombres de archivo</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Velocidad inteligente</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Guardar en la carpeta:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Iniciar descarga</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Descargar más tarde</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>No se pudo leer la lista.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n vídeo</numerusform>
+            <numerusform>%1 - %n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Esta lista no tiene ningún vídeo que se pueda descargar.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Iniciar descarga (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Seleccionar la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>No se pudo crear la carpeta de destino.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1197,6 +1197,112 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Télécharger une playlist</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Lecture de la liste...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Ne rien sélectionner</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Vidéo - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Audio uniquement - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Audio uniquement - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Ajouter la position dans la liste au début des noms de fichiers</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Vitesse intelligente</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Démarrer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Télécharger plus tard</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Impossible de lire la liste.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n vidéo</numerusform>
+            <numerusform>%1 - %n vidéos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Cette liste ne contient aucune vidéo téléchargeable.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Démarrer le téléchargement (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Impossible de créer le dossier de destination.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1194,6 +1194,111 @@ Koneksi: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Unduh Daftar Putar</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Membaca daftar...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Judul</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Durasi</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Pilih Semua</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Jangan Pilih Apa Pun</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Video - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Hanya audio - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Hanya audio - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Telusuri...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Tambahkan urutan daftar di awal nama file</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Kecepatan pintar</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Kualitas:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Simpan ke folder:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Mulai Unduh</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Unduh Nanti</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Daftar tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Daftar putar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n video</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Tidak ada video yang dapat diunduh dalam daftar ini.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Mulai Unduh (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Pilih Folder Tujuan</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Folder tujuan tidak dapat dibuat.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

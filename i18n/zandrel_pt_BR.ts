@@ -1197,6 +1197,112 @@ Conexões: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Baixar playlist</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Lendo a lista...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Vídeo - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Somente áudio - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Somente áudio - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Adicionar a posição na lista ao início dos nomes de arquivo</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Velocidade inteligente</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Salvar na pasta:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Iniciar download</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Baixar depois</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Não foi possível ler a lista.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n vídeo</numerusform>
+            <numerusform>%1 - %n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Esta lista não tem nenhum vídeo que possa ser baixado.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Iniciar download (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Selecionar pasta de destino</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Não foi possível criar a pasta de destino.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

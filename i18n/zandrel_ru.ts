@@ -1200,6 +1200,113 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Загрузить плейлист</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Чтение списка...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Видео - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Только звук - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Только звук - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Добавлять номер в списке в начало имён файлов</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Умная скорость</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Сохранить в папку:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Начать загрузку</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Загрузить позже</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Не удалось прочитать список.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n видео</numerusform>
+            <numerusform>%1 - %n видео</numerusform>
+            <numerusform>%1 - %n видео</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>В этом списке нет видео, которые можно загрузить.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Начать загрузку (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Выбор папки для сохранения</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Не удалось создать папку для сохранения.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

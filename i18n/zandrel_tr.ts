@@ -1194,6 +1194,111 @@ Bağlantı: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Oynatma Listesi İndir</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Liste okunuyor...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Hiçbirini Seçme</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Video - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Yalnızca ses - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Yalnızca ses - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Dosya adlarının başına liste sırasını ekle</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Akıllı hız</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Kalite:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Kayıt klasörü:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>İndirmeyi Başlat</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Daha Sonra İndir</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Liste okunamadı.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Oynatma listesi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n video</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Bu listede indirilebilir video bulunamadı.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>İndirmeyi Başlat (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Kayıt klasörü seç</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Kayıt klasörü oluşturulamadı.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

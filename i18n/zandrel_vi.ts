@@ -1194,6 +1194,111 @@ Kết nối: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::PlaylistDialog</name>
+    <message>
+        <source>Oynatma Listesi İndir</source>
+        <translation>Tải danh sách phát</translation>
+    </message>
+    <message>
+        <source>Liste okunuyor...</source>
+        <translation>Đang đọc danh sách...</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>STT</translation>
+    </message>
+    <message>
+        <source>Başlık</source>
+        <translation>Tiêu đề</translation>
+    </message>
+    <message>
+        <source>Süre</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message>
+        <source>Tümünü Seç</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Hiçbirini Seçme</source>
+        <translation>Bỏ chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Video - %1</source>
+        <translation>Video - %1</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - MP3</source>
+        <translation>Chỉ âm thanh - MP3</translation>
+    </message>
+    <message>
+        <source>Yalnızca ses - M4A</source>
+        <translation>Chỉ âm thanh - M4A</translation>
+    </message>
+    <message>
+        <source>Gözat...</source>
+        <translation>Duyệt...</translation>
+    </message>
+    <message>
+        <source>Dosya adlarının başına liste sırasını ekle</source>
+        <translation>Thêm số thứ tự trong danh sách vào đầu tên tệp</translation>
+    </message>
+    <message>
+        <source>Akıllı hız</source>
+        <translation>Tốc độ thông minh</translation>
+    </message>
+    <message>
+        <source>Kalite:</source>
+        <translation>Chất lượng:</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü:</source>
+        <translation>Lưu vào thư mục:</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat</source>
+        <translation>Bắt đầu tải</translation>
+    </message>
+    <message>
+        <source>Daha Sonra İndir</source>
+        <translation>Tải sau</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Liste okunamadı.</source>
+        <translation>Không thể đọc danh sách.</translation>
+    </message>
+    <message>
+        <source>Oynatma listesi</source>
+        <translation>Danh sách phát</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %n video</source>
+        <translation>
+            <numerusform>%1 - %n video</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bu listede indirilebilir video bulunamadı.</source>
+        <translation>Danh sách này không có video nào tải được.</translation>
+    </message>
+    <message>
+        <source>İndirmeyi Başlat (%1)</source>
+        <translation>Bắt đầu tải (%1)</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü seç</source>
+        <translation>Chọn thư mục lưu</translation>
+    </message>
+    <message>
+        <source>Kayıt klasörü oluşturulamadı.</source>
+        <translation>Không thể tạo thư mục lưu.</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1,7 +1,9 @@
 #include "gui/DialogHelpers.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,6 +23,14 @@ namespace {
 constexpr auto videoSiteDomain = "youtube.com";  // host suffix of every page of the site
 constexpr auto videoSiteShortHost = "youtu.be";  // short links, compared whole
 constexpr auto videoSiteWatchHost = "www.youtube.com";
+
+// A web link as a download may take it from a listing: http or https, a host, nothing that is
+// not allowed in an address.
+bool isWebLink(const QString& text) {
+    if (!text.startsWith("http://") && !text.startsWith("https://")) return false;
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty();
+}
 
 void raise(QWidget* widget) {
     // The Qt form of joining the topmost band and taking the foreground.
@@ -80,12 +90,15 @@ QString formatDuration(double seconds) {
 
 QString playlistEntryUrl(const QJsonObject& entry) {
     const QString url = entry.value("url").toString();
-    if (url.startsWith("http://") || url.startsWith("https://")) return url;
+    if (url.startsWith("http://") || url.startsWith("https://")) return isWebLink(url) ? url : QString();
+    // The site's video ids are eleven URL-safe characters; anything else could reshape the address.
+    static const QRegularExpression videoId(QStringLiteral("^[A-Za-z0-9_-]{11}$"));
     const QString id = entry.value("id").toString();
     if (entry.value("ie_key").toString() == "Youtube" && !id.isEmpty()) {
-        return QString("https://%1/watch?v=%2").arg(videoSiteWatchHost, id);
+        return videoId.match(id).hasMatch() ? QString("https://%1/watch?v=%2").arg(videoSiteWatchHost, id) : QString();
     }
-    return entry.value("webpage_url").toString();
+    const QString page = entry.value("webpage_url").toString();
+    return isWebLink(page) ? page : QString();
 }
 
 bool isYoutubePlaylistUrl(const QString& text) {
@@ -94,6 +107,21 @@ bool isYoutubePlaylistUrl(const QString& text) {
     if (!host.endsWith(videoSiteDomain) && host != videoSiteShortHost) return false;
     if (url.path(QUrl::FullyDecoded) == "/playlist") return true;
     return QUrlQuery(url).hasQueryItem("list");
+}
+
+QLabel* smartSpeedNote(QWidget* parent) {
+    // The text keeps the catalogue entry of the dialog that showed it first.
+    auto* note = new QLabel(QCoreApplication::translate("zandrel::gui::DownloadInfoDialog",
+                                                        "Oyun, tam ekran video veya görüntülü görüşme açıkken "
+                                                        "indirme yavaşlar, bunlar kapanınca eski hızına döner."),
+                            parent);
+    note->setWordWrap(true);
+    note->setEnabled(false);
+    if (QFont font = note->font(); font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+        note->setFont(font);
+    }
+    return note;
 }
 
 QString sanitizeFolderName(const QString& name) {

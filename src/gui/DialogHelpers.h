@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTime>
 
+class QLabel;
 class QWidget;
 
 namespace zandrel::gui {
@@ -28,6 +29,9 @@ QString playlistEntryUrl(const QJsonObject& entry);
 
 // True for a video-site link that names a playlist.
 bool isYoutubePlaylistUrl(const QString& text);
+
+// The greyed, smaller note under a "smart speed" checkbox.
+QLabel* smartSpeedNote(QWidget* parent);
 
 // A playlist title made usable as a folder name; may be empty.
 QString sanitizeFolderName(const QString& name);

@@ -28,6 +28,7 @@
 #include "gui/SystemTray.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
@@ -151,7 +152,7 @@ void MainWindow::onAbout() {
     dialog.exec();
 }
 
-// The scheduler and playlist dialogs are not part of this version yet.
+// The scheduler dialog is not part of this version yet.
 void MainWindow::onScheduler() {}
 
 void MainWindow::showExtensionSetup() {
@@ -171,7 +172,10 @@ void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
         if (!QSettings().value(key::extensionConnected, key::extensionConnectedDefault).toBool()) showExtensionSetup();
     });
 }
-void MainWindow::openPlaylist(const QString&) {}
+void MainWindow::openPlaylist(const QString& url) {
+    auto* dialog = new PlaylistDialog(manager_, PlaylistRequest{url, {}, {}, {}}, this);
+    dialog->show();
+}
 
 void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
 void MainWindow::onQueueStart() { (void)manager_->start_queue(); }

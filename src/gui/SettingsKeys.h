@@ -53,6 +53,9 @@ inline constexpr const char* smartSpeed = "download/smart_speed";
 inline constexpr bool smartSpeedDefault = false;
 inline constexpr const char* openWhenDone = "download/open_when_done";  // 0 nothing, 1 the file, 2 its folder
 inline constexpr int openWhenDoneDefault = 0;
+// The quality the playlist dialog offers first.
+inline constexpr const char* playlistQuality = "playlist/quality";
+inline constexpr const char* playlistQualityDefault = "h1080";
 // Subtitles of media downloads.
 inline constexpr const char* subtitles = "download/subtitles";
 inline constexpr bool subtitlesDefault = false;

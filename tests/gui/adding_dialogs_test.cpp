@@ -1,5 +1,6 @@
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -289,6 +290,11 @@ TEST_F(NewDownloadDialogTest, PlaylistAddressAddsNothingAndAccepts) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(manager->list_tasks().empty());
+    // The only new window is the playlist dialog that takes the link over.
+    ASSERT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<gui::PlaylistDialog*>(w) != nullptr) delete w;
+    }
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 

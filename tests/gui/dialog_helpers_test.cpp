@@ -55,11 +55,21 @@ TEST(DialogHelpers, PlaylistEntryUrl) {
     const Case cases[] = {
         {R"({"url":"https://a.test/v/1"})", "https://a.test/v/1"},
         {R"({"url":"http://a.test/v/1","ie_key":"Youtube","id":"x"})", "http://a.test/v/1"},
-        {R"({"url":"abc123","ie_key":"Youtube","id":"abc123"})", "https://www.youtube.com/watch?v=abc123"},
+        {R"({"url":"abc123DEF_-","ie_key":"Youtube","id":"abc123DEF_-"})", "https://www.youtube.com/watch?v=abc123DEF_-"},
         {R"({"url":"HTTPS://A.TEST/x","webpage_url":"https://page.test/x"})", "https://page.test/x"},
         {R"({"ie_key":"youtube","id":"abc","webpage_url":"https://w.test"})", "https://w.test"},
         {R"({"ie_key":"Youtube","id":""})", ""},
         {R"({})", ""},
+        // The listing is web input: an id that could reshape the address, or an address that is
+        // not a web link, gives no entry.
+        {R"({"ie_key":"Youtube","id":"abc123DEF_-&list=x"})", ""},
+        {R"({"ie_key":"Youtube","id":"../../x/y?z"})", ""},
+        {R"({"ie_key":"Youtube","id":"abc123DEF_-x"})", ""},
+        {R"({"webpage_url":"file:///etc/passwd"})", ""},
+        {R"({"webpage_url":"-o/tmp/x"})", ""},
+        {R"({"url":"https://a.test/x y"})", ""},
+        {R"({"url":"https:///nohost"})", ""},
+        {R"({"url":"http://a.test/\nb"})", ""},
     };
     for (const auto& c : cases) {
         const QJsonObject entry = QJsonDocument::fromJson(c.json).object();

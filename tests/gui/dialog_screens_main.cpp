@@ -5,6 +5,9 @@
 // running and a finished download.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTreeWidget>
 #include <QPointer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +31,7 @@
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/SettingsFormat.h"
@@ -121,6 +125,52 @@ bool saveInfoDialogs(const std::shared_ptr<engine::DownloadManager>& manager, co
     return ok;
 }
 
+// The playlist dialog once a stand-in yt-dlp in a program folder of its own has listed a playlist.
+bool savePlaylistDialog(const std::shared_ptr<engine::DownloadManager>& manager, const QString& folder,
+                        const QString& prefix) {
+    const struct {
+        const char* id;
+        const char* title;
+        double duration;
+    } videos[] = {
+        {"aBcDeFgHiJ1", "Morning coffee - lo-fi mix", 1843},
+        {"aBcDeFgHiJ2", "Rainy window study session", 3721},
+        {"aBcDeFgHiJ3", "[Private video]", 0},
+        {"aBcDeFgHiJ4", "Late night coding beats", 2410},
+        {"aBcDeFgHiJ5", "Sunday slow jazz", 1288},
+        {"aBcDeFgHiJ6", "Focus: deep work piano", 4502},
+        {"aBcDeFgHiJ7", "City lights chillhop", 957},
+    };
+    QJsonArray entries;
+    for (const auto& v : videos) {
+        entries.append(QJsonObject{{"_type", "url"}, {"ie_key", "Youtube"}, {"id", v.id}, {"title", v.title},
+                                   {"duration", v.duration}});
+    }
+    const QString listing = folder + "/listing.json";
+    QFile json(listing);
+    const QJsonObject playlist{{"_type", "playlist"}, {"title", "Lo-fi Beats to Study To"}, {"entries", entries}};
+    if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(playlist).toJson(QJsonDocument::Compact)) < 0)
+        return false;
+    json.close();
+    const QString tools = folder + "/program/tools/yt-dlp";
+    QDir().mkpath(tools);
+    QFile script(tools + "/yt-dlp");
+    if (!script.open(QIODevice::WriteOnly) || script.write(("#!/bin/sh\ncat '" + listing + "'\n").toUtf8()) < 0)
+        return false;
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    gui::PlaylistDialog::setProgramDir((folder + "/program").toStdString());
+
+    QPointer<gui::PlaylistDialog> dialog =
+        new gui::PlaylistDialog(manager, {"https://www.youtube.com/playlist?list=PLlofi", {}, {}, {}});
+    dialog->show();
+    auto* table = dialog->findChild<QTreeWidget*>();
+    for (int i = 0; i < 100 && table->topLevelItemCount() == 0; ++i) QTest::qWait(100);
+    const bool ok = table->topLevelItemCount() > 0 && save(dialog, prefix + "playlist.png");
+    delete dialog.data();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +212,7 @@ int main(int argc, char** argv) {
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
         ok &= saveInfoDialogs(manager, prefix);
+        ok &= savePlaylistDialog(manager, data.path(), prefix);
     }
     manager->shutdown();
     return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/platform/SettingsFormat.h"
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
         QCoreApplication::setOrganizationName("Zandrel");
         QCoreApplication::setApplicationName("Zandrel");
         zandrel::gui::useSettingsFormat();
+        // A playlist dialog that a test opens on the way finds no tool, so nothing leaves the
+        // machine; the tests of the listing bring their own.
+        zandrel::gui::PlaylistDialog::setProgramDir(home / "no-program");
         code = RUN_ALL_TESTS();
     }
     std::error_code ec;

@@ -12,6 +12,7 @@
 #include "gui/DialogHelpers.h"
 #include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
+#include "gui/dialogs/PlaylistDialog.h"
 
 namespace zandrel::gui {
 
@@ -144,10 +145,15 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
     return errorReply(tr("Açılamadı: %1").arg(QDir::toNativeSeparators(target)));
 }
 
-// Until the playlist dialog arrives, this says so plainly instead of pretending.
+// The dialog lists the playlist with the page's own headers and stays on its own: nothing more
+// goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    return errorReply(QStringLiteral("add_playlist is not available yet"));
+    auto* dialog = new PlaylistDialog(
+        manager, PlaylistRequest{text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
+                                 text(request, "referer")});
+    dialog->show();
+    return QJsonObject{{"status", "pending"}};
 }
 
 }  // namespace zandrel::gui

@@ -160,15 +160,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     const QSettings settings;
     smartSpeedCheck_ = new QCheckBox(tr("Akıllı hız"), this);
     smartSpeedCheck_->setChecked(settings.value(key::smartSpeed, key::smartSpeedDefault).toBool());
-    auto* smartNote = new QLabel(tr("Oyun, tam ekran video veya görüntülü görüşme açıkken indirme yavaşlar, bunlar "
-                                    "kapanınca eski hızına döner."),
-                                 this);
-    smartNote->setWordWrap(true);
-    smartNote->setEnabled(false);
-    if (QFont font = smartNote->font(); font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-        smartNote->setFont(font);
-    }
+    QLabel* smartNote = smartSpeedNote(this);
     auto* smartRow = new QVBoxLayout;
     smartRow->setSpacing(2);
     smartRow->addWidget(smartSpeedCheck_);

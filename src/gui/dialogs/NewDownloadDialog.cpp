@@ -19,6 +19,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
 #include "gui/Languages.h"
+#include "gui/dialogs/PlaylistDialog.h"
 
 namespace zandrel::gui {
 
@@ -123,6 +124,8 @@ void NewDownloadDialog::onOk() {
 
     if (isYoutubePlaylistUrl(url)) {
         // Playlists belong to the playlist dialog, which takes over from here; nothing is added.
+        auto* playlist = new PlaylistDialog(manager_, PlaylistRequest{url, {}, {}, {}}, parentWidget());
+        playlist->show();
         accept();
         return;
     }
