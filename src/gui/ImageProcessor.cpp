@@ -159,7 +159,10 @@ bool writeWithQt(const QImage& image, const QString& target, const QString& out)
     if (target == "png") return image.save(out, "PNG");
     // ico
     if (image.width() <= icoSide && image.height() <= icoSide) return image.save(out, "ICO");
-    return image.scaled(icoSide, icoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(out, "ICO");
+    // Fitted by its longer side, so that the other keeps its proportion.
+    const QImage fitted = image.width() >= image.height() ? image.scaledToWidth(icoSide, Qt::SmoothTransformation)
+                                                          : image.scaledToHeight(icoSide, Qt::SmoothTransformation);
+    return fitted.save(out, "ICO");
 }
 
 bool writeWithFfmpeg(const QImage& image, const QString& target, const QString& out, const QString& tempDir,
