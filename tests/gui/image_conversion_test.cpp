@@ -170,16 +170,18 @@ TEST_F(ImageConversion, AnimationSurvivesFromGifToWebpAndWebpGoesStraightToGif) 
     EXPECT_FALSE(std::filesystem::exists(at("still %d.webp")));
 }
 
-// Background removal either gives the Part's results or fails with its text; in both cases a
-// failed removal leaves the download as it was.
+// A source file, the target asked for and the name of the result.
+struct Named {
+    const char* name;
+    const char* target;
+    const char* result;
+};
+
+// Background removal either gives its result or fails with its text; in both cases a failed
+// removal leaves the download as it was.
 TEST_F(ImageConversion, BackgroundRemovalKeepsOneFrameOrFailsLeavingTheSource) {
-    struct Row {
-        const char* name;
-        const char* target;
-        const char* result;
-    };
-    for (const Row row : {Row{"anim.gif", "webp", "anim.webp"}, Row{"photo.jpg", "", "photo.png"},
-                          Row{"photo.png", "png", "photo.png"}}) {
+    for (const Named row : {Named{"anim.gif", "webp", "anim.webp"}, Named{"photo.jpg", "", "photo.png"},
+                            Named{"photo.png", "png", "photo.png"}}) {
         SCOPED_TRACE(row.name);
         TempDir folder;
         const auto source = std::string(row.name) == "anim.gif"
@@ -255,13 +257,9 @@ TEST_F(ImageConversion, WhatQtCannotReadFfmpegDecodes) {
 }
 
 TEST_F(ImageConversion, FileNamesNeverReachFfmpegAsOptionsOrPatterns) {
-    struct Row {
-        const char* name;
-        const char* target;
-        const char* result;
-    };
-    for (const Row row : {Row{"-y.png", "webp", "-y.webp"}, Row{"100%d.png", "tiff", "100%d.tiff"},
-                          Row{"-f lavfi %03d.png", "gif", "-f lavfi %03d.gif"}, Row{"-i.png", "avif", "-i.avif"}}) {
+    for (const Named row :
+         {Named{"-y.png", "webp", "-y.webp"}, Named{"100%d.png", "tiff", "100%d.tiff"},
+          Named{"-f lavfi %03d.png", "gif", "-f lavfi %03d.gif"}, Named{"-i.png", "avif", "-i.avif"}}) {
         SCOPED_TRACE(row.name);
         TempDir folder;
         const auto source = saveImage(halfRed(16, 16, true), folder.path() / row.name, "PNG");
