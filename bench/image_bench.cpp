@@ -80,16 +80,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The source is a JPEG, as photos from the web mostly are; the JPEG step starts from a PNG of it.
-    const QImage photo = photoLike(width, height);
-    for (const char* format : {"jpg", "png"}) {
-        const QString file = work.path() + "/photo." + format;
-        if (!photo.save(file, format, 92)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
+    {
+        const QImage photo = photoLike(width, height);
+        for (const char* format : {"jpg", "png"}) {
+            const QString file = work.path() + "/photo." + format;
+            if (!photo.save(file, format, 92)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("source=%dx%d %s bytes=%lld\n", width, height, format,
+                        static_cast<long long>(QFileInfo(file).size()));
         }
-        std::printf("source=%dx%d %s bytes=%lld\n", width, height, format,
-                    static_cast<long long>(QFileInfo(file).size()));
-    }
+    }  // the picture itself is not kept while the steps are measured
 
     std::vector<Step> steps = conversionSteps();
     int failed = 0;
