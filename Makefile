@@ -58,6 +58,7 @@ fuzz: build-fuzz
 bench: build
 	./$(BUILD_DIR)/bench/manager_bench
 	./$(BUILD_DIR)/bench/list_bench
+	./$(BUILD_DIR)/bench/image_bench
 	./$(BUILD_DIR)/bench/bridge_bench
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh

@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>تعذّرت إزالة الخلفية: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>لم يتم العثور على ffmpeg</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>انتهت مهلة تحويل الصورة</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>تعذّر تحويل الصورة</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>تعذّرت كتابة الصورة</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>تعذّر حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>تعذّرت قراءة الصورة</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>تعذّر إنشاء مجلد مؤقت</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

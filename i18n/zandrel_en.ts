@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Could not remove the background: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>ffmpeg not found</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>Image conversion timed out</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Could not convert the image</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Could not write the image</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Could not save the image</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Could not read the image</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Could not create a temporary folder</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

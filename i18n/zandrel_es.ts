@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>No se pudo quitar el fondo: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>No se encontró ffmpeg</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>Se agotó el tiempo de conversión de la imagen</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>No se pudo convertir la imagen</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>No se pudo escribir la imagen</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>No se pudo leer la imagen</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>No se pudo crear una carpeta temporal</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Impossible de supprimer l’arrière-plan : %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>ffmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>La conversion de l’image a expiré</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Impossible de convertir l’image</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Impossible d’écrire l’image</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Impossible d’enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Impossible de lire l’image</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Impossible de créer un dossier temporaire</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Gagal menghapus latar belakang: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>ffmpeg tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>Waktu konversi gambar habis</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Gagal mengonversi gambar</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Gagal menulis gambar</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Gagal menyimpan gambar</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Gagal membaca gambar</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Gagal membuat folder sementara</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Não foi possível remover o fundo: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>ffmpeg não encontrado</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>A conversão da imagem excedeu o tempo limite</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Não foi possível converter a imagem</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Não foi possível gravar a imagem</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Não foi possível salvar a imagem</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Não foi possível ler a imagem</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Não foi possível criar uma pasta temporária</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

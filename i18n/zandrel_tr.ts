@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Arka plan temizlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>ffmpeg bulunamadı</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>Görsel dönüştürme zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Görsel dönüştürülemedi</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Görsel yazılamadı</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Görsel kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Görsel okunamadı</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Geçici klasör oluşturulamadı</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

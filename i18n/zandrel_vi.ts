@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Không thể xóa phông nền: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg bulunamadı</source>
+        <translation>Không tìm thấy ffmpeg</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürme zaman aşımına uğradı</source>
+        <translation>Chuyển đổi hình ảnh đã quá thời gian chờ</translation>
+    </message>
+    <message>
+        <source>Görsel dönüştürülemedi</source>
+        <translation>Không thể chuyển đổi hình ảnh</translation>
+    </message>
+    <message>
+        <source>Görsel yazılamadı</source>
+        <translation>Không thể ghi hình ảnh</translation>
+    </message>
+    <message>
+        <source>Görsel kaydedilemedi</source>
+        <translation>Không thể lưu hình ảnh</translation>
+    </message>
+    <message>
+        <source>Görsel okunamadı</source>
+        <translation>Không thể đọc hình ảnh</translation>
+    </message>
+    <message>
+        <source>Geçici klasör oluşturulamadı</source>
+        <translation>Không thể tạo thư mục tạm</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

@@ -13,10 +13,12 @@
 
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
 #include "engine/schedule/scheduler.h"
 #include "gui/EngineSettings.h"
+#include "gui/ImageProcessor.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
 #include "gui/SystemTray.h"
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
     }
 
     auto window = std::make_unique<gui::MainWindow>(manager, database);
+
+    engine::set_image_processor(gui::imageProcessorHook);
 
     auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),

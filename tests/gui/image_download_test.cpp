@@ -1,0 +1,60 @@
+// A download asking for another image format comes out converted through the installed hook.
+#include "engine/downloads/download_task.h"
+#include "gui/ImageProcessor.h"
+#include "gui_fixture.h"
+#include "image_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ImageDownload : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        engine::set_image_processor(gui::imageProcessorHook);
+    }
+    void TearDown() override {
+        engine::set_image_processor({});
+        ManagerFixture::TearDown();
+    }
+};
+
+TEST_F(ImageDownload, AnImageAskedForAsWebpCompletesAsWebp) {
+    const auto served = saveImage(halfRed(120, 80, true), dir.path() / "source" / "pic.png");
+    server.route("/pic.png", {{"file", served.string()}, {"headers", {{"Content-Type", "image/png"}}}});
+    engine::DownloadInfo info = record("/pic.png");
+    info.image_format = "webp";
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 60s))
+        << manager->get_task(id)->info_copy().error_message;
+
+    const engine::DownloadInfo done = manager->get_task(id)->info_copy();
+    const auto webp = dir.path() / "out" / "pic.webp";
+    EXPECT_EQ(done.output_path, webp.string());
+    EXPECT_EQ(done.suggested_filename, "pic.webp");
+    EXPECT_EQ(namesIn(dir.path() / "out"), std::set<std::string>{"pic.webp"});
+    EXPECT_EQ(done.total_size.load(), static_cast<int64_t>(std::filesystem::file_size(webp)));
+    const auto fields = probe(webp);
+    EXPECT_EQ(fields.at("codec_name"), "webp");
+    EXPECT_EQ(fields.at("width"), "120");
+    EXPECT_EQ(fields.at("pix_fmt"), "yuva420p");
+}
+
+TEST_F(ImageDownload, AnImageThatCannotBeReadFailsAndStaysAsDownloaded) {
+    const auto served = dir.path() / "source" / "pic.gif";
+    write_file(served, "GIF89a but nothing after it");
+    server.route("/pic.gif", {{"file", served.string()}});
+    engine::DownloadInfo info = record("/pic.gif");
+    info.image_format = "png";
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Failed; }, 60s));
+    EXPECT_EQ(manager->get_task(id)->info_copy().error_message, "Görsel okunamadı");
+    EXPECT_EQ(read_file(dir.path() / "out" / "pic.gif"), "GIF89a but nothing after it");
+}
+
+}  // namespace
+}  // namespace zandrel::test
