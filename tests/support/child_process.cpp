@@ -13,17 +13,22 @@ extern char** environ;
 
 namespace zandrel::test {
 
-ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment,
-                           bool with_input) {
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
         const size_t eq = entry.find('=');
         if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
-    for (const auto& [k, v] : environment) env[k] = v;
-    std::vector<std::string> env_text;
-    for (const auto& [k, v] : env) env_text.push_back(k + "=" + v);
+    for (const auto& [k, v] : changes) env[k] = v;
+    std::vector<std::string> out;
+    for (const auto& [k, v] : env) out.push_back(k + "=" + v);
+    return out;
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> argv, const std::map<std::string, std::string>& environment,
+                           bool with_input) {
+    std::vector<std::string> env_text = environment_with(environment);
     std::vector<char*> envp;
     for (auto& e : env_text) envp.push_back(e.data());
     envp.push_back(nullptr);
