@@ -81,7 +81,8 @@ core::Result<UpdateEntry> update_entry_from_json(const json& value) {
     entry.sha256 = std::move(*sha256);
     if (const auto it = value.find("size"); it != value.end()) {
         // An unsigned number above the int64 range is not a size this program can mean.
-        if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t{INT64_MAX}) return std::unexpected(list_invalid());
+        if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t{INT64_MAX})
+            return std::unexpected(list_invalid());
         if (!it->is_number_integer()) return std::unexpected(list_invalid());
         entry.size = it->get<int64_t>();
     }
@@ -119,8 +120,7 @@ core::Result<UpdateInfo> check_for_update(const UpdateSource& source) {
         return core::make_error(core::code::processing_failed, core::msg::update_signature_invalid);
 
     const json payload = json::parse(payload_text, nullptr, false);
-    if (!payload.is_object())
-        return core::make_error(core::code::processing_failed, core::msg::update_list_unreadable);
+    if (!payload.is_object()) return core::make_error(core::code::processing_failed, core::msg::update_list_unreadable);
     auto info = read_payload(payload);
     if (!info) return info;
     const bool dir_fine = info->ytdlp_dir.url.empty() || info->ytdlp_dir.is_valid();

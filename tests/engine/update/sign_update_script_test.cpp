@@ -22,7 +22,8 @@ TEST(SignUpdateScript, WritesAManifestTheProgramAccepts) {
     key.write_private_pem(dir.path() / "release.pem");
     // Indented and non-ASCII on purpose: the signature must cover the file's bytes as they are.
     write_file(dir.path() / "payload.json", R"({
-  "app": {"version": "1.1.0", "url": "https://127.0.0.1/a.exe", "sha256": ")" + std::string(64, 'b') +
+  "app": {"version": "1.1.0", "url": "https://127.0.0.1/a.exe", "sha256": ")" +
+                                                std::string(64, 'b') +
                                                 R"(", "size": 10},
   "ytdlp": {"version": "2026.12.01", "url": "https://127.0.0.1/y.exe", "sha256": ")" +
                                                 std::string(64, 'c') + R"(", "size": 20},

@@ -81,7 +81,8 @@ TEST_F(UpdateManifest, AcceptsAManifestSignedByTheKey) {
 TEST_F(UpdateManifest, RefusesASignatureThatDoesNotProveThePayload) {
     const std::string payload = good_payload().dump();
     std::string capitals = key.sign(payload);
-    std::ranges::transform(capitals, capitals.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(capitals, capitals.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string reformatted = good_payload().dump(2);
     std::string flipped = key.sign(payload);
     flipped[10] = flipped[10] == '0' ? '1' : '0';

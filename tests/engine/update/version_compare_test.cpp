@@ -47,10 +47,9 @@ TEST(Versions, NewerOnlyWhenStrictlyGreater) {
         bool newer;
     };
     const Case cases[] = {
-        {"1.0.10", "1.0.9", true},  {"1.1", "1.0.9", true},      {"1.0.9.0", "1.0.9", true},
-        {"1.0.9", "1.0.9", false},  {"1.0.9", "1.0.10", false},  {"1.0.9", "1.0.9.0", false},
-        {"0.1", "", true},          {"", "", false},             {"", "0.1", false},
-        {"2", "1.99.99", true},     {"1.0.9", "1.1", false},     {"1.2b", "1.2", false},
+        {"1.0.10", "1.0.9", true},  {"1.1", "1.0.9", true},      {"1.0.9.0", "1.0.9", true}, {"1.0.9", "1.0.9", false},
+        {"1.0.9", "1.0.10", false}, {"1.0.9", "1.0.9.0", false}, {"0.1", "", true},          {"", "", false},
+        {"", "0.1", false},         {"2", "1.99.99", true},      {"1.0.9", "1.1", false},    {"1.2b", "1.2", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.candidate) + " over " + c.reference);
@@ -64,8 +63,14 @@ TEST(Hex, DecodesOnlyLowerCasePairs) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"00ff7a", {0x00, 0xff, 0x7a}}, {"", {}},   {"abc", {}},  {"00FF", {}},
-        {"0g", {}},                     {"0 ", {}}, {"-1", {}},   {"9a", {0x9a}},
+        {"00ff7a", {0x00, 0xff, 0x7a}},
+        {"", {}},
+        {"abc", {}},
+        {"00FF", {}},
+        {"0g", {}},
+        {"0 ", {}},
+        {"-1", {}},
+        {"9a", {0x9a}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
