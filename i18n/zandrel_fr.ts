@@ -214,6 +214,41 @@
     </message>
 </context>
 <context>
+    <name>ImageProcessor</name>
+    <message>
+        <source>Görsel boş</source>
+        <translation>L&apos;image est vide</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Fichier du modèle introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>La sortie du modèle ne convient pas : au moins %1 valeurs à virgule flottante étaient attendues, %2 valeurs reçues</translation>
+    </message>
+    <message>
+        <source>Arka plan temizlenemedi: %1</source>
+        <translation>Impossible de supprimer l&apos;arrière-plan : %1</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 n&apos;est pas une bibliothèque ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 est trop ancien pour ce programme ; la version 1.%2 ou plus récente est nécessaire</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 introuvable</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Impossible de charger la bibliothèque ONNX Runtime (%1). Placez le fichier %2 dans le dossier %3.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Yükleniyor...</source>

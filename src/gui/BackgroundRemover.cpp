@@ -23,15 +23,13 @@ constexpr size_t kPlane = size_t{kSide} * kSide;
 constexpr float kRampStart = 0.08f;
 constexpr float kRampWidth = 0.5f - kRampStart;
 
-QString tr(const char* text) { return QCoreApplication::translate("ImageProcessor", text); }
-
 // The image at exactly width x height, its proportions not kept, with bilinear filtering: what
 // QImage::scaled does in that mode.
 QImage stretched(const QImage& image, int width, int height) {
     if (image.width() == width && image.height() == height) return image;
-    return image.transformed(QTransform::fromScale(static_cast<qreal>(width) / image.width(),
-                                                   static_cast<qreal>(height) / image.height()),
-                             Qt::SmoothTransformation);
+    return image.transformed(
+        QTransform::fromScale(static_cast<qreal>(width) / image.width(), static_cast<qreal>(height) / image.height()),
+        Qt::SmoothTransformation);
 }
 
 [[noreturn]] void fail(const QString& cause) { throw std::runtime_error(cause.toStdString()); }
@@ -109,11 +107,12 @@ QString BackgroundRemover::defaultModelPath() {
 }
 
 QImage BackgroundRemover::computeBackgroundMask(const QImage& image) {
-    if (image.isNull()) fail(tr("Görsel boş"));
+    if (image.isNull()) fail(QCoreApplication::translate("ImageProcessor", "Görsel boş"));
     const std::lock_guard lock(mutex_);
     if (!runtime_->session) {
         // The runtime's own message for a missing file is less clear than this one.
-        if (!QFileInfo(modelPath_).isFile()) fail(tr("Model dosyası bulunamadı: %1").arg(modelPath_));
+        if (!QFileInfo(modelPath_).isFile())
+            fail(QCoreApplication::translate("ImageProcessor", "Model dosyası bulunamadı: %1").arg(modelPath_));
         const Ort::SessionOptions options;
         runtime_->session.emplace(runtime_->env, QFile::encodeName(modelPath_).constData(), options);
     }
@@ -122,20 +121,22 @@ QImage BackgroundRemover::computeBackgroundMask(const QImage& image) {
     std::vector<float> input = modelInput(image);
     const std::array<int64_t, 4> shape{1, 3, kSide, kSide};
     const auto memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
-    const Ort::Value tensor =
-        Ort::Value::CreateTensor<float>(memory, input.data(), input.size(), shape.data(), shape.size());
+    const Ort::Value tensor = Ort::Value::CreateTensor<float>(memory, input.data(), input.size(), shape.data(),
+                                                              shape.size());
     Ort::AllocatorWithDefaultOptions allocator;
     const auto inputName = session.GetInputNameAllocated(0, allocator);
     const auto outputName = session.GetOutputNameAllocated(0, allocator);
     const char* inputNames[] = {inputName.get()};
     const char* outputNames[] = {outputName.get()};
-    const std::vector<Ort::Value> outputs =
-        session.Run(Ort::RunOptions{nullptr}, inputNames, &tensor, 1, outputNames, 1);
+    const std::vector<Ort::Value> outputs = session.Run(Ort::RunOptions{nullptr}, inputNames, &tensor, 1, outputNames,
+                                                        1);
 
     // Reading anything else as 1024 x 1024 floats would run past the data or misread it.
     const auto info = outputs.front().GetTensorTypeAndShapeInfo();
     if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT || info.GetElementCount() < kPlane) {
-        fail(tr("Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi")
+        fail(QCoreApplication::translate(
+                 "ImageProcessor",
+                 "Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi")
                  .arg(kPlane)
                  .arg(info.GetElementCount()));
     }
@@ -160,7 +161,7 @@ QImage applyBackgroundMask(const QImage& image, const QImage& mask) {
 namespace {
 
 QImage failed(QString& error, const char* cause) {
-    error = tr("Arka plan temizlenemedi: %1").arg(QString::fromUtf8(cause));
+    error = QCoreApplication::translate("ImageProcessor", "Arka plan temizlenemedi: %1").arg(QString::fromUtf8(cause));
     return {};
 }
 

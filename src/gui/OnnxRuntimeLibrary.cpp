@@ -14,11 +14,7 @@ namespace {
 
 constexpr const char* kLibraryName = "libonnxruntime.so.1";
 
-QString tr(const char* text) { return QCoreApplication::translate("ImageProcessor", text); }
-
-QString libraryFolder() {
-    return QString::fromStdString((platform::executable_dir() / "lib").string());
-}
+QString libraryFolder() { return QString::fromStdString((platform::executable_dir() / "lib").string()); }
 
 }  // namespace
 
@@ -44,21 +40,29 @@ std::expected<const OrtApi*, QString> openOnnxRuntime(const QStringList& candida
         const OrtApiBase* base = getApiBase != nullptr ? getApiBase() : nullptr;
         if (base == nullptr) {
             ::dlclose(handle);
-            return std::unexpected(tr("%1 bir ONNX Runtime kitaplığı değil").arg(candidate));
+            return std::unexpected(
+                QCoreApplication::translate("ImageProcessor", "%1 bir ONNX Runtime kitaplığı değil").arg(candidate));
         }
         const OrtApi* api = base->GetApi(ORT_API_VERSION);
         if (api == nullptr) {
             const QString version = QString::fromUtf8(base->GetVersionString());
             ::dlclose(handle);
-            return std::unexpected(tr("ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor")
-                                       .arg(version)
-                                       .arg(ORT_API_VERSION));
+            return std::unexpected(
+                QCoreApplication::translate(
+                    "ImageProcessor",
+                    "ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor")
+                    .arg(version)
+                    .arg(ORT_API_VERSION));
         }
         return api;
     }
-    if (loadFailure.isEmpty()) loadFailure = tr("%1 bulunamadı").arg(QString::fromLatin1(kLibraryName));
-    return std::unexpected(tr("ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.")
-                               .arg(loadFailure, QString::fromLatin1(kLibraryName), libraryFolder()));
+    if (loadFailure.isEmpty())
+        loadFailure =
+            QCoreApplication::translate("ImageProcessor", "%1 bulunamadı").arg(QString::fromLatin1(kLibraryName));
+    return std::unexpected(
+        QCoreApplication::translate("ImageProcessor",
+                                    "ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.")
+            .arg(loadFailure, QString::fromLatin1(kLibraryName), libraryFolder()));
 }
 
 std::expected<const OrtApi*, QString> onnxRuntimeApi() {

@@ -37,7 +37,8 @@ TEST(BackgroundRemoverTest, RuntimeIsOpenedOnlyFromALibraryThatIsOne) {
     };
     const Case cases[] = {
         {onnxRuntimeCandidates(), {}},
-        {{"/nonexistent/lib/libonnxruntime.so.1"}, "ONNX Runtime kitaplığı yüklenemedi (libonnxruntime.so.1 bulunamadı)"},
+        {{"/nonexistent/lib/libonnxruntime.so.1"},
+         "ONNX Runtime kitaplığı yüklenemedi (libonnxruntime.so.1 bulunamadı)"},
         {{"/nonexistent/lib/libonnxruntime.so.1", "libzandrel-none.so.1"}, "libzandrel-none.so.1: cannot open"},
         {{"libm.so.6"}, "libm.so.6 bir ONNX Runtime kitaplığı değil"},
     };
