@@ -37,8 +37,10 @@ QImage stretched(const QImage& image, int width, int height) {
 // The model's input: the image squeezed to 1024 x 1024, planar R, G, B, each byte / m - 0.5 with
 // m the largest byte of the scaled image (at least 1, so a black image does not divide by zero).
 std::vector<float> modelInput(const QImage& image) {
+    // Scaled as 32-bit RGB, which Qt filters natively (the same bytes as through 24-bit RGB, many
+    // times faster), then read as 24-bit RGB.
     const QImage scaled =
-        stretched(image.convertToFormat(QImage::Format_RGB888), kSide, kSide).convertToFormat(QImage::Format_RGB888);
+        stretched(image.convertToFormat(QImage::Format_RGB32), kSide, kSide).convertToFormat(QImage::Format_RGB888);
     int m = 1;
     for (int y = 0; y < kSide; ++y) {
         const uchar* row = scaled.constScanLine(y);
