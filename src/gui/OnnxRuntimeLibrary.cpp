@@ -43,6 +43,8 @@ std::expected<const OrtApi*, QString> openOnnxRuntime(const QStringList& candida
             return std::unexpected(
                 QCoreApplication::translate("ImageProcessor", "%1 bir ONNX Runtime kitaplığı değil").arg(candidate));
         }
+        // The version of the headers we were built with (29 for ONNX Runtime 1.29): the wrappers
+        // call only what that table has.
         const OrtApi* api = base->GetApi(ORT_API_VERSION);
         if (api == nullptr) {
             const QString version = QString::fromUtf8(base->GetVersionString());

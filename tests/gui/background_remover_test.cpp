@@ -31,6 +31,9 @@ QImage filled(int width, int height, QColor colour, QImage::Format format = QIma
 int alphaAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)); }
 
 TEST(BackgroundRemoverTest, RuntimeIsOpenedOnlyFromALibraryThatIsOne) {
+    const test::TempDir dir;
+    const QString broken = QString::fromStdString((dir.path() / "libonnxruntime.so.1").string());
+    test::write_random_file(dir.path() / "libonnxruntime.so.1", 300, 3);
     struct Case {
         QStringList candidates;
         QString expectedCause;  // empty: opens
@@ -41,6 +44,8 @@ TEST(BackgroundRemoverTest, RuntimeIsOpenedOnlyFromALibraryThatIsOne) {
          "ONNX Runtime kitaplığı yüklenemedi (libonnxruntime.so.1 bulunamadı)"},
         {{"/nonexistent/lib/libonnxruntime.so.1", "libzandrel-none.so.1"}, "libzandrel-none.so.1: cannot open"},
         {{"libm.so.6"}, "libm.so.6 bir ONNX Runtime kitaplığı değil"},
+        // A damaged library beside the program: its own loader error, not "not found".
+        {{broken}, "ONNX Runtime kitaplığı yüklenemedi (" + broken + ": "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.candidates.join(", ").toStdString());
