@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>تعذّر إنشاء مجلد مؤقت</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>الصورة فارغة</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>لم يُعثر على ملف النموذج: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>مخرجات النموذج غير صالحة: كان المتوقع %1 قيمة عشرية على الأقل، ووصلت %2 قيمة</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 ليست مكتبة ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>إصدار ONNX Runtime %1 قديم جدًا لهذا البرنامج؛ يلزم الإصدار 1.%2 أو أحدث</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>لم يُعثر على %1</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>تعذّر تحميل مكتبة ONNX Runtime (%1). ضع الملف %2 في المجلد %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Es konnte kein temporärer Ordner erstellt werden</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>Das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Modelldatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>Die Ausgabe des Modells ist unbrauchbar: mindestens %1 Gleitkommawerte erwartet, %2 Werte erhalten</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 ist keine ONNX-Runtime-Bibliothek</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 ist für dieses Programm zu alt; Version 1.%2 oder neuer wird benötigt</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Die ONNX-Runtime-Bibliothek konnte nicht geladen werden (%1). Legen Sie die Datei %2 in den Ordner %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Could not create a temporary folder</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>The image is empty</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Model file not found: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>The model's output is not usable: at least %1 floating-point values were expected, %2 values came</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 is not an ONNX Runtime library</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 is too old for this program; version 1.%2 or newer is needed</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 not found</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>The ONNX Runtime library could not be loaded (%1). Put the file %2 in the folder %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>No se pudo crear una carpeta temporal</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>La imagen está vacía</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>No se encontró el archivo del modelo: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>La salida del modelo no es válida: se esperaban al menos %1 valores de coma flotante y llegaron %2</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 no es una biblioteca de ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 es demasiado antiguo para este programa; se necesita la versión 1.%2 o posterior</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>No se encontró %1</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>No se pudo cargar la biblioteca de ONNX Runtime (%1). Coloque el archivo %2 en la carpeta %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

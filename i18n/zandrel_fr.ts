@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Impossible de créer un dossier temporaire</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>L'image est vide</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Fichier du modèle introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>La sortie du modèle ne convient pas : au moins %1 valeurs à virgule flottante étaient attendues, %2 valeurs reçues</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 n'est pas une bibliothèque ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 est trop ancien pour ce programme ; la version 1.%2 ou plus récente est nécessaire</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 introuvable</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Impossible de charger la bibliothèque ONNX Runtime (%1). Placez le fichier %2 dans le dossier %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1287,11 +1315,11 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Kalite:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Kayıt klasörü:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>İndirmeyi Başlat</source>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Gagal membuat folder sementara</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>Gambar kosong</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Berkas model tidak ditemukan: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>Keluaran model tidak sesuai: diharapkan sedikitnya %1 nilai titik mengambang, yang datang %2 nilai</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 bukan pustaka ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 terlalu lama untuk program ini; diperlukan versi 1.%2 atau yang lebih baru</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Pustaka ONNX Runtime tidak dapat dimuat (%1). Letakkan berkas %2 di folder %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

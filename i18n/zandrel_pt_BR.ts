@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Não foi possível criar uma pasta temporária</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>A imagem está vazia</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Arquivo do modelo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>A saída do modelo não é adequada: eram esperados pelo menos %1 valores de ponto flutuante, vieram %2</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 não é uma biblioteca do ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>O ONNX Runtime %1 é antigo demais para este programa; é necessária a versão 1.%2 ou mais recente</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 não encontrado</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Não foi possível carregar a biblioteca do ONNX Runtime (%1). Coloque o arquivo %2 na pasta %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Не удалось создать временную папку</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>Изображение пустое</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Файл модели не найден: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>Выход модели не подходит: ожидалось не менее %1 значений с плавающей запятой, получено %2</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 не является библиотекой ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 слишком старый для этой программы; нужна версия 1.%2 или новее</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>%1 не найден</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Не удалось загрузить библиотеку ONNX Runtime (%1). Поместите файл %2 в папку %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -247,6 +247,34 @@
         <source>Geçici klasör oluşturulamadı</source>
         <translation>Không thể tạo thư mục tạm</translation>
     </message>
+    <message>
+        <source>Görsel boş</source>
+        <translation>Hình ảnh trống</translation>
+    </message>
+    <message>
+        <source>Model dosyası bulunamadı: %1</source>
+        <translation>Không tìm thấy tệp mô hình: %1</translation>
+    </message>
+    <message>
+        <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
+        <translation>Đầu ra của mô hình không phù hợp: cần ít nhất %1 giá trị dấu phẩy động, nhận được %2 giá trị</translation>
+    </message>
+    <message>
+        <source>%1 bir ONNX Runtime kitaplığı değil</source>
+        <translation>%1 không phải là thư viện ONNX Runtime</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
+        <translation>ONNX Runtime %1 quá cũ đối với chương trình này; cần phiên bản 1.%2 trở lên</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı</source>
+        <translation>Không tìm thấy %1</translation>
+    </message>
+    <message>
+        <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
+        <translation>Không thể tải thư viện ONNX Runtime (%1). Hãy đặt tệp %2 vào thư mục %3.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
