@@ -55,7 +55,8 @@ TEST(DialogHelpers, PlaylistEntryUrl) {
     const Case cases[] = {
         {R"({"url":"https://a.test/v/1"})", "https://a.test/v/1"},
         {R"({"url":"http://a.test/v/1","ie_key":"Youtube","id":"x"})", "http://a.test/v/1"},
-        {R"({"url":"abc123DEF_-","ie_key":"Youtube","id":"abc123DEF_-"})", "https://www.youtube.com/watch?v=abc123DEF_-"},
+        {R"({"url":"abc123DEF_-","ie_key":"Youtube","id":"abc123DEF_-"})",
+         "https://www.youtube.com/watch?v=abc123DEF_-"},
         {R"({"url":"HTTPS://A.TEST/x","webpage_url":"https://page.test/x"})", "https://page.test/x"},
         {R"({"ie_key":"youtube","id":"abc","webpage_url":"https://w.test"})", "https://w.test"},
         {R"({"ie_key":"Youtube","id":""})", ""},

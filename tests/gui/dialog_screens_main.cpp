@@ -143,8 +143,8 @@ bool savePlaylistDialog(const std::shared_ptr<engine::DownloadManager>& manager,
     };
     QJsonArray entries;
     for (const auto& v : videos) {
-        entries.append(QJsonObject{{"_type", "url"}, {"ie_key", "Youtube"}, {"id", v.id}, {"title", v.title},
-                                   {"duration", v.duration}});
+        entries.append(QJsonObject{
+            {"_type", "url"}, {"ie_key", "Youtube"}, {"id", v.id}, {"title", v.title}, {"duration", v.duration}});
     }
     const QString listing = folder + "/listing.json";
     QFile json(listing);
@@ -161,8 +161,8 @@ bool savePlaylistDialog(const std::shared_ptr<engine::DownloadManager>& manager,
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     gui::PlaylistDialog::setProgramDir((folder + "/program").toStdString());
 
-    QPointer<gui::PlaylistDialog> dialog =
-        new gui::PlaylistDialog(manager, {"https://www.youtube.com/playlist?list=PLlofi", {}, {}, {}});
+    QPointer<gui::PlaylistDialog> dialog = new gui::PlaylistDialog(
+        manager, {"https://www.youtube.com/playlist?list=PLlofi", {}, {}, {}});
     dialog->show();
     auto* table = dialog->findChild<QTreeWidget*>();
     for (int i = 0; i < 100 && table->topLevelItemCount() == 0; ++i) QTest::qWait(100);

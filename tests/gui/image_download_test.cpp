@@ -1,5 +1,9 @@
 // A download asking for another image format comes out converted through the installed hook.
 #include "engine/downloads/download_task.h"
+#include <QFile>
+#include <QPainter>
+
+#include "gui/BackgroundRemover.h"
 #include "gui/ImageProcessor.h"
 #include "gui_fixture.h"
 #include "image_fixture.h"
@@ -41,6 +45,39 @@ TEST_F(ImageDownload, AnImageAskedForAsWebpCompletesAsWebp) {
     EXPECT_EQ(fields.at("codec_name"), "webp");
     EXPECT_EQ(fields.at("width"), "120");
     EXPECT_EQ(fields.at("pix_fmt"), "yuva420p");
+}
+
+TEST_F(ImageDownload, AnImageWithoutItsBackgroundCompletesAsATransparentWebp) {
+    if (!QFile::exists(gui::BackgroundRemover::defaultModelPath())) GTEST_SKIP() << "the model is absent";
+    QImage scene(400, 300, QImage::Format_RGB32);
+    scene.fill(QColor(128, 128, 128));
+    {
+        QPainter painter(&scene);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 40, 40));
+        painter.drawEllipse(QPoint(200, 150), 90, 90);
+    }
+    const auto served = saveImage(scene, dir.path() / "source" / "scene.jpg");
+    server.route("/scene.jpg", {{"file", served.string()}, {"headers", {{"Content-Type", "image/jpeg"}}}});
+    engine::DownloadInfo info = record("/scene.jpg");
+    info.image_format = "webp";
+    info.remove_background = true;
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 120s))
+        << manager->get_task(id)->info_copy().error_message;
+
+    const auto webp = dir.path() / "out" / "scene.webp";
+    EXPECT_EQ(manager->get_task(id)->info_copy().output_path, webp.string());
+    EXPECT_EQ(namesIn(dir.path() / "out"), std::set<std::string>{"scene.webp"});
+    // Qt here reads no WebP: ffmpeg turns it back into a PNG with its alpha.
+    const auto back = dir.path() / "back.png";
+    ASSERT_TRUE(ffmpeg({"-i", webp.string(), "-pix_fmt", "rgba", back.string()}));
+    const QImage result(qpath(back));
+    ASSERT_EQ(result.size(), scene.size());
+    EXPECT_GE(qAlpha(result.pixel(200, 150)), 200);  // the disc stays
+    EXPECT_LE(qAlpha(result.pixel(10, 10)), 50);     // the ground goes
+    EXPECT_LE(qAlpha(result.pixel(390, 290)), 50);
 }
 
 TEST_F(ImageDownload, AnImageThatCannotBeReadFailsAndStaysAsDownloaded) {

@@ -228,9 +228,10 @@ TEST_F(PlaylistDialogTest, ListsEntriesWithTheirPositionsAndGreysUnavailableOnes
     auto* statusLabel = dialog->findChildren<QLabel*>().first();
     EXPECT_EQ(shownText(statusLabel->text(), statusLabel->textFormat()), "<i>Mix</i>: Best? - 6 video");
     EXPECT_EQ(shownText(table()->topLevelItem(2)->toolTip(1)), "<b>Fourth</b> & co");
-    EXPECT_EQ(rows(), (QStringList{"1|First|1:15|on|enabled", "2|[Private video]||off|greyed",
-                                   "4|<b>Fourth</b> & co|1:02:05|on|enabled", "7|[Deleted video]||off|greyed",
-                                   "8|[Unavailable] in brackets only at the start||on|enabled", "9|[Live] kept||on|enabled"}));
+    EXPECT_EQ(rows(),
+              (QStringList{"1|First|1:15|on|enabled", "2|[Private video]||off|greyed",
+                           "4|<b>Fourth</b> & co|1:02:05|on|enabled", "7|[Deleted video]||off|greyed",
+                           "8|[Unavailable] in brackets only at the start||on|enabled", "9|[Live] kept||on|enabled"}));
     EXPECT_EQ(table()->topLevelItem(2)->data(0, Qt::UserRole).toString(), "https://media.test/v/4");
     EXPECT_EQ(table()->topLevelItem(2)->data(0, Qt::UserRole + 1).toInt(), 4);
     EXPECT_EQ(table()->topLevelItem(0)->data(0, Qt::UserRole).toString(), watchUrl(1));
@@ -243,7 +244,7 @@ TEST_F(PlaylistDialogTest, ListsEntriesWithTheirPositionsAndGreysUnavailableOnes
     EXPECT_FALSE(startButton()->isEnabled());
     EXPECT_FALSE(button("Daha Sonra İndir")->isEnabled());
     button("Tümünü Seç")->click();
-    EXPECT_EQ(startButton()->text(), "İndirmeyi Başlat (4)");  // the greyed rows stay unchecked
+    EXPECT_EQ(startButton()->text(), "İndirmeyi Başlat (4)");   // the greyed rows stay unchecked
     table()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);  // as a click on the box does
     EXPECT_EQ(startButton()->text(), "İndirmeyi Başlat (3)");
     EXPECT_TRUE(button("Daha Sonra İndir")->isEnabled());
@@ -265,13 +266,27 @@ TEST_F(PlaylistDialogTest, ArgumentListCookiesAndWorkingFolder) {
     ASSERT_EQ(args.size(), 18u);  // one line more would mean an argument with a line feed
     const std::string cookieFile = args[15];
     EXPECT_TRUE(cookieFile.starts_with(tools->tmpDir().string() + "/zdr")) << cookieFile;
-    const std::vector<std::string> expected{"--ignore-config", "--no-plugin-dirs", "-J", "--flat-playlist",
-                                            "--yes-playlist", "--no-warnings", "--encoding", "utf-8",
-                                            "--user-agent", "--exec=evil", "--referer", "https://www.youtube.com/",
-                                            "--proxy", engine::proxy_url_with_credentials(), "--cookies", cookieFile,
-                                            "--", url.toStdString()};
+    const std::vector<std::string> expected{"--ignore-config",
+                                            "--no-plugin-dirs",
+                                            "-J",
+                                            "--flat-playlist",
+                                            "--yes-playlist",
+                                            "--no-warnings",
+                                            "--encoding",
+                                            "utf-8",
+                                            "--user-agent",
+                                            "--exec=evil",
+                                            "--referer",
+                                            "https://www.youtube.com/",
+                                            "--proxy",
+                                            engine::proxy_url_with_credentials(),
+                                            "--cookies",
+                                            cookieFile,
+                                            "--",
+                                            url.toStdString()};
     EXPECT_EQ(args, expected);
-    EXPECT_EQ(read_file(dir.path() / "cookies.seen"), engine::make_netscape_cookies(url.toStdString(), "sid=abc; lang=tr"));
+    EXPECT_EQ(read_file(dir.path() / "cookies.seen"),
+              engine::make_netscape_cookies(url.toStdString(), "sid=abc; lang=tr"));
     EXPECT_EQ(tools->cookieFilesLeft(), 0);  // gone with the listing
     EXPECT_EQ(read_file(dir.path() / "cwd"), (tools->programDir() / "tools").string() + "\n");
 }
@@ -349,12 +364,9 @@ TEST_F(PlaylistDialogTest, CheckedEntriesBecomeMediaDownloadsInThePlaylistsFolde
         std::vector<QString> names;  // the names of the downloads, in order
     };
     const Case cases[] = {
-        {"video, numbered, subtitles, later", 3, "h720", true, true, true, false, {1},
-         {"01 - Clip 1", "03 - Clip 3"}},
-        {"audio, plain names, started now", 2, "audio_mp3", false, true, false, true, {},
-         {"Clip 1", "Clip 2"}},
-        {"a hundred and twenty rows number with three digits", 120, "h1080", true, false, false, false, {},
-         {}},
+        {"video, numbered, subtitles, later", 3, "h720", true, true, true, false, {1}, {"01 - Clip 1", "03 - Clip 3"}},
+        {"audio, plain names, started now", 2, "audio_mp3", false, true, false, true, {}, {"Clip 1", "Clip 2"}},
+        {"a hundred and twenty rows number with three digits", 120, "h1080", true, false, false, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,7 +380,7 @@ TEST_F(PlaylistDialogTest, CheckedEntriesBecomeMediaDownloadsInThePlaylistsFolde
         check("Akıllı hız")->setChecked(c.smartSpeed);
         for (int row : c.unchecked) table()->topLevelItem(row)->setCheckState(0, Qt::Unchecked);
         const QString expectedFolder = defaultFolder(QString(c.quality).startsWith("audio") ? "Music/Road_Trip"
-                                                                                           : "Videos/Road_Trip");
+                                                                                            : "Videos/Road_Trip");
         ASSERT_EQ(folder()->text(), expectedFolder);
         (c.startNow ? startButton() : button("Daha Sonra İndir"))->click();
 
@@ -493,9 +505,10 @@ TEST_F(PlaylistDialogTest, RealYtDlpListsTheVideosOfAServedPage) {
     const engine::MediaTools real = engine::find_media_tools(ZANDREL_PROGRAM_DIR);
     if (!std::filesystem::exists(real.ytdlp)) GTEST_SKIP() << "no yt-dlp in " << ZANDREL_PROGRAM_DIR;
     for (const char* name : {"/a.mp4", "/b.mp4", "/c.mp4"}) serve(name, 1000);
-    server.route("/list.html", {{"body", "<html><head><title>Local List</title></head><body>"
-                                         "<video src=\"a.mp4\"></video><video src=\"b.mp4\"></video>"
-                                         "<video src=\"c.mp4\"></video></body></html>"},
+    server.route("/list.html", {{"body",
+                                 "<html><head><title>Local List</title></head><body>"
+                                 "<video src=\"a.mp4\"></video><video src=\"b.mp4\"></video>"
+                                 "<video src=\"c.mp4\"></video></body></html>"},
                                 {"headers", {{"Content-Type", "text/html"}}}});
     PlaylistDialog::setProgramDir(ZANDREL_PROGRAM_DIR);
     PlaylistDialog::setListingTimeout(std::chrono::seconds(100));
@@ -560,8 +573,9 @@ TEST_F(PlaylistWaysIn, TheBridgeOpensItWithThePagesHeaders) {
     EXPECT_EQ(shown->parentWidget(), nullptr);
     const auto args = tools->recordedArgs();
     ASSERT_GE(args.size(), 12u);
-    EXPECT_EQ(std::vector<std::string>(args.begin() + 8, args.begin() + 12),
-              (std::vector<std::string>{"--user-agent", "Agent/2.0", "--referer", "https://www.youtube.com/watch?v=x"}));
+    EXPECT_EQ(
+        std::vector<std::string>(args.begin() + 8, args.begin() + 12),
+        (std::vector<std::string>{"--user-agent", "Agent/2.0", "--referer", "https://www.youtube.com/watch?v=x"}));
     EXPECT_EQ(read_file(dir.path() / "cookies.seen"),
               engine::make_netscape_cookies(playlistUrl.toStdString(), "sid=abc"));
 }
