@@ -155,6 +155,21 @@ TEST_F(SmartSpeedTest, TasksThatEndOrChangeWhileThrottled) {
     EXPECT_EQ(limitOf(late), 0);
 }
 
+TEST_F(SmartSpeedTest, TheDelayedResumeActsOnlyOnAPausedTask) {
+    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    const std::string paused = running("/paused.bin", false);
+    const std::string cancelled = running("/cancelled.bin", false);
+    const std::string removed = running("/removed.bin", false);
+    ASSERT_TRUE(manager->pause_task(paused));
+    ASSERT_TRUE(waitUntil([&] { return state(paused) == engine::DownloadState::Paused; }));
+    ASSERT_TRUE(manager->cancel_task(cancelled));
+    ASSERT_TRUE(manager->remove_task(removed));
+    for (const auto& id : {paused, cancelled, removed}) smart.resumeIfPaused(QString::fromStdString(id));
+    EXPECT_TRUE(waitUntil([&] { return state(paused) == engine::DownloadState::Downloading; }));
+    EXPECT_EQ(state(cancelled), engine::DownloadState::Cancelled);
+    EXPECT_EQ(manager->get_task(removed), nullptr);
+}
+
 TEST_F(SmartSpeedTest, WithoutX11TheUserIsNeverInFullScreenAndOneLineSaysWhy) {
     const auto logFile = dir.path() / "log.txt";
     engine::Logger::instance().open(logFile.string());
