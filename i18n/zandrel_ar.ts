@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>اكتملت جميع التنزيلات. سيتم إيقاف تشغيل الكمبيوتر بعد %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>اكتملت جميع التنزيلات. سينتقل الكمبيوتر إلى وضع السكون بعد %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>إيقاف التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>السكون الآن</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1158,6 +1181,22 @@ Bağlantı: %5</source>
             <numerusform> - %n تنزيلًا نشطًا</numerusform>
             <numerusform> - %n تنزيل نشط</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;عند انتهاء الكل</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>عدم فعل شيء</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>إيقاف تشغيل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>وضع الكمبيوتر في السكون</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Alle Downloads sind abgeschlossen. Der Computer wird in %1 Sekunden heruntergefahren.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Alle Downloads sind abgeschlossen. Der Computer wechselt in %1 Sekunden in den Energiesparmodus.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Jetzt herunterfahren</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Jetzt in den Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1151,6 +1174,22 @@ stoppen</translation>
             <numerusform> - %n aktiver Download</numerusform>
             <numerusform> - %n aktive Downloads</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Wenn alle fertig sind</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Computer herunterfahren</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Energiesparmodus</translation>
     </message>
 </context>
 <context>

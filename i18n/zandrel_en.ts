@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>All downloads are finished. The computer will shut down in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>All downloads are finished. The computer will go to sleep in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Shut Down Now</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Sleep Now</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1146,6 +1169,22 @@ Connections: %5</translation>
             <numerusform> - %n active download</numerusform>
             <numerusform> - %n active downloads</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;When All Are Done</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Do Nothing</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Shut Down the Computer</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Put the Computer to Sleep</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Todas las descargas han terminado. El equipo se apagará en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Todas las descargas han terminado. El equipo entrará en suspensión en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Apagar ahora</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Suspender ahora</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1146,6 +1169,22 @@ Conexiones: %5</translation>
             <numerusform> - %n descarga activa</numerusform>
             <numerusform> - %n descargas activas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Al terminar todo</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Apagar el equipo</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Suspender el equipo</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Tous les téléchargements sont terminés. L’ordinateur s’éteindra dans %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Tous les téléchargements sont terminés. L’ordinateur se mettra en veille dans %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Éteindre maintenant</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Mettre en veille maintenant</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1146,6 +1169,22 @@ Connexions&#xa0;: %5</translation>
             <numerusform> - %n téléchargement en cours</numerusform>
             <numerusform> - %n téléchargements en cours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Quand tout est terminé</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Éteindre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Mettre en veille</translation>
     </message>
 </context>
 <context>

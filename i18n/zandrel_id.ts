@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Semua unduhan selesai. Komputer akan dimatikan dalam %1 detik.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Semua unduhan selesai. Komputer akan masuk mode tidur dalam %1 detik.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Matikan Sekarang</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Tidurkan Sekarang</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1143,6 +1166,22 @@ Koneksi: %5</translation>
         <translation>
             <numerusform> - %n unduhan aktif</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Setelah Semua Selesai</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Tidak Melakukan Apa Pun</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Matikan Komputer</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Tidurkan Komputer</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Todos os downloads terminaram. O computador será desligado em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Todos os downloads terminaram. O computador entrará em suspensão em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Desligar agora</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Suspender agora</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1146,6 +1169,22 @@ Conexões: %5</translation>
             <numerusform> - %n download ativo</numerusform>
             <numerusform> - %n downloads ativos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Ao concluir tudo</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Não fazer nada</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Desligar o computador</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Suspender o computador</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Все загрузки завершены. Компьютер выключится через %1 с.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Все загрузки завершены. Компьютер перейдёт в спящий режим через %1 с.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Выключить сейчас</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Перевести в сон сейчас</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1149,6 +1172,22 @@ Bağlantı: %5</source>
             <numerusform> - %n активные загрузки</numerusform>
             <numerusform> - %n активных загрузок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;По завершении всех</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Ничего не делать</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Выключить компьютер</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Перевести в спящий режим</translation>
     </message>
 </context>
 <context>

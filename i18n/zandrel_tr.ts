@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Şimdi Kapat</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Şimdi Uyut</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1143,6 +1166,22 @@ Bağlantı: %5</translation>
         <translation>
             <numerusform> - %n indirme</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Hepsi Bitince</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Hiçbir Şey Yapma</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Bilgisayarı Kapat</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Uyku Moduna Al</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,29 @@
     </message>
 </context>
 <context>
+    <name>zandrel::gui::AfterDownloads</name>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra kapatılacak.</source>
+        <translation>Tất cả tệp đã tải xong. Máy tính sẽ tắt sau %1 giây.</translation>
+    </message>
+    <message>
+        <source>Tüm indirmeler bitti. Bilgisayar %1 saniye sonra uyku moduna alınacak.</source>
+        <translation>Tất cả tệp đã tải xong. Máy tính sẽ chuyển sang chế độ ngủ sau %1 giây.</translation>
+    </message>
+    <message>
+        <source>Şimdi Kapat</source>
+        <translation>Tắt ngay</translation>
+    </message>
+    <message>
+        <source>Şimdi Uyut</source>
+        <translation>Ngủ ngay</translation>
+    </message>
+    <message>
+        <source>İptal</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::BatchDownloadDialog</name>
     <message>
         <source>Batch Download</source>
@@ -1143,6 +1166,22 @@ Kết nối: %5</translation>
         <translation>
             <numerusform> - %n tải xuống đang chạy</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Hepsi Bitince</source>
+        <translation>&amp;Khi tải xong tất cả</translation>
+    </message>
+    <message>
+        <source>Hiçbir Şey Yapma</source>
+        <translation>Không làm gì</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı Kapat</source>
+        <translation>Tắt máy tính</translation>
+    </message>
+    <message>
+        <source>Uyku Moduna Al</source>
+        <translation>Chuyển sang chế độ ngủ</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,19 @@
 
 #include <memory>
 
+class QDialog;
+
 namespace zandrel::engine {
 class DownloadManager;
 }
 
 namespace zandrel::gui {
 
-// What the computer does once every download is done: nothing, power off or suspend.
+class LogindPower;
+
+// What the computer does once every download is done: nothing, power off or suspend. Once
+// downloads were seen running and none is left, the choice is cleared and a countdown window
+// performs it unless the user cancels.
 class AfterDownloads : public QObject {
     Q_OBJECT
 public:
@@ -23,14 +29,30 @@ public:
 
     void setAction(int action);
     int action() const { return action_; }
+    // A download is connecting, detecting, downloading, queued or waiting to retry.
     bool hasActiveDownloads() const;
+
+    // Who carries the action out; logind on the system bus unless given another.
+    void setPower(std::shared_ptr<LogindPower> power) { power_ = std::move(power); }
+    // The countdown's length; 60 s unless given another.
+    void setCountdownSeconds(int seconds) { countdownSeconds_ = seconds; }
+
+    // The 3-second check while an action is set.
+    void onTick();
+    // The countdown window for `action`, shown on top; it lives on its own until it closes.
+    QDialog* showCountdown(int action);
+    void performPowerAction(int action);
 
 signals:
     void actionChanged(zandrel::gui::AfterDownloads::Action action);
 
 private:
     std::shared_ptr<engine::DownloadManager> manager_;
+    std::shared_ptr<LogindPower> power_;
+    QTimer checkTimer_;
     int action_ = None;
+    bool sawActive_ = false;
+    int countdownSeconds_ = 60;
 };
 
 }  // namespace zandrel::gui

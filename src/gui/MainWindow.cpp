@@ -2,6 +2,7 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "gui/ActionIcons.h"
+#include "gui/AfterDownloads.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
 #include "gui/SettingsKeys.h"
@@ -235,6 +237,8 @@ void MainWindow::setupMenus() {
                                   8);
     queueStopAction_ = addAction(downloadsMenu_, tr("K&uyruğu Durdur"), "actionQueueStop", &MainWindow::onQueueStop, 9);
     downloadsMenu_->addSeparator();
+    setupAfterDownloadsMenu(downloadsMenu_);
+    downloadsMenu_->addSeparator();
     speedLimitAction_ = addAction(downloadsMenu_, tr("&Hız Sınırlayıcı"), "actionSpeedLimit",
                                   &MainWindow::onSpeedLimit);
     schedulerAction_ = addAction(downloadsMenu_, tr("&Zamanlayıcı"), "actionScheduler", &MainWindow::onScheduler, 7);
@@ -254,6 +258,31 @@ void MainWindow::setupMenus() {
     addAction(helpMenu_, tr("&Tarayıcı Eklentisini Kur"), "actionExtensionSetup", &MainWindow::showExtensionSetup);
     aboutAction_ = addAction(helpMenu_, tr("&Hakkında"), "actionAbout", &MainWindow::onAbout, -1,
                              QKeySequence("Ctrl+F1"));
+}
+
+void MainWindow::setupAfterDownloadsMenu(QMenu* parent) {
+    afterDownloads_ = new AfterDownloads(manager_, this);
+    QMenu* menu = parent->addMenu(tr("&Hepsi Bitince"));
+    menu->setObjectName("afterDownloadsMenu");
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    const std::pair<QString, int> choices[] = {
+        {tr("Hiçbir Şey Yapma"), AfterDownloads::None},
+        {tr("Bilgisayarı Kapat"), AfterDownloads::Shutdown},
+        {tr("Uyku Moduna Al"), AfterDownloads::Sleep},
+    };
+    for (const auto& [text, value] : choices) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(value == AfterDownloads::None);
+        action->setData(value);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, value] { afterDownloads_->setAction(value); });
+    }
+    // A scheduled job may set the action too: the check mark follows it.
+    connect(afterDownloads_, &AfterDownloads::actionChanged, menu, [group](AfterDownloads::Action current) {
+        for (QAction* action : group->actions()) action->setChecked(action->data().toInt() == current);
+    });
 }
 
 void MainWindow::setupToolBar() {

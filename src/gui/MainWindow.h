@@ -28,6 +28,7 @@ class QueueManager;
 
 namespace zandrel::gui {
 
+class AfterDownloads;
 class DownloadListWidget;
 class ExtensionSetupDialog;
 class SystemTray;
@@ -63,6 +64,7 @@ public:
     void setTrayIcon(SystemTray* tray) { tray_ = tray; }
     void setUpdater(Updater* updater) { updater_ = updater; }
     DownloadListWidget* downloadList() const { return list_; }
+    AfterDownloads* afterDownloads() const { return afterDownloads_; }
 
     // The clipboard rules on one text; remembers it as the last text when it qualifies.
     ClipboardIntake clipboardIntake(const QString& text);
@@ -125,6 +127,7 @@ protected:
 private:
     void setupCategoryDock();
     void setupMenus();
+    void setupAfterDownloadsMenu(QMenu* parent);
     void setupToolBar();
     void setupStatusBar();
     void setupConnections();
@@ -140,6 +143,7 @@ private:
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<engine::QueueManager> database_;
     DownloadListWidget* list_ = nullptr;
+    AfterDownloads* afterDownloads_ = nullptr;
     SystemTray* tray_ = nullptr;
     Updater* updater_ = nullptr;
     QTimer* statsTimer_ = nullptr;

@@ -21,6 +21,7 @@
 #include "gui/ImageProcessor.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
+#include "gui/SmartSpeed.h"
 #include "gui/SystemTray.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
                      &gui::MainWindow::onBrowserConnected);
     (void)bridge->start();  // without it the program runs on, only the browser cannot reach it
     if (!gui::BrowserBridge::registerNativeHost()) ZLOG_WRN("Could not register the browser native host");
+
+    const gui::SmartSpeed smartSpeed(manager);
 
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());

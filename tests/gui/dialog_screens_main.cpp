@@ -4,6 +4,9 @@
 // With BASE_URL (the screenshot script's test server) the progress window is shown as well, for a
 // running and a finished download.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -22,6 +25,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
+#include "gui/AfterDownloads.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
@@ -171,6 +175,41 @@ bool savePlaylistDialog(const std::shared_ptr<engine::DownloadManager>& manager,
     return ok;
 }
 
+// The countdown after the last download, with nothing behind its buttons.
+bool saveCountdown(const std::shared_ptr<engine::DownloadManager>& manager, const QString& prefix) {
+    gui::AfterDownloads after(manager);
+    after.setPower(nullptr);
+    QPointer<QDialog> countdown = after.showCountdown(gui::AfterDownloads::Shutdown);
+    QTest::qWait(300);
+    const bool ok = countdown->grab().save(prefix + "after-downloads-countdown.png");
+    std::printf("screenshot: %s\n", qPrintable(prefix + "after-downloads-countdown.png"));
+    countdown->reject();
+    return ok;
+}
+
+// The main window with "Downloads" and its after-downloads submenu open, as the screen shows them.
+bool saveAfterDownloadsMenu(gui::MainWindow& window, const QString& prefix) {
+    window.resize(900, 560);
+    window.move(0, 0);
+    window.show();
+    QTest::qWait(300);
+    auto* submenu = window.findChild<QMenu*>("afterDownloadsMenu");
+    QAction* downloads = window.menuBar()->actions().at(2);
+    window.menuBar()->setActiveAction(downloads);
+    QTest::qWait(300);
+    downloads->menu()->setActiveAction(submenu->menuAction());
+    QTest::qWait(600);
+    const QRect area = window.frameGeometry().united(submenu->geometry()).united(downloads->menu()->geometry());
+    const QString path = prefix + "main-after-downloads-menu.png";
+    const bool ok = submenu->isVisible() && window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                                        area.height()).save(path);
+    std::printf("screenshot: %s\n", qPrintable(path));
+    submenu->hide();
+    downloads->menu()->hide();
+    window.hide();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,6 +249,8 @@ int main(int argc, char** argv) {
         ok &= save(&about, prefix + "about.png");
         gui::ExtensionSetupDialog extensionSetup(&window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
+        ok &= saveCountdown(manager, prefix);
+        ok &= saveAfterDownloadsMenu(window, prefix);
         if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
         ok &= saveInfoDialogs(manager, prefix);
         ok &= savePlaylistDialog(manager, data.path(), prefix);

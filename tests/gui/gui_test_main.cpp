@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Whatever a test does, a power action never reaches the machine's own logind: the tests
+    // that call one bring a private bus.
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + (home / "no-system-bus").string()).c_str(), 1);
     int code = 0;
     {
         QApplication app(argc, argv);

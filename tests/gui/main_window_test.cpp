@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 
+#include "gui/AfterDownloads.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
@@ -123,6 +125,52 @@ TEST_F(Window, LayoutMenusAndDefaults) {
     window->updateGlobalStats();
     EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");
     EXPECT_EQ(window->findChild<QLabel*>("activeLabel")->text(), "Etkin: 0");
+}
+
+TEST_F(Window, AfterDownloadsMenuFollowsTheChoiceFromEitherSide) {
+    build();
+    auto* menu = window->findChild<QMenu*>("afterDownloadsMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "&Hepsi Bitince");
+    const auto checked = [menu] {
+        QStringList texts;
+        for (QAction* a : menu->actions()) {
+            if (a->isChecked()) texts << a->text();
+        }
+        return texts;
+    };
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Hiçbir Şey Yapma", "Bilgisayarı Kapat", "Uyku Moduna Al"}));
+    EXPECT_EQ(checked(), QStringList{"Hiçbir Şey Yapma"});
+    // Between the queue's entries and the speed limiter, each side behind a separator.
+    const auto items = menu->parentWidget()->actions();
+    const auto at = items.indexOf(menu->menuAction());
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(items[at - 1]->isSeparator());
+    EXPECT_TRUE(items[at + 1]->isSeparator());
+    EXPECT_EQ(items[at + 2]->objectName(), "actionSpeedLimit");
+
+    gui::AfterDownloads* after = window->afterDownloads();
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        int action;
+        const char* checked;
+    };
+    const Step steps[] = {
+        {"menu: power off", [&] { menu->actions()[1]->trigger(); }, gui::AfterDownloads::Shutdown, "Bilgisayarı Kapat"},
+        {"menu: sleep", [&] { menu->actions()[2]->trigger(); }, gui::AfterDownloads::Sleep, "Uyku Moduna Al"},
+        {"a scheduled job", [&] { after->setAction(gui::AfterDownloads::Shutdown); }, gui::AfterDownloads::Shutdown,
+         "Bilgisayarı Kapat"},
+        {"the action fired or was cleared", [&] { after->setAction(gui::AfterDownloads::None); },
+         gui::AfterDownloads::None, "Hiçbir Şey Yapma"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(after->action(), step.action) << step.how;
+        EXPECT_EQ(checked(), QStringList{step.checked}) << step.how;
+    }
 }
 
 TEST_F(Window, WindowSettingsSurviveARestart) {
