@@ -21,8 +21,10 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "gui/ActionIcons.h"
+#include "gui/AfterDownloads.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
+#include "gui/ScheduleRunner.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
@@ -120,6 +122,8 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     resize(1024, 700);  // the size until a saved geometry replaces it
     loadSettings();
     applyTheme();
+    afterDownloads_ = new AfterDownloads(manager_, this);
+    scheduleRunner_ = new ScheduleRunner(manager_, afterDownloads_, this);
     statsTimer_ = new QTimer(this);
     statsTimer_->setInterval(1000);
     connect(statsTimer_, &QTimer::timeout, this, &MainWindow::updateGlobalStats);

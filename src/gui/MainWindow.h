@@ -28,8 +28,10 @@ class QueueManager;
 
 namespace zandrel::gui {
 
+class AfterDownloads;
 class DownloadListWidget;
 class ExtensionSetupDialog;
+class ScheduleRunner;
 class SystemTray;
 class Updater;
 
@@ -140,6 +142,8 @@ private:
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<engine::QueueManager> database_;
     DownloadListWidget* list_ = nullptr;
+    AfterDownloads* afterDownloads_ = nullptr;
+    ScheduleRunner* scheduleRunner_ = nullptr;
     SystemTray* tray_ = nullptr;
     Updater* updater_ = nullptr;
     QTimer* statsTimer_ = nullptr;
