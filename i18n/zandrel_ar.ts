@@ -1421,6 +1421,149 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>المجدول</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>يبدأ التنزيلات المنتظرة أو يوقفها في الوقت الذي تختاره. يجب أن يكون البرنامج مفتوحًا؛ فهو يبدأ تلقائيًا في الخلفية عند تشغيل الحاسوب.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>إضافة مهمة</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>تشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>التشغيل التالي</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>كل يوم</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>بدء قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>إيقاف قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>بدء قائمة الانتظار ثم إيقاف التشغيل عند الانتهاء</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>بدء قائمة الانتظار ثم السكون عند الانتهاء</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>مفعّلة</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>معطّلة</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>تعديل المهمة</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>الإجراء:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>الوقت:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>أيام محددة</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>التكرار:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>الأيام:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>لا تفعل شيئًا</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>إيقاف تشغيل الحاسوب</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>وضع السكون</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>عند انتهاء قائمة الانتظار:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>المهمة مفعّلة</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>اختر يومًا واحدًا على الأقل.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>الوقت المحدد قد مضى.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>حذف المهمة</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>هل تريد حذف هذه المهمة المجدولة؟</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1410,6 +1410,149 @@ stoppen</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Zeitplaner</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Startet oder stoppt die wartenden Downloads zur gewählten Uhrzeit. Das Programm muss laufen; es startet beim Hochfahren des Computers von selbst im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Jetzt ausführen</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Nächste Ausführung</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Warteschlange starten</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Warteschlange stoppen</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Warteschlange starten, danach herunterfahren</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Warteschlange starten, danach Energie sparen</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Gewählte Tage</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Computer herunterfahren</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Energie sparen</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Wenn die Warteschlange fertig ist:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Aufgabe aktiv</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Wähle mindestens einen Tag.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>Die gewählte Zeit liegt in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Diese geplante Aufgabe löschen?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

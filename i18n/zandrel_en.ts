@@ -1405,6 +1405,149 @@ Connections: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Scheduler</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Starts or stops the waiting downloads at the time you choose. The program must be running; it starts by itself in the background when the computer starts.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Add Job</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Run Now</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Next run</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Start the queue</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Stop the queue</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Start the queue, shut down when done</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Start the queue, sleep when done</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Edit Job</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Chosen days</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Days:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Shut down the computer</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Put to sleep</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>When the queue is done:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Job on</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Choose at least one day.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>The chosen time is in the past.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Delete Job</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Delete this scheduled job?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1405,6 +1405,149 @@ Conexiones: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Programador</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Inicia o detiene las descargas en espera a la hora que elijas. El programa debe estar abierto; se inicia solo en segundo plano al encender el equipo.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Añadir tarea</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Ejecutar ahora</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Próxima ejecución</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Iniciar la cola</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Detener la cola</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Iniciar la cola y apagar al terminar</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Iniciar la cola y suspender al terminar</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Editar tarea</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Días elegidos</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Apagar el equipo</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Al terminar la cola:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Tarea activada</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Elige al menos un día.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>La hora elegida ya pasó.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>¿Eliminar esta tarea programada?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -1405,6 +1405,149 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Planificateur</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Démarre ou arrête les téléchargements en attente à l'heure choisie. Le programme doit être ouvert&#xa0;; il démarre tout seul en arrière-plan au démarrage de l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Ajouter une tâche</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Exécuter maintenant</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Prochaine exécution</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Démarrer la file d'attente</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Arrêter la file d'attente</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Démarrer la file, éteindre à la fin</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Démarrer la file, mettre en veille à la fin</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Modifier la tâche</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Action&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Heure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Jours choisis</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Répétition&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Éteindre l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>À la fin de la file&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Tâche activée</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Choisissez au moins un jour.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>L'heure choisie est déjà passée.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Supprimer cette tâche planifiée&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

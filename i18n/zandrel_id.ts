@@ -1401,6 +1401,149 @@ Koneksi: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Penjadwal</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Memulai atau menghentikan unduhan yang menunggu pada jam yang kamu pilih. Program harus terbuka; program berjalan sendiri di latar belakang saat komputer dinyalakan.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Tambah Tugas</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Jalankan Sekarang</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Jam</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Hari</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Jalan berikutnya</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Setiap hari</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Mulai antrean</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Hentikan antrean</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Mulai antrean, matikan setelah selesai</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Mulai antrean, tidurkan setelah selesai</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Ubah Tugas</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Tindakan:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Jam:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Sekali</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Hari terpilih</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Ulangi:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Tanggal:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Hari:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Jangan lakukan apa pun</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Matikan komputer</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Tidurkan</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Saat antrean selesai:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Tugas aktif</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Pilih setidaknya satu hari.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>Waktu yang dipilih sudah lewat.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Hapus Tugas</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Hapus tugas terjadwal ini?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

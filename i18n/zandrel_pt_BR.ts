@@ -1405,6 +1405,149 @@ Conexões: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Agendador</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Inicia ou para os downloads em espera no horário que você escolher. O programa precisa estar aberto; ele inicia sozinho em segundo plano quando o computador liga.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Adicionar tarefa</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Executar agora</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Próxima execução</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Iniciar a fila</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Parar a fila</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Iniciar a fila e desligar ao terminar</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Iniciar a fila e suspender ao terminar</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Ativada</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Desativada</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Editar tarefa</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Ação:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Dias escolhidos</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Dias:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Não fazer nada</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Desligar o computador</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Ao terminar a fila:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Tarefa ativada</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Escolha pelo menos um dia.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>O horário escolhido já passou.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Excluir tarefa</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Excluir esta tarefa agendada?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

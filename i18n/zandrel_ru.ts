@@ -1409,6 +1409,149 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Планировщик</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Запускает или останавливает ожидающие загрузки в выбранное время. Программа должна быть запущена; она сама запускается в фоне при включении компьютера.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Добавить задание</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Запустить сейчас</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Следующий запуск</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Запустить очередь</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Остановить очередь</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Запустить очередь, по окончании выключить</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Запустить очередь, по окончании перейти в сон</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Изменить задание</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Действие:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Один раз</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Выбранные дни</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Повтор:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Дни:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Ничего не делать</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Выключить компьютер</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Перевести в сон</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>По окончании очереди:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Задание включено</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Выберите хотя бы один день.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>Выбранное время уже прошло.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Удалить задание</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Удалить это запланированное задание?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

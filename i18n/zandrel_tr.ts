@@ -1401,6 +1401,149 @@ Bağlantı: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Zamanlayıcı</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Görev Ekle</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Şimdi Çalıştır</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Sonraki çalışma</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Her gün</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Kuyruğu başlat</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Kuyruğu durdur</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Kuyruğu başlat, bitince kapat</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Kuyruğu başlat, bitince uyut</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Görevi Düzenle</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>İşlem:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Saat:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Bir kez</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Seçili günler</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Tekrar:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Günler:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Hiçbir şey yapma</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Bilgisayarı kapat</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Uyku moduna al</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Kuyruk bitince:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Görev açık</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>En az bir gün seç.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>Seçilen zaman geçmişte kaldı.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Görevi Sil</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Bu zamanlanmış görev silinsin mi?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

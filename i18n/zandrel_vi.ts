@@ -1401,6 +1401,149 @@ Kết nối: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::SchedulerDialog</name>
+    <message>
+        <source>Zamanlayıcı</source>
+        <translation>Lịch hẹn</translation>
+    </message>
+    <message>
+        <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
+        <translation>Bắt đầu hoặc dừng các tệp đang chờ tải vào giờ bạn chọn. Chương trình phải đang mở; nó tự chạy ngầm khi máy tính khởi động.</translation>
+    </message>
+    <message>
+        <source>Görev Ekle</source>
+        <translation>Thêm tác vụ</translation>
+    </message>
+    <message>
+        <source>Düzenle</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Sil</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Şimdi Çalıştır</source>
+        <translation>Chạy ngay</translation>
+    </message>
+    <message>
+        <source>Saat</source>
+        <translation>Giờ</translation>
+    </message>
+    <message>
+        <source>Gün</source>
+        <translation>Ngày</translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Thao tác</translation>
+    </message>
+    <message>
+        <source>Durum</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Sonraki çalışma</source>
+        <translation>Lần chạy tiếp theo</translation>
+    </message>
+    <message>
+        <source>Her gün</source>
+        <translation>Hằng ngày</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat</source>
+        <translation>Bắt đầu hàng đợi</translation>
+    </message>
+    <message>
+        <source>Kuyruğu durdur</source>
+        <translation>Dừng hàng đợi</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince kapat</source>
+        <translation>Bắt đầu hàng đợi, tắt máy khi xong</translation>
+    </message>
+    <message>
+        <source>Kuyruğu başlat, bitince uyut</source>
+        <translation>Bắt đầu hàng đợi, ngủ khi xong</translation>
+    </message>
+    <message>
+        <source>Açık</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Kapalı</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Görevi Düzenle</source>
+        <translation>Sửa tác vụ</translation>
+    </message>
+    <message>
+        <source>İşlem:</source>
+        <translation>Thao tác:</translation>
+    </message>
+    <message>
+        <source>Saat:</source>
+        <translation>Giờ:</translation>
+    </message>
+    <message>
+        <source>Bir kez</source>
+        <translation>Một lần</translation>
+    </message>
+    <message>
+        <source>Seçili günler</source>
+        <translation>Các ngày đã chọn</translation>
+    </message>
+    <message>
+        <source>Tekrar:</source>
+        <translation>Lặp lại:</translation>
+    </message>
+    <message>
+        <source>Tarih:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>Günler:</source>
+        <translation>Các ngày:</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yapma</source>
+        <translation>Không làm gì</translation>
+    </message>
+    <message>
+        <source>Bilgisayarı kapat</source>
+        <translation>Tắt máy tính</translation>
+    </message>
+    <message>
+        <source>Uyku moduna al</source>
+        <translation>Chuyển sang chế độ ngủ</translation>
+    </message>
+    <message>
+        <source>Kuyruk bitince:</source>
+        <translation>Khi hàng đợi xong:</translation>
+    </message>
+    <message>
+        <source>Görev açık</source>
+        <translation>Bật tác vụ</translation>
+    </message>
+    <message>
+        <source>En az bir gün seç.</source>
+        <translation>Hãy chọn ít nhất một ngày.</translation>
+    </message>
+    <message>
+        <source>Seçilen zaman geçmişte kaldı.</source>
+        <translation>Thời điểm đã chọn đã qua.</translation>
+    </message>
+    <message>
+        <source>Görevi Sil</source>
+        <translation>Xóa tác vụ</translation>
+    </message>
+    <message>
+        <source>Bu zamanlanmış görev silinsin mi?</source>
+        <translation>Xóa tác vụ đã lên lịch này?</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::SettingsDialog</name>
     <message>
         <source>Settings</source>

@@ -133,8 +133,10 @@ int64_t currentSpeedLimit(const QTime& now) {
     return 0;
 }
 
-void applySpeedLimit(engine::DownloadManager& manager) {
-    const int64_t limit = currentSpeedLimit();
+void applySpeedLimit(engine::DownloadManager& manager) { applySpeedLimit(manager, QTime::currentTime()); }
+
+void applySpeedLimit(engine::DownloadManager& manager, const QTime& now) {
+    const int64_t limit = currentSpeedLimit(now);
     if (limit == manager.global_speed_limit.load()) return;
     manager.global_speed_limit.store(limit);
     engine::global_rate_limiter().set_rate(limit);

@@ -29,6 +29,8 @@ int64_t currentSpeedLimit();
 int64_t currentSpeedLimit(const QTime& now);
 // Applies currentSpeedLimit when it differs from the limit last applied.
 void applySpeedLimit(engine::DownloadManager& manager);
+// The same at the local time of day `now`.
+void applySpeedLimit(engine::DownloadManager& manager, const QTime& now);
 // Sets the application font from the settings.
 void applyAppFont();
 

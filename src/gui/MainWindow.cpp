@@ -25,6 +25,7 @@
 #include "gui/AfterDownloads.h"
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
+#include "gui/ScheduleRunner.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
@@ -122,6 +123,8 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     resize(1024, 700);  // the size until a saved geometry replaces it
     loadSettings();
     applyTheme();
+    // The menu made the after-downloads action; the runner arms the same one.
+    scheduleRunner_ = new ScheduleRunner(manager_, afterDownloads_, this);
     statsTimer_ = new QTimer(this);
     statsTimer_->setInterval(1000);
     connect(statsTimer_, &QTimer::timeout, this, &MainWindow::updateGlobalStats);

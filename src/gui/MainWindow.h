@@ -31,6 +31,7 @@ namespace zandrel::gui {
 class AfterDownloads;
 class DownloadListWidget;
 class ExtensionSetupDialog;
+class ScheduleRunner;
 class SystemTray;
 class Updater;
 
@@ -144,6 +145,7 @@ private:
     std::shared_ptr<engine::QueueManager> database_;
     DownloadListWidget* list_ = nullptr;
     AfterDownloads* afterDownloads_ = nullptr;
+    ScheduleRunner* scheduleRunner_ = nullptr;
     SystemTray* tray_ = nullptr;
     Updater* updater_ = nullptr;
     QTimer* statsTimer_ = nullptr;

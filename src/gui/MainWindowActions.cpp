@@ -31,6 +31,7 @@
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
@@ -152,8 +153,10 @@ void MainWindow::onAbout() {
     dialog.exec();
 }
 
-// The scheduler dialog is not part of this version yet.
-void MainWindow::onScheduler() {}
+void MainWindow::onScheduler() {
+    SchedulerDialog dialog(scheduleRunner_, this);
+    dialog.exec();
+}
 
 void MainWindow::showExtensionSetup() {
     if (extensionSetup_ == nullptr) {

@@ -92,6 +92,9 @@ inline constexpr const char* scheduleEndApplied = "08:00";
 inline constexpr const char* scheduleLimit = "speed/schedule_limit";  // KB/s
 inline constexpr int scheduleLimitDefault = 512;
 
+// The scheduled jobs: compact JSON text of an array, one object per job.
+inline constexpr const char* schedulerJobs = "scheduler/jobs";
+
 // browser/
 inline constexpr const char* browserIntegration = "browser/integration_enabled";
 inline constexpr bool browserIntegrationDefault = true;

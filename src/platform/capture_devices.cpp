@@ -59,7 +59,7 @@ bool capture_device_in_use(CaptureDevice device, const std::filesystem::path& pr
         if (ec) return false;
         const std::string name = it->path().filename().string();
         if (!all_digits(name) || name == own) continue;
-        struct stat info{};
+        struct stat info {};
         if (stat(it->path().c_str(), &info) != 0 || info.st_uid != uid) continue;
         if (holds_device(it->path() / "fd", device)) return true;
     }

@@ -82,9 +82,9 @@ protected:
 TEST_F(AfterDownloadsTest, ActiveMeansConnectingDetectingDownloadingQueuedOrRetrying) {
     using S = engine::DownloadState;
     const std::pair<S, bool> cases[] = {
-        {S::Pending, false},    {S::Connecting, true}, {S::Detecting, true},  {S::Downloading, true},
-        {S::Paused, false},     {S::Completed, false}, {S::Failed, false},    {S::Cancelled, false},
-        {S::Queued, true},      {S::Retrying, true},
+        {S::Pending, false}, {S::Connecting, true}, {S::Detecting, true}, {S::Downloading, true},
+        {S::Paused, false},  {S::Completed, false}, {S::Failed, false},   {S::Cancelled, false},
+        {S::Queued, true},   {S::Retrying, true},
     };
     for (const auto& [state, active] : cases) {
         const std::string id = inState(state);

@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStyleFactory>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +38,8 @@
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"
+#include "gui/ScheduleRunner.h"
+#include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/SettingsFormat.h"
@@ -201,8 +205,8 @@ bool saveAfterDownloadsMenu(gui::MainWindow& window, const QString& prefix) {
     QTest::qWait(600);
     const QRect area = window.frameGeometry().united(submenu->geometry()).united(downloads->menu()->geometry());
     const QString path = prefix + "main-after-downloads-menu.png";
-    const bool ok = submenu->isVisible() && window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                                        area.height()).save(path);
+    const bool ok = submenu->isVisible() &&
+                    window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
     std::printf("screenshot: %s\n", qPrintable(path));
     submenu->hide();
     downloads->menu()->hide();
@@ -211,6 +215,38 @@ bool saveAfterDownloadsMenu(gui::MainWindow& window, const QString& prefix) {
 }
 
 }  // namespace
+
+// The scheduler with a daily, a weekly and a one-time job; the store is left as it was.
+bool saveSchedulerDialog(const std::shared_ptr<engine::DownloadManager>& manager, const QString& prefix) {
+    const QVariant stored = QSettings().value("scheduler/jobs");
+    bool ok = false;
+    {
+        gui::ScheduleRunner runner(manager, nullptr);
+        const QDate today = QDate::currentDate();
+        const auto job = [today](int kind, QTime time, int days, int afterwards, bool enabled = true) {
+            gui::ScheduledJob j;
+            j.kind = kind;
+            j.time = time;
+            j.date = days == 0 ? today.addDays(1) : today;
+            j.days = days;
+            j.afterwards = afterwards;
+            j.enabled = enabled;
+            return j;
+        };
+        const auto daily = job(0, QTime(2, 0), 127, 1), weekly = job(1, QTime(8, 30), 1 | 16, 0),
+                   once = job(0, QTime(23, 0), 0, 2), off = job(0, QTime(13, 0), 32 | 64, 0, false);
+        for (const auto& j : {daily, weekly, once, off}) runner.upsertJob(j);
+        gui::SchedulerDialog dialog(&runner);
+        dialog.findChild<QTableWidget*>()->selectRow(0);
+        ok = save(&dialog, prefix + "scheduler.png");
+    }
+    if (stored.isValid()) {
+        QSettings().setValue("scheduler/jobs", stored);
+    } else {
+        QSettings().remove("scheduler/jobs");
+    }
+    return ok;
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -254,6 +290,7 @@ int main(int argc, char** argv) {
         if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
         ok &= saveInfoDialogs(manager, prefix);
         ok &= savePlaylistDialog(manager, data.path(), prefix);
+        ok &= saveSchedulerDialog(manager, prefix);
     }
     manager->shutdown();
     return ok ? 0 : 1;

@@ -17,9 +17,7 @@
 
 namespace {
 
-xcb_connection_t* connection() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+xcb_connection_t* connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 xcb_atom_t atom(const char* name) {
     auto* reply = xcb_intern_atom_reply(
@@ -33,8 +31,8 @@ xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection()
 
 // What a window manager does: marks `window` as the active one.
 void makeActive(xcb_window_t window) {
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32,
-                        1, &window);
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &window);
     xcb_flush(connection());
 }
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -23,6 +24,7 @@
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/SystemTray.h"
@@ -418,6 +420,13 @@ TEST_F(Window, ActionsAndIntakeOpenTheirDialogs) {
     auto fresh = closeNextDialog<gui::NewDownloadDialog>();
     action("actionAddUrl")->trigger();
     EXPECT_TRUE(*fresh);
+    // The window's own runner: the dialog lists the jobs it keeps.
+    int listed = -1;
+    auto scheduler = closeNextDialog<gui::SchedulerDialog>(
+        [&](gui::SchedulerDialog* d) { listed = d->findChild<QTableWidget*>()->rowCount(); });
+    action("actionScheduler")->trigger();
+    EXPECT_TRUE(*scheduler);
+    EXPECT_EQ(listed, 0);
 
     // One dropped link opens the new-download dialog with it; two open the batch dialog.
     QString shownUrl;

@@ -55,17 +55,16 @@ TEST_F(SmartSpeedTest, PollCountersStartAndEndThrottling) {
         bool throttling;
     };
     const Case cases[] = {
-        {"B", 1, 0, false},
-        {"BB", 2, 0, true},
-        {"BIB", 1, 0, false},          // a single busy poll between idle ones changes nothing
-        {"BBIIII", 0, 4, true},        // four idle polls do not end it
-        {"BBIIIII", 0, 5, false},      // the fifth does
-        {"BBIIIIBIIII", 0, 4, true},   // a busy poll while throttling starts the idle count again
-        {"BBIIIIIB", 1, 0, false},
-        {"BBIIIIIBB", 2, 0, true},
+        {"B", 1, 0, false},          {"BB", 2, 0, true},
+        {"BIB", 1, 0, false},         // a single busy poll between idle ones changes nothing
+        {"BBIIII", 0, 4, true},       // four idle polls do not end it
+        {"BBIIIII", 0, 5, false},     // the fifth does
+        {"BBIIIIBIIII", 0, 4, true},  // a busy poll while throttling starts the idle count again
+        {"BBIIIIIB", 1, 0, false},   {"BBIIIIIBB", 2, 0, true},
     };
     for (const auto& c : cases) {
-        gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+        gui::SmartSpeed smart(
+            manager, [this] { return busy; }, noPoll);
         poll(smart, c.polls);
         EXPECT_EQ(smart.busyPolls(), c.busyPolls) << c.polls;
         EXPECT_EQ(smart.idlePolls(), c.idlePolls) << c.polls;
@@ -78,7 +77,8 @@ TEST_F(SmartSpeedTest, PollCountersStartAndEndThrottling) {
 
 TEST_F(SmartSpeedTest, NothingTakingPartKeepsTheCountersAtZero) {
     const std::string id = running("/plain.bin", false);
-    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    gui::SmartSpeed smart(
+        manager, [this] { return busy; }, noPoll);
     poll(smart, "BBBB");
     EXPECT_EQ(smart.busyPolls(), 0);
     EXPECT_FALSE(smart.throttling());
@@ -90,7 +90,8 @@ TEST_F(SmartSpeedTest, ThrottlesAndRestoresTheTasksOwnLimits) {
     const std::string high = running("/high.bin", true, 800000);
     const std::string low = running("/low.bin", true, 50000);  // already below the throttle
     const std::string other = running("/other.bin", false);
-    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    gui::SmartSpeed smart(
+        manager, [this] { return busy; }, noPoll);
     poll(smart, "BB");
     ASSERT_TRUE(smart.throttling());
     EXPECT_EQ(limitOf(none), 65536);
@@ -115,7 +116,8 @@ TEST_F(SmartSpeedTest, ThrottlesAndRestoresTheTasksOwnLimits) {
 TEST_F(SmartSpeedTest, TheTransferSlowsWhileThrottled) {
     const std::string id = running("/fast.bin", true, 0, 2000000);
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->speed() > 600000; }));
-    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    gui::SmartSpeed smart(
+        manager, [this] { return busy; }, noPoll);
     poll(smart, "BB");
     const int64_t limit = rateOf(id);
     EXPECT_GE(limit, 65536);
@@ -130,7 +132,8 @@ TEST_F(SmartSpeedTest, TasksThatEndOrChangeWhileThrottled) {
     const std::string removed = running("/removed.bin", true);
     const std::string cancelled = running("/cancelled.bin", true, 900000);
     const std::string byHand = running("/hand.bin", true);
-    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    gui::SmartSpeed smart(
+        manager, [this] { return busy; }, noPoll);
     poll(smart, "BB");
     ASSERT_EQ(smart.savedLimits().size(), 3);
 
@@ -156,7 +159,8 @@ TEST_F(SmartSpeedTest, TasksThatEndOrChangeWhileThrottled) {
 }
 
 TEST_F(SmartSpeedTest, TheDelayedResumeActsOnlyOnAPausedTask) {
-    gui::SmartSpeed smart(manager, [this] { return busy; }, noPoll);
+    gui::SmartSpeed smart(
+        manager, [this] { return busy; }, noPoll);
     const std::string paused = running("/paused.bin", false);
     const std::string cancelled = running("/cancelled.bin", false);
     const std::string removed = running("/removed.bin", false);

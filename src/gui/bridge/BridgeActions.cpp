@@ -149,9 +149,8 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
 // goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    auto* dialog = new PlaylistDialog(
-        manager, PlaylistRequest{text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
-                                 text(request, "referer")});
+    auto* dialog = new PlaylistDialog(manager, PlaylistRequest{text(request, "url"), text(request, "cookies"),
+                                                               text(request, "user_agent"), text(request, "referer")});
     dialog->show();
     return QJsonObject{{"status", "pending"}};
 }

@@ -224,9 +224,9 @@ void PlaylistDialog::loadPlaylist() {
     const engine::MediaTools tools = engine::find_media_tools(dir.empty() ? engine::executable_dir() : dir);
     const std::string url = request_.url.toStdString();
 
-    std::vector<std::string> args{tools.ytdlp.string(), "--ignore-config", "--no-plugin-dirs", "-J",
-                                  "--flat-playlist",    "--yes-playlist",  "--no-warnings",    "--encoding",
-                                  "utf-8"};
+    std::vector<std::string> args{
+        tools.ytdlp.string(), "--ignore-config", "--no-plugin-dirs", "-J",   "--flat-playlist",
+        "--yes-playlist",     "--no-warnings",   "--encoding",       "utf-8"};
     if (!request_.userAgent.isEmpty()) args.insert(args.end(), {"--user-agent", request_.userAgent.toStdString()});
     if (!request_.referer.isEmpty()) args.insert(args.end(), {"--referer", request_.referer.toStdString()});
     if (const std::string proxy = engine::proxy_url_with_credentials(); !proxy.empty()) {
@@ -337,7 +337,8 @@ void PlaylistDialog::setAllChecked(bool checked) {
     entries_->blockSignals(true);
     for (int i = 0; i < entries_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = entries_->topLevelItem(i);
-        if (item->flags().testFlag(Qt::ItemIsUserCheckable)) item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        if (item->flags().testFlag(Qt::ItemIsUserCheckable))
+            item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     }
     entries_->blockSignals(false);
     updateStartButton();
@@ -365,8 +366,8 @@ void PlaylistDialog::updateDefaultFolder() {
 }
 
 void PlaylistDialog::onBrowseFolder() {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Kayıt klasörü seç"), folderEdit_->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Kayıt klasörü seç"), folderEdit_->text(),
+                                                             QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) return;
     folderEdited_ = true;
     folderEdit_->setText(QDir::toNativeSeparators(folder));

@@ -41,9 +41,10 @@ bool activeWindowIsFullScreen() {
         static bool told = false;
         if (!told) {
             told = true;
-            ZLOG_INF("No X11 display ({}): smart speed cannot see full-screen windows and looks only at the "
-                     "microphone and camera",
-                     QGuiApplication::platformName().toStdString());
+            ZLOG_INF(
+                "No X11 display ({}): smart speed cannot see full-screen windows and looks only at the "
+                "microphone and camera",
+                QGuiApplication::platformName().toStdString());
         }
         return false;
     }

@@ -18,7 +18,8 @@ constexpr int callTimeoutMs = 15000;
 }  // namespace
 
 LogindPower::LogindPower(QString busAddress) : busAddress_(std::move(busAddress)) {
-    if (!busAddress_.isEmpty()) connectionName_ = "zandrel-logind-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!busAddress_.isEmpty())
+        connectionName_ = "zandrel-logind-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 LogindPower::~LogindPower() {
