@@ -21,6 +21,7 @@
 
 #include "gui/AfterDownloads.h"
 #include "gui/DownloadListWidget.h"
+#include "gui/ScheduleRunner.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
@@ -127,6 +128,25 @@ TEST_F(Window, LayoutMenusAndDefaults) {
     window->updateGlobalStats();
     EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");
     EXPECT_EQ(window->findChild<QLabel*>("activeLabel")->text(), "Etkin: 0");
+}
+
+TEST_F(Window, AScheduledStartArmsTheActionTheMenuShows) {
+    build();
+    auto* runner = window->findChild<gui::ScheduleRunner*>();
+    ASSERT_TRUE(runner);
+    gui::ScheduledJob job;
+    job.id = "sleep-after";
+    job.time = QTime(3, 0);
+    job.days = gui::ScheduledJob::everyDay;
+    job.afterwards = gui::AfterDownloads::Sleep;
+    runner->upsertJob(job);
+    runner->runNow(job.id);
+    EXPECT_EQ(window->afterDownloads()->action(), gui::AfterDownloads::Sleep);
+    QStringList checked;
+    for (QAction* a : window->findChild<QMenu*>("afterDownloadsMenu")->actions())
+        if (a->isChecked()) checked << a->text();
+    EXPECT_EQ(checked, QStringList{"Uyku Moduna Al"});
+    window->afterDownloads()->setAction(gui::AfterDownloads::None);
 }
 
 TEST_F(Window, AfterDownloadsMenuFollowsTheChoiceFromEitherSide) {
