@@ -1,3 +1,4 @@
+#include <fcntl.h>
 // Media downloads end to end: the real yt-dlp and ffmpeg beside the built program, a short video
 // made by ffmpeg at test time and served by the test HTTP server.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/media/media_run.h"
+#include "platform/unique_fd.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -32,8 +34,14 @@ bool process_running_with(const std::string& needle) {
     bool found = false;
     while (dirent* entry = readdir(proc)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
-        std::ifstream cmdline(std::string("/proc/") + entry->d_name + "/cmdline", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        // A process may end between the listing and the read: its file then reads as empty.
+        platform::UniqueFd fd(
+            ::open((std::string("/proc/") + entry->d_name + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd) continue;
+        std::string text;
+        char chunk[4096];
+        ssize_t n = 0;
+        while ((n = ::read(fd.get(), chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
         if (text.find(needle) != std::string::npos) found = true;
     }
     closedir(proc);
