@@ -9,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -184,6 +189,30 @@ TEST_F(YtdlpUpdate, SwapThatCannotStartLeavesTheCurrentFolder) {
     EXPECT_FALSE(engine::apply_pending_ytdlp_update(tools));
     EXPECT_EQ(run_ytdlp(), "old");
     EXPECT_TRUE(fs::exists(tools / "yt-dlp.new"));
+}
+
+// An immutable folder cannot be renamed, even by root: the one way to make the second rename of
+// the swap fail after the first one was made. Not every file system or user can set the flag.
+bool set_immutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+TEST_F(YtdlpUpdate, SwapThatFailsHalfwayPutsTheCurrentFolderBack) {
+    install_current("2026.01.01");
+    write_file(tools / "yt-dlp.new" / "yt-dlp", "#!/bin/sh\necho new\n");
+    if (!set_immutable(tools / "yt-dlp.new", true)) GTEST_SKIP() << "the immutable flag cannot be set here";
+    const bool swapped = engine::apply_pending_ytdlp_update(tools);
+    set_immutable(tools / "yt-dlp.new", false);
+    EXPECT_FALSE(swapped);
+    EXPECT_EQ(run_ytdlp(), "old");
+    EXPECT_FALSE(fs::exists(tools / "yt-dlp.old"));
 }
 
 TEST(ReadTextFile, RemovesEveryWhiteSpace) {
