@@ -81,6 +81,8 @@ bool holds_only_files_and_folders(const fs::path& target) {
         const auto status = it->symlink_status(ec);
         if (ec) return false;
         if (!fs::is_regular_file(status) && !fs::is_directory(status)) return false;
+        // bsdtar unpacks tar too, whose hard links may name a file outside.
+        if (fs::is_regular_file(status) && (fs::hard_link_count(it->path(), ec) != 1 || ec)) return false;
     }
     return !ec;
 }
