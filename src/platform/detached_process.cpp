@@ -1,8 +1,6 @@
 #include "platform/detached_process.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,19 +31,7 @@ namespace {
     ::dup2(null_fd, STDIN_FILENO);
     ::dup2(null_fd, STDOUT_FILENO);
     ::dup2(null_fd, STDERR_FILENO);
-    if (working_dir[0] != '\0' && ::chdir(working_dir) != 0) {
-        const int err = errno;
-        [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
-        ::_exit(127);
-    }
-    close_inherited_descriptors(status_fd, descriptor_limit);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execv(argv[0], argv);
-    const int err = errno;
-    [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
-    ::_exit(127);
+    exec_in_child(argv, working_dir, status_fd, descriptor_limit);
 }
 
 }  // namespace
@@ -61,10 +47,7 @@ core::Result<void> start_detached(const std::vector<std::string>& argv, const st
     if (::pipe2(status, O_CLOEXEC) != 0)
         return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
     UniqueFd status_read(status[0]), status_write(status[1]);
-    rlimit files{};
-    const int descriptor_limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20)
-                                     ? static_cast<int>(files.rlim_cur)
-                                     : 1 << 20;
+    const int descriptor_limit = inherited_descriptor_limit();
     const pid_t pid = ::fork();
     if (pid < 0) {
         return core::make_error(core::code::processing_failed,
