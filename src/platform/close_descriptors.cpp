@@ -46,7 +46,7 @@ bool close_listed_descriptors(int keep) {
 int inherited_descriptor_limit() {
     rlimit files{};
     return ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20) ? static_cast<int>(files.rlim_cur)
-                                                                                   : 1 << 20;
+                                                                                  : 1 << 20;
 }
 
 void exec_in_child(char* const* argv, const char* working_dir, int status_fd, int descriptor_limit) {

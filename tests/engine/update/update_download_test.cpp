@@ -70,9 +70,17 @@ TEST_F(UpdateDownload, FileThatIsNotProvedLeavesNothing) {
         {"one byte less than its size", 1, false, {}, code::processing_failed, msg::update_file_unverified},
         {"another digest", 0, true, {}, code::processing_failed, msg::update_file_unverified},
         {"an HTTP error", 0, false, {{"status", 404}}, code::transfer_failed, msg::update_download_failed},
-        {"a connection that breaks off", 0, false, {{"drop_after", 1000}}, code::transfer_failed,
+        {"a connection that breaks off",
+         0,
+         false,
+         {{"drop_after", 1000}},
+         code::transfer_failed,
          msg::update_download_failed},
-        {"a redirect to http", 0, false, {{"redirect", "http://127.0.0.1:1/f"}}, code::transfer_failed,
+        {"a redirect to http",
+         0,
+         false,
+         {{"redirect", "http://127.0.0.1:1/f"}},
+         code::transfer_failed,
          msg::update_download_failed},
     };
     for (const auto& c : cases) {
@@ -103,7 +111,9 @@ TEST_F(UpdateDownload, CancelStopsARunningTransfer) {
     const fs::path destination = dir.path() / "file.bin";
     core::Result<void> result;
     std::thread worker([&] { result = download(entry, destination); });
-    EXPECT_TRUE(eventually([&] { return fs::exists(destination.string() + ".part") && fs::file_size(destination.string() + ".part") > 0; }));
+    EXPECT_TRUE(eventually([&] {
+        return fs::exists(destination.string() + ".part") && fs::file_size(destination.string() + ".part") > 0;
+    }));
     cancel = true;
     worker.join();
     ASSERT_FALSE(result.has_value());

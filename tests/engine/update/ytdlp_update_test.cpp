@@ -39,9 +39,7 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
 json file(const std::string& name, const std::string& data, int mode = 0644) {
     return {{"name", name}, {"data", data}, {"mode", mode}};
 }
-json stand_in_ytdlp(const std::string& says) {
-    return file("yt-dlp", "#!/bin/sh\necho " + says + "\n", 0755);
-}
+json stand_in_ytdlp(const std::string& says) { return file("yt-dlp", "#!/bin/sh\necho " + says + "\n", 0755); }
 
 class YtdlpUpdate : public ::testing::Test {
 protected:
@@ -217,8 +215,10 @@ TEST_F(YtdlpUpdate, SwapThatFailsHalfwayPutsTheCurrentFolderBack) {
 
 TEST(ReadTextFile, RemovesEveryWhiteSpace) {
     TempDir dir;
-    const std::pair<std::string, std::string> cases[] = {
-        {"2026.12.01", "2026.12.01"}, {"2026.12.01\n", "2026.12.01"}, {"\t2026. 12.01\r\n\f\v", "2026.12.01"}, {"", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"2026.12.01", "2026.12.01"},
+                                                         {"2026.12.01\n", "2026.12.01"},
+                                                         {"\t2026. 12.01\r\n\f\v", "2026.12.01"},
+                                                         {"", ""}};
     for (const auto& [text, expected] : cases) {
         write_file(dir.path() / "version.txt", text);
         EXPECT_EQ(engine::read_text_file(dir.path() / "version.txt"), expected) << text;
