@@ -16,6 +16,7 @@
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
+#include "engine/update/ytdlp_update.h"
 #include "engine/schedule/scheduler.h"
 #include "gui/EngineSettings.h"
 #include "gui/ImageProcessor.h"
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     }
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // Only here, before any yt-dlp runs, can a waiting yt-dlp take the current one's place.
+    if (engine::apply_pending_ytdlp_update()) ZLOG_INF("A new yt-dlp is in use");
 
     auto manager = std::make_shared<engine::DownloadManager>(platform::app_data_dir());
     manager->max_concurrent = 4;

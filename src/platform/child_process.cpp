@@ -29,20 +29,7 @@ namespace {
     ::dup2(null_fd, STDIN_FILENO);
     ::dup2(capture ? output_fd : null_fd, STDOUT_FILENO);
     ::dup2(capture ? output_fd : null_fd, STDERR_FILENO);
-    if (working_dir[0] != '\0' && ::chdir(working_dir) != 0) {
-        const int err = errno;
-        [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
-        ::_exit(127);
-    }
-    // Keep only the three standard descriptors and the status pipe (closed by exec).
-    close_inherited_descriptors(status_fd, descriptor_limit);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execv(argv[0], argv);
-    const int err = errno;
-    [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
-    ::_exit(127);
+    exec_in_child(argv, working_dir, status_fd, descriptor_limit);
 }
 
 }  // namespace
@@ -70,11 +57,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     if (child_output < 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
     UniqueFd child_output_fd(child_output);
 
-    // getrlimit is not on the list of calls the child may make.
-    rlimit files{};
-    const int descriptor_limit = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20)
-                                     ? static_cast<int>(files.rlim_cur)
-                                     : 1 << 20;
+    const int descriptor_limit = inherited_descriptor_limit();
 
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();

@@ -2,8 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 
@@ -38,6 +41,25 @@ bool close_listed_descriptors(int keep) {
     }
     ::close(dir);
     return n == 0;
+}
+
+int inherited_descriptor_limit() {
+    rlimit files{};
+    return ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < (1u << 20) ? static_cast<int>(files.rlim_cur)
+                                                                                  : 1 << 20;
+}
+
+void exec_in_child(char* const* argv, const char* working_dir, int status_fd, int descriptor_limit) {
+    if (working_dir[0] == '\0' || ::chdir(working_dir) == 0) {
+        close_inherited_descriptors(status_fd, descriptor_limit);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::execv(argv[0], argv);
+    }
+    const int err = errno;
+    [[maybe_unused]] ssize_t n = ::write(status_fd, &err, sizeof err);
+    ::_exit(127);
 }
 
 }  // namespace zandrel::platform

@@ -1,0 +1,172 @@
+#include "engine/update/ytdlp_update.h"
+
+#include "core/error_codes.h"
+#include "engine/media/media_tools.h"
+#include "engine/update/update_download.h"
+#include "engine/update/version_compare.h"
+#include "platform/child_process.h"
+#include "platform/process_paths.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace zandrel::engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A listing larger than this is no yt-dlp folder.
+constexpr size_t max_listing_size = 4 << 20;
+
+fs::path find_on_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return {};
+    std::stringstream dirs{std::string(path)};
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty() || dir[0] != '/') continue;
+        const fs::path candidate = fs::path(dir) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+// Runs the child to its end within `time_limit`; the exit code, or none when it was killed or not started.
+std::optional<int> run_to_end(const std::vector<std::string>& argv, std::chrono::milliseconds time_limit,
+                              std::string* output) {
+    auto child = platform::ChildGroup::start(argv, {}, output != nullptr);
+    if (!child) return std::nullopt;
+    const auto until = std::chrono::steady_clock::now() + time_limit;
+    for (;;) {
+        const bool ended = child->wait_for(std::chrono::milliseconds(20));
+        if (output != nullptr) {
+            for (std::string part = child->read_available(); !part.empty(); part = child->read_available()) {
+                output->append(part);
+                if (output->size() > max_listing_size) {
+                    child->kill_group();
+                    return std::nullopt;
+                }
+            }
+        }
+        if (ended) return child->exit_code();
+        if (std::chrono::steady_clock::now() >= until) {
+            child->kill_group();
+            return std::nullopt;
+        }
+    }
+}
+
+bool safe_entry_name(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (const auto& part : fs::path(name)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+// Plain files and folders only: a link could point anywhere, a device or pipe has no business here.
+bool holds_only_files_and_folders(const fs::path& target) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(target, fs::directory_options::none, ec);
+    if (ec) return false;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) return false;
+        const auto status = it->symlink_status(ec);
+        if (ec) return false;
+        if (!fs::is_regular_file(status) && !fs::is_directory(status)) return false;
+        // bsdtar unpacks tar too, whose hard links may name a file outside.
+        if (fs::is_regular_file(status) && (fs::hard_link_count(it->path(), ec) != 1 || ec)) return false;
+    }
+    return !ec;
+}
+
+void remove_tree(const fs::path& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+}  // namespace
+
+fs::path tools_dir() {
+    const fs::path program = platform::executable_dir();
+    return program.empty() ? program : program / tools_folder_name;
+}
+
+std::string read_text_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    return text;
+}
+
+bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::milliseconds time_limit) {
+    const fs::path bsdtar = find_on_path(unpack_program_name);
+    if (bsdtar.empty()) return false;
+    std::string listing;
+    if (run_to_end({bsdtar.string(), "-tf", archive.string()}, time_limit, &listing) != 0) return false;
+    std::stringstream names(listing);
+    for (std::string name; std::getline(names, name);) {
+        if (!safe_entry_name(name)) return false;
+    }
+    if (run_to_end({bsdtar.string(), "-xf", archive.string(), "-C", target.string()}, time_limit, nullptr) != 0)
+        return false;
+    return holds_only_files_and_folders(target);
+}
+
+core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool>& cancel, const fs::path& tools,
+                                const fs::path& ca_file) {
+    if (entry.url.empty()) return false;
+    const fs::path pending = tools / ytdlp_pending_folder_name;
+    const std::string pending_version = read_text_file(pending / tool_version_file_name);
+    const std::string current_version = read_text_file(tools / ytdlp_folder_name / tool_version_file_name);
+    if (!is_newer_version(entry.version, current_version)) return false;
+    if (!pending_version.empty() && !is_newer_version(entry.version, pending_version)) return false;
+
+    const fs::path archive = tools / ytdlp_archive_name;
+    if (auto downloaded = download_verified(entry, archive, cancel, ca_file); !downloaded)
+        return std::unexpected(downloaded.error());
+    remove_tree(pending);
+    std::error_code ec;
+    fs::create_directories(pending, ec);
+    const bool unpacked = !ec && extract_zip(archive, pending);
+    fs::remove(archive, ec);
+    const auto program = fs::symlink_status(pending / ytdlp_program_name, ec);
+    if (unpacked && fs::is_regular_file(program)) {
+        std::ofstream(pending / tool_version_file_name, std::ios::binary | std::ios::trunc) << entry.version;
+        return true;
+    }
+    remove_tree(pending);
+    return core::make_error(core::code::cannot_write, core::msg::ytdlp_update_unpack_failed);
+}
+
+bool apply_pending_ytdlp_update(const fs::path& tools) {
+    const fs::path pending = tools / ytdlp_pending_folder_name;
+    const fs::path current = tools / ytdlp_folder_name;
+    const fs::path previous = tools / ytdlp_previous_folder_name;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(pending / ytdlp_program_name, ec)) || ec) return false;
+    remove_tree(previous);
+    const auto current_status = fs::symlink_status(current, ec);
+    const bool moved_current = !ec && fs::exists(current_status);
+    if (moved_current) {
+        fs::rename(current, previous, ec);
+        if (ec) return false;
+    }
+    fs::rename(pending, current, ec);
+    if (ec) {
+        if (moved_current) fs::rename(previous, current, ec);
+        return false;
+    }
+    remove_tree(previous);
+    return true;
+}
+
+}  // namespace zandrel::engine
