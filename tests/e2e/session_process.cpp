@@ -107,15 +107,7 @@ bool is_ours(const std::filesystem::path& proc_entry) {
 
 }  // namespace
 
-bool process_alive(pid_t pid) {
-    // getline, not a stream iterator: a process that ends during the read then reads as gone
-    // instead of throwing.
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const size_t paren = text.rfind(')');
-    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] != 'Z' && text[paren + 2] != 'X';
-}
+bool process_alive(pid_t pid) { return !process_ended(pid); }
 
 std::vector<pid_t> processes_with_environment(const std::string& entry) {
     std::vector<pid_t> out;

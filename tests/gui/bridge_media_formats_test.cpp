@@ -355,15 +355,6 @@ TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLog
     EXPECT_FALSE(client.received());
 }
 
-// A process that is gone or only waits to be reaped.
-bool ended(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-}
-
 TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
     standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
     bridge->setFormatsTimeout(std::chrono::milliseconds(300));
@@ -371,7 +362,7 @@ TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
     client.send(request("http://127.0.0.1:9/watch"));
     ASSERT_TRUE(client.replyJson());
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
 }
 
 TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
@@ -388,7 +379,7 @@ TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile
     EXPECT_EQ(errno, ESRCH);
     // So is what the tool started.
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
 }
 
 TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {

@@ -6,6 +6,7 @@
 
 #include "gui/ImageProcessor.h"
 #include "gui_fixture.h"
+#include "support/child_process.h"
 #include "image_fixture.h"
 
 namespace zandrel::test {
@@ -16,16 +17,6 @@ using namespace std::chrono_literals;
 void writeScript(const std::filesystem::path& path, const std::string& body) {
     write_file(path, "#!/bin/sh\n" + body + "\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-}
-
-// Whether the process is gone (an ended child not yet reaped by its new parent counts as gone).
-bool gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t close = line.rfind(')');
-    return close == std::string::npos || line.substr(close + 2, 1) == "Z";
 }
 
 TEST(Ffmpeg, ToolsFolderFirstThenTheSearchPath) {
@@ -91,7 +82,7 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
             const auto pidFile = setup.programDir / "tools" / "pid";
             if (std::filesystem::exists(pidFile)) {
                 const pid_t pid = std::stoi(read_file(pidFile));
-                EXPECT_TRUE(eventually([&] { return gone(pid); }, 10s)) << "ffmpeg's own child outlived it";
+                EXPECT_TRUE(eventually([&] { return process_ended(pid); }, 10s)) << "ffmpeg's own child outlived it";
             }
         }
     }

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "bridge_fixture.h"
+#include "support/child_process.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_tools.h"
 #include "gui/SettingsKeys.h"
@@ -56,15 +57,6 @@ QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
     QTextDocument document;
     document.setHtml(text);
     return document.toPlainText();
-}
-
-// A process that ended: gone, or dead and waiting for whoever adopted it to reap it.
-bool processGone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const auto close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
 
 // The stand-in's program folder, a private temporary folder for counting cookie files, the log in
@@ -489,13 +481,13 @@ TEST_F(PlaylistDialogTest, ClosingWhileListingLeavesNoToolProcess) {
         ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir.path() / "grandchild"); }));
         const pid_t tool = std::stoi(read_file(dir.path() / "pid"));
         const pid_t grandchild = std::stoi(read_file(dir.path() / "grandchild"));
-        ASSERT_FALSE(processGone(tool));
+        ASSERT_FALSE(process_ended(tool));
         ASSERT_EQ(tools->cookieFilesLeft(), 1);
 
         c.close(dialog);
         // At once, before the dialog's deferred deletion runs.
-        EXPECT_TRUE(processGone(tool));
-        EXPECT_TRUE(waitUntil([&] { return processGone(grandchild); }, std::chrono::seconds(2)));
+        EXPECT_TRUE(process_ended(tool));
+        EXPECT_TRUE(waitUntil([&] { return process_ended(grandchild); }, std::chrono::seconds(2)));
         EXPECT_EQ(tools->cookieFilesLeft(), 0);
         EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }, std::chrono::seconds(2)));  // deletes itself
     }

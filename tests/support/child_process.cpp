@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 
+#include <fstream>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -124,6 +125,16 @@ int ChildProcess::wait() {
         exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     return *exit_code_;
+}
+
+bool process_ended(pid_t pid) {
+    // getline, not a stream iterator: a process that ends during the read reads as ended instead
+    // of throwing.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' || line[close + 2] == 'X';
 }
 
 }  // namespace zandrel::test

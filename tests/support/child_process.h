@@ -14,6 +14,9 @@ namespace zandrel::test {
 // This process's environment as "NAME=value" entries, with `changes` replacing or adding entries.
 std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes);
 
+// True when the process has ended: gone, or dead and waiting for whoever adopted it to reap it.
+bool process_ended(pid_t pid);
+
 // A real child process with its standard output on a pipe (and, when asked, its standard input
 // on another); killed and reaped when it goes.
 class ChildProcess {

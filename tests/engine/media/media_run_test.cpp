@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/error_codes.h"
+#include "support/child_process.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_task.h"
 
@@ -139,10 +140,7 @@ TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
     const pid_t grandchild = std::stoi(read_file(pid_file));
     bool gone = false;
     for (int i = 0; i < 300 && !gone; ++i) {
-        std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
-        std::string text;
-        std::getline(stat, text);
-        gone = text.empty() || text.find(") Z") != std::string::npos;
+        gone = process_ended(grandchild);
         if (!gone) std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(gone) << "pid " << grandchild;
