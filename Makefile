@@ -40,9 +40,11 @@ build-fuzz: bootstrap
 		-DZANDREL_FUZZ=ON -DZANDREL_BUILD_GUI=OFF
 	cmake --build build-fuzz -j $(JOBS)
 
+# intercept_tls_get_addr=0: the runtime of GCC 12 sometimes takes a thread's dynamic TLS block (ONNX
+# Runtime's, Qt's) for an old glibc header and the leak check's tracer then dies at exit.
 test: build build-sanitizers build-fuzz
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST) build-tsan
-	ASAN_OPTIONS="detect_leaks=1" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizers/lsan.supp print_suppressions=0" \
+	ASAN_OPTIONS="detect_leaks=1 intercept_tls_get_addr=0" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitizers/lsan.supp print_suppressions=0" \
 		UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" $(CTEST) build-asan
 	$(CTEST) $(BUILD_DIR)
 	$(CTEST) build-fuzz
