@@ -1,29 +1,24 @@
 #include "gui/platform/SingleInstance.h"
 
-#include <QDir>
-
+#include "engine/util/logger.h"
+#include "platform/instance_lock.h"
 #include "platform/session.h"
 
 namespace zandrel::gui {
 
-namespace {
-constexpr auto segmentName = "Zandrel_SingleInstance";
-}
-
-SingleInstance::SingleInstance() {
-    auto dir = platform::runtime_dir();
-    if (dir) {
-        segment_.setNativeKey(QString::fromStdString((*dir / segmentName).string()));
-    } else {
-        segment_.setKey(segmentName);
-    }
-}
-
 bool SingleInstance::claim() {
-    // A segment nobody is attached to any more is removed by the last detach: this clears the
-    // marker of an instance that was killed, and leaves a living instance's marker alone.
-    if (segment_.attach()) segment_.detach();
-    return segment_.create(1, QSharedMemory::ReadWrite);
+    const auto dir = platform::runtime_dir();
+    auto locked = dir ? platform::try_lock_file(*dir / "Zandrel_SingleInstance")
+                      : core::Result<std::optional<platform::UniqueFd>>(std::unexpected(dir.error()));
+    if (!locked) {
+        // Refusing to start would lock the user out over a folder problem; a second instance is
+        // the lesser harm.
+        ZLOG_WRN("Cannot check for a running instance, starting anyway: {}", locked.error().to_string());
+        return true;
+    }
+    if (!*locked) return false;
+    lock_ = std::move(**locked);
+    return true;
 }
 
 }  // namespace zandrel::gui

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QSharedMemory>
+#include "platform/unique_fd.h"
 
 namespace zandrel::gui {
 
-// The one-byte shared-memory marker "Zandrel_SingleInstance" held by the running instance. Its key
-// lives in the user's runtime folder, so each user (and each test session) has its own, and a
-// marker left behind by a crashed instance is cleared before the claim.
+// The running instance holds a lock on "Zandrel_SingleInstance" in the user's runtime folder, so
+// each user (and each test session) has its own, and a killed instance's lock goes with it.
 class SingleInstance {
 public:
-    SingleInstance();
     // True when this process is now the running instance.
     bool claim();
 
 private:
-    QSharedMemory segment_;
+    platform::UniqueFd lock_;
 };
 
 }  // namespace zandrel::gui
