@@ -3,6 +3,7 @@
 #include "core/error_codes.h"
 #include "engine/update/hex.h"
 #include "engine/update/update_request.h"
+#include "engine/util/logger.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,10 @@ bool verify_signature(std::string_view payload, std::string_view signature_hex, 
 }
 
 core::Result<UpdateInfo> check_for_update(const UpdateSource& source) {
+    if (source.manifest_url.empty()) {
+        ZLOG_WRN("This build has no update server (ZANDREL_UPDATE_MANIFEST_URL is empty)");
+        return core::make_error(core::code::server_unreachable, core::msg::update_server_unreachable);
+    }
     CurlHandle request = make_update_request(source.manifest_url, source.ca_file);
     if (!request) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
     std::string body;

@@ -31,7 +31,7 @@ struct UpdateInfo {
 };
 
 // Fetches the manifest from `source`, checks its Ed25519 signature with the source's key and
-// reads the signed payload. Errors: 5001 no request, 1001 the transfer failed (TLS, a redirect
+// reads the signed payload. Errors: 5001 no request, 1001 no address or the transfer failed (TLS, a redirect
 // off https, an HTTP error, more than 64 KiB, too slow), 5004 unreadable, badly signed or invalid.
 core::Result<UpdateInfo> check_for_update(const UpdateSource& source = default_update_source());
 

@@ -143,7 +143,7 @@ TEST_F(UpdateManifest, FollowsRedirectsOnlyOverHttps) {
     EXPECT_TRUE(plain.requests().empty());
 }
 
-TEST_F(UpdateManifest, RefusesAnUntrustedCertificateAndErrorStatus) {
+TEST_F(UpdateManifest, RefusesAnUntrustedCertificateAnErrorStatusAndNoAddress) {
     serve(signed_manifest(good_payload().dump()));
     TestHttpServer stranger(true);
     struct Case {
@@ -153,6 +153,7 @@ TEST_F(UpdateManifest, RefusesAnUntrustedCertificateAndErrorStatus) {
     const Case cases[] = {
         {"system certificates only", {server.url("/guncelleme/latest.json"), key.public_key(), {}}},
         {"another server's certificate", {server.url("/guncelleme/latest.json"), key.public_key(), stranger.ca_file()}},
+        {"a build without an update server", {"", key.public_key(), server.ca_file()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
