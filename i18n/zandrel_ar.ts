@@ -1899,4 +1899,43 @@ Bağlantı: %5</source>
         <translation>خروج</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>التحقق من وجود تحديثات جارٍ بالفعل.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>تعذّر التحقق من وجود تحديثات: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>لديك أحدث إصدار من Zandrel.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>تحديث Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>يتضمن Zandrel %1 تحديثًا أمنيًا مهمًا.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 جاهز للتثبيت.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>التحديث الآن</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>تعذّر بدء التحديث: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1888,4 +1888,43 @@ stoppen</translation>
         <translation>Beenden</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Die Suche nach Updates läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Zandrel-Update</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 enthält ein wichtiges Sicherheitsupdate.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 ist bereit zur Installation.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Das Update konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
 </TS>

@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi</source>
-        <translation>The model's output is not usable: at least %1 floating-point values were expected, %2 values came</translation>
+        <translation>The model&apos;s output is not usable: at least %1 floating-point values were expected, %2 values came</translation>
     </message>
     <message>
         <source>%1 bir ONNX Runtime kitaplığı değil</source>
@@ -1881,6 +1881,45 @@ Connections: %5</translation>
     <message>
         <source>Çıkış</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>An update check is already running.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Could not check for updates: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel is up to date.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Zandrel Update</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 contains an important security update.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 is ready to install.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Update Now</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Could not start the update: %1</translation>
     </message>
 </context>
 </TS>

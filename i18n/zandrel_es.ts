@@ -1883,4 +1883,43 @@ Conexiones: %5</translation>
         <translation>Salir</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Ya se están buscando actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>No se pudieron buscar actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel está actualizado.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Actualización de Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 incluye una actualización de seguridad importante.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 está listo para instalarse.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>No se pudo iniciar la actualización: %1</translation>
+    </message>
+</context>
 </TS>

@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Görsel boş</source>
-        <translation>L'image est vide</translation>
+        <translation>L&apos;image est vide</translation>
     </message>
     <message>
         <source>Model dosyası bulunamadı: %1</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>%1 bir ONNX Runtime kitaplığı değil</source>
-        <translation>%1 n'est pas une bibliothèque ONNX Runtime</translation>
+        <translation>%1 n&apos;est pas une bibliothèque ONNX Runtime</translation>
     </message>
     <message>
         <source>ONNX Runtime %1 bu program için çok eski; 1.%2 veya daha yeni bir sürüm gerekiyor</source>
@@ -1412,7 +1412,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Seçtiğin saatte bekleyen indirmeleri başlatır ya da durdurur. Program açık olmalıdır; bilgisayar açılınca arka planda kendiliğinden başlar.</source>
-        <translation>Démarre ou arrête les téléchargements en attente à l'heure choisie. Le programme doit être ouvert&#xa0;; il démarre tout seul en arrière-plan au démarrage de l'ordinateur.</translation>
+        <translation>Démarre ou arrête les téléchargements en attente à l&apos;heure choisie. Le programme doit être ouvert&#xa0;; il démarre tout seul en arrière-plan au démarrage de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Görev Ekle</source>
@@ -1456,11 +1456,11 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Kuyruğu başlat</source>
-        <translation>Démarrer la file d'attente</translation>
+        <translation>Démarrer la file d&apos;attente</translation>
     </message>
     <message>
         <source>Kuyruğu durdur</source>
-        <translation>Arrêter la file d'attente</translation>
+        <translation>Arrêter la file d&apos;attente</translation>
     </message>
     <message>
         <source>Kuyruğu başlat, bitince kapat</source>
@@ -1516,7 +1516,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Bilgisayarı kapat</source>
-        <translation>Éteindre l'ordinateur</translation>
+        <translation>Éteindre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Uyku moduna al</source>
@@ -1536,7 +1536,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>Seçilen zaman geçmişte kaldı.</source>
-        <translation>L'heure choisie est déjà passée.</translation>
+        <translation>L&apos;heure choisie est déjà passée.</translation>
     </message>
     <message>
         <source>Görevi Sil</source>
@@ -1881,6 +1881,45 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Çıkış</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Une recherche de mises à jour est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Impossible de rechercher des mises à jour : %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel est à jour.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Mise à jour de Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 contient une mise à jour de sécurité importante.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 est prêt à être installé.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Mettre à jour maintenant</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Impossible de lancer la mise à jour : %1</translation>
     </message>
 </context>
 </TS>

@@ -1879,4 +1879,43 @@ Koneksi: %5</translation>
         <translation>Keluar</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Pemeriksaan pembaruan sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Tidak dapat memeriksa pembaruan: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel sudah versi terbaru.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Pembaruan Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 berisi pembaruan keamanan penting.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 siap dipasang.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Perbarui sekarang</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Tidak dapat memulai pembaruan: %1</translation>
+    </message>
+</context>
 </TS>

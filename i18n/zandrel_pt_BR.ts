@@ -1883,4 +1883,43 @@ Conexões: %5</translation>
         <translation>Sair</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Já há uma verificação de atualizações em andamento.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Não foi possível verificar se há atualizações: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>O Zandrel está atualizado.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Atualização do Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>O Zandrel %1 traz uma atualização de segurança importante.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>O Zandrel %1 está pronto para ser instalado.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Não foi possível iniciar a atualização: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1887,4 +1887,43 @@ Bağlantı: %5</source>
         <translation>Выход</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Проверка обновлений уже выполняется.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Не удалось проверить обновления: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>У вас последняя версия Zandrel.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Обновление Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 содержит важное обновление безопасности.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 готов к установке.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Не удалось запустить обновление: %1</translation>
+    </message>
+</context>
 </TS>

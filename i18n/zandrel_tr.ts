@@ -1879,4 +1879,43 @@ Bağlantı: %5</translation>
         <translation>Çıkış</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Güncelleme denetimi sürüyor.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Güncelleme denetlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel güncel.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Zandrel güncellemesi</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 hazır.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Güncelleme başlatılamadı: %1</translation>
+    </message>
+</context>
 </TS>

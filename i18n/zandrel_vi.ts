@@ -1879,4 +1879,43 @@ Kết nối: %5</translation>
         <translation>Thoát</translation>
     </message>
 </context>
+<context>
+    <name>zandrel::gui::Updater</name>
+    <message>
+        <source>Güncelleme denetimi sürüyor.</source>
+        <translation>Đang kiểm tra cập nhật.</translation>
+    </message>
+    <message>
+        <source>Güncelleme denetlenemedi: %1</source>
+        <translation>Không thể kiểm tra cập nhật: %1</translation>
+    </message>
+    <message>
+        <source>Zandrel güncel.</source>
+        <translation>Zandrel đã là phiên bản mới nhất.</translation>
+    </message>
+    <message>
+        <source>Zandrel güncellemesi</source>
+        <translation>Cập nhật Zandrel</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 önemli bir güvenlik güncellemesi içeriyor.</source>
+        <translation>Zandrel %1 có bản cập nhật bảo mật quan trọng.</translation>
+    </message>
+    <message>
+        <source>Zandrel %1 hazır.</source>
+        <translation>Zandrel %1 đã sẵn sàng để cài đặt.</translation>
+    </message>
+    <message>
+        <source>Şimdi güncelle</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>Daha sonra</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>Güncelleme başlatılamadı: %1</source>
+        <translation>Không thể bắt đầu cập nhật: %1</translation>
+    </message>
+</context>
 </TS>

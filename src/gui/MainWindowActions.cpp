@@ -26,6 +26,7 @@
 #include "gui/MainWindow.h"
 #include "gui/EngineSettings.h"
 #include "gui/SystemTray.h"
+#include "gui/Updater.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"
@@ -219,7 +220,7 @@ void MainWindow::onClearFailed() {
 }
 
 void MainWindow::onCheckUpdates() {
-    // The updater front end arrives with the update engine; without one there is nothing to ask.
+    if (updater_ != nullptr) updater_->check(true);
 }
 
 void MainWindow::onToggleTray() { QSettings().setValue(key::minimizeToTray, toggleTrayAction_->isChecked()); }

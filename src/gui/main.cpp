@@ -24,6 +24,7 @@
 #include "gui/MainWindow.h"
 #include "gui/SmartSpeed.h"
 #include "gui/SystemTray.h"
+#include "gui/Updater.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
@@ -126,6 +127,10 @@ int main(int argc, char** argv) {
 
     const gui::SmartSpeed smartSpeed(manager);
 
+    auto updater = std::make_unique<gui::Updater>(manager);
+    updater->start();
+    window->setUpdater(updater.get());
+
     auto settings = std::make_unique<QSettings>();
     gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
 
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
 
     const int code = QApplication::exec();
     tray.reset();
+    updater.reset();
     settings.reset();
     bridge.reset();
     window.reset();
