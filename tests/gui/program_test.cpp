@@ -14,6 +14,7 @@
 
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/test_http_server.h"
 
 namespace zandrel::test {
 namespace {
@@ -123,6 +124,57 @@ TEST_F(Program, AnswersTheBrowserOnItsSocket) {
     program->signal(SIGTERM);
     EXPECT_EQ(program->wait_for(10s), 0);
     EXPECT_FALSE(std::filesystem::exists(socket_path));  // nothing left behind by an orderly end
+}
+
+// A yt-dlp that an update left waiting takes the current one's place at the next start, before
+// anything runs it: the format listing right after the start already works through the new one.
+TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
+    const std::filesystem::path built_tools = std::filesystem::path(ZANDREL_PROGRAM).parent_path() / "tools";
+    const std::filesystem::path ffmpeg = built_tools / "ffmpeg";
+    if (!std::filesystem::exists(built_tools / "yt-dlp" / "yt-dlp") || !std::filesystem::exists(ffmpeg))
+        GTEST_SKIP() << "no tools beside " << ZANDREL_PROGRAM;
+
+    // The program in a folder of its own, so that its tools folder is this test's.
+    const auto app = home.path() / "app";
+    const auto tools = app / "tools";
+    std::filesystem::create_directories(app);
+    std::error_code linked;
+    std::filesystem::create_hard_link(ZANDREL_PROGRAM, app / "zandrel", linked);
+    if (linked) std::filesystem::copy_file(ZANDREL_PROGRAM, app / "zandrel");
+    write_file(tools / "yt-dlp" / "yt-dlp", "#!/bin/sh\necho 'the old yt-dlp' >&2\nexit 2\n");
+    write_file(tools / "yt-dlp" / "version.txt", "2026.01.01\n");
+    std::filesystem::create_directories(tools / "yt-dlp.new");
+    std::filesystem::copy_file(built_tools / "yt-dlp" / "yt-dlp", tools / "yt-dlp.new" / "yt-dlp");
+    write_file(tools / "yt-dlp.new" / "version.txt", "2026.12.01\n");
+    for (const auto& name : {"yt-dlp/yt-dlp", "yt-dlp.new/yt-dlp"})
+        std::filesystem::permissions(tools / name, std::filesystem::perms::owner_all);
+    std::filesystem::create_symlink(std::filesystem::canonical(ffmpeg), tools / "ffmpeg");
+
+    const auto video = home.path() / "clip.mp4";
+    ChildProcess make({ffmpeg.string(), "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                       "testsrc=duration=2:size=160x120:rate=10", "-c:v", "mpeg4", video.string()});
+    ASSERT_EQ(make.wait(), 0);
+    TestHttpServer server;
+    server.route("/clip.mp4", {{"file", video.string()}, {"headers", {{"Content-Type", "video/mp4"}}}});
+
+    auto program = start({"--tray"}, app / "zandrel");
+    ASSERT_TRUE(logged("Restored 0 downloads")) << log();
+    EXPECT_NE(log().find("A new yt-dlp is in use"), std::string::npos);
+    EXPECT_EQ(read_file(tools / "yt-dlp" / "version.txt"), "2026.12.01\n");
+    EXPECT_FALSE(std::filesystem::exists(tools / "yt-dlp.new"));
+
+    const auto socket_path = home.path() / "runtime" / "ZandrelBridge";
+    const std::string ask = R"({"action":"get_media_formats","url":")" + server.url("/clip.mp4") + "\"}";
+    std::string reply;
+    for (int i = 0; i < 200 && reply.empty(); ++i) {
+        reply = ask_program(socket_path, R"({"action":"ping"})");
+        if (reply.empty()) std::this_thread::sleep_for(20ms);
+    }
+    reply = ask_program(socket_path, ask);
+    EXPECT_NE(reply.find(R"("title":"clip")"), std::string::npos) << reply;
+    EXPECT_EQ(reply.find("error"), std::string::npos) << reply;
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait_for(10s), 0);
 }
 
 TEST_F(Program, StartsWithTheSessionByDefault) {
