@@ -7,9 +7,11 @@
 #include <sys/un.h>
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/version.h"
+#include "engine/downloads/download_manager.h"
 #include "platform/unique_fd.h"
 
 #include "support/child_process.h"
@@ -127,7 +129,7 @@ TEST_F(Program, AnswersTheBrowserOnItsSocket) {
 }
 
 // A yt-dlp that an update left waiting takes the current one's place at the next start, before
-// anything runs it: the format listing right after the start already works through the new one.
+// anything runs it: the first media download already goes through the new one.
 TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
     const std::filesystem::path built_tools = std::filesystem::path(ZANDREL_PROGRAM).parent_path() / "tools";
     const std::filesystem::path ffmpeg = built_tools / "ffmpeg";
@@ -157,22 +159,44 @@ TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
     TestHttpServer server;
     server.route("/clip.mp4", {{"file", video.string()}, {"headers", {{"Content-Type", "video/mp4"}}}});
 
+    // A media download the program finds waiting when it starts.
+    std::string id;
+    {
+        engine::DownloadManager manager(data());
+        engine::DownloadInfo info;
+        info.url = server.url("/clip.mp4");
+        info.media_format = "mp4";
+        info.output_path = (home.path() / "out").string() + "/";
+        auto added = manager.add_download(info);
+        ASSERT_TRUE(added);
+        id = *added;
+        manager.shutdown();
+    }
+
     auto program = start({"--tray"}, app / "zandrel");
-    ASSERT_TRUE(logged("Restored 0 downloads")) << log();
+    ASSERT_TRUE(logged("Restored 1 downloads")) << log();
     EXPECT_NE(log().find("A new yt-dlp is in use"), std::string::npos);
     EXPECT_EQ(read_file(tools / "yt-dlp" / "version.txt"), "2026.12.01\n");
     EXPECT_FALSE(std::filesystem::exists(tools / "yt-dlp.new"));
 
     const auto socket_path = home.path() / "runtime" / "ZandrelBridge";
-    const std::string ask = R"({"action":"get_media_formats","url":")" + server.url("/clip.mp4") + "\"}";
-    std::string reply;
-    for (int i = 0; i < 200 && reply.empty(); ++i) {
-        reply = ask_program(socket_path, R"({"action":"ping"})");
-        if (reply.empty()) std::this_thread::sleep_for(20ms);
+    for (int i = 0; i < 200 && ask_program(socket_path, R"({"action":"ping"})").empty(); ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(ask_program(socket_path, R"({"action":"resume_download","id":")" + id + "\"}"),
+              R"({"status":"resumed"})");
+    nlohmann::json download;
+    for (int i = 0; i < 600; ++i) {
+        const auto reply = nlohmann::json::parse(ask_program(socket_path, R"({"action":"get_downloads"})"), nullptr,
+                                                 false);
+        if (reply.is_object() && reply["downloads"].size() == 1) download = reply["downloads"][0];
+        const int state = download.value("state", 0);
+        if (state == 5 || state == 6) break;
+        std::this_thread::sleep_for(100ms);
     }
-    reply = ask_program(socket_path, ask);
-    EXPECT_NE(reply.find(R"("title":"clip")"), std::string::npos) << reply;
-    EXPECT_EQ(reply.find("error"), std::string::npos) << reply;
+    EXPECT_EQ(download.value("state", 0), 5) << download.dump();
+    const std::filesystem::path file = download.value("output_path", "");
+    EXPECT_EQ(file.extension(), ".mp4");
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
     program->signal(SIGTERM);
     EXPECT_EQ(program->wait_for(10s), 0);
 }
