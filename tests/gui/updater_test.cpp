@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 
 // Every message box that opens while it lives, answered: the update question with `answer`, any
-// other box with its OK button.
+// other box with its OK button. `beforeAnswer` runs while a box is still open, once per box.
 class Boxes {
 public:
     struct Seen {
@@ -30,15 +30,18 @@ public:
         bool onTop;
     };
     QString answer = "Daha sonra";
+    std::function<void()> beforeAnswer;
     std::vector<Seen> seen;
 
     Boxes() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(w);
-                if (box == nullptr || !box->isVisible()) continue;
+                if (box == nullptr || !box->isVisible() || box->property("zandrel_seen").toBool()) continue;
+                box->setProperty("zandrel_seen", true);
                 seen.push_back({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
                                 box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+                if (beforeAnswer) beforeAnswer();
                 for (QAbstractButton* button : box->buttons()) {
                     const bool onlyButton = box->buttons().size() == 1;
                     if (button->text() == answer || onlyButton) {
@@ -231,6 +234,25 @@ TEST_F(UpdaterTest, LaterKeepsTheUpdatePendingAndAMandatoryOneAsksAgain) {
         EXPECT_EQ(manifestFetches(), 1u);
         EXPECT_EQ(quits, 0);
     }
+}
+
+// While the question is on screen, further checks and retries ask nothing more.
+TEST_F(UpdaterTest, NoSecondQuestionWhileOneIsOpen) {
+    offer("1.1.0", true);
+    Boxes boxes;
+    auto u = updater({std::chrono::hours(24), 100ms, 300ms, std::chrono::hours(1)});
+    boxes.beforeAnswer = [&] {
+        if (boxes.seen.size() != 1) return;
+        u->check(true);
+        u->check(false);
+        u->promptUpdate();
+        QTest::qWait(100);
+    };
+    u->check(false);
+    ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(manifestFetches(), 1u);
 }
 
 TEST_F(UpdaterTest, TheQuestionWaitsUntilNoDownloadRuns) {
