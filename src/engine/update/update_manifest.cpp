@@ -117,11 +117,15 @@ core::Result<UpdateInfo> check_for_update(const UpdateSource& source) {
     if (curl_easy_perform(request.get()) != CURLE_OK)
         return core::make_error(core::code::server_unreachable, core::msg::update_server_unreachable);
 
+    return read_manifest(body, source.public_key);
+}
+
+core::Result<UpdateInfo> read_manifest(std::string_view body, const UpdatePublicKey& key) {
     const json envelope = json::parse(body, nullptr, false);
     if (!envelope.is_object())
         return core::make_error(core::code::processing_failed, core::msg::update_list_unreadable);
     const std::string payload_text = envelope_member(envelope, "payload");
-    if (!verify_signature(payload_text, envelope_member(envelope, "signature"), source.public_key))
+    if (!verify_signature(payload_text, envelope_member(envelope, "signature"), key))
         return core::make_error(core::code::processing_failed, core::msg::update_signature_invalid);
 
     const json payload = json::parse(payload_text, nullptr, false);

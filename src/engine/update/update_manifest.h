@@ -35,6 +35,10 @@ struct UpdateInfo {
 // off https, an HTTP error, more than 64 KiB, too slow), 5004 unreadable, badly signed or invalid.
 core::Result<UpdateInfo> check_for_update(const UpdateSource& source = default_update_source());
 
+// The manifest `body` as it arrived: its signature checked with `key`, then its payload read.
+// Errors: 5004 unreadable, badly signed or invalid.
+core::Result<UpdateInfo> read_manifest(std::string_view body, const UpdatePublicKey& key);
+
 // Whether `signature_hex` (128 lower-case hex digits) is the pure Ed25519 signature of `payload`.
 bool verify_signature(std::string_view payload, std::string_view signature_hex, const UpdatePublicKey& key);
 
