@@ -153,7 +153,7 @@ TEST_F(UpdaterTest, OnlyAManualCheckTellsItsOutcome) {
 }
 
 TEST_F(UpdaterTest, ASecondManualCheckWhileOneRunsStartsNothing) {
-    https.route("/guncelleme/latest.json", {{"body", "{}"}, {"delay_ms", 800}});
+    https.route("/guncelleme/latest.json", {{"body", "{}"}, {"delay_ms", 3000}});
     Boxes boxes;
     auto u = updater();
     u->check(true);
