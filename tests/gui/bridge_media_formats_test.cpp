@@ -25,6 +25,7 @@
 #include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "bridge_fixture.h"
+#include "stand_in_ytdlp.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -155,62 +156,18 @@ class MediaFormatsBridge : public ::testing::Test {
 protected:
     void SetUp() override {
         QSettings().remove(gui::key::browserIntegration);
-        const char* tmp = std::getenv("TMPDIR");
-        oldTmp_ = tmp != nullptr ? std::optional<std::string>(tmp) : std::nullopt;
-        std::filesystem::create_directories(tmpDir());
-        setenv("TMPDIR", tmpDir().c_str(), 1);
-        engine::Logger::instance().console = false;
-        engine::Logger::instance().open(logFile().string());
-
+        tools.emplace(dir.path());
         bridge = std::make_unique<BrowserBridge>(nullptr, nullptr);
         ASSERT_TRUE(bridge->start(QString::fromStdString((dir.path() / "bridge.sock").string())));
-        bridge->setProgramDir(programDir());
+        bridge->setProgramDir(tools->programDir());
     }
     void TearDown() override {
         bridge.reset();
-        engine::Logger::instance().close();
-        if (oldTmp_) {
-            setenv("TMPDIR", oldTmp_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
+        tools.reset();
         QSettings().remove(gui::key::browserIntegration);
         engine::set_network_config(engine::NetworkConfig{});
     }
 
-    std::filesystem::path programDir() const { return dir.path() / "program"; }
-    std::filesystem::path tmpDir() const { return dir.path() / "tmp"; }
-    std::filesystem::path logFile() const { return dir.path() / "zandrel.log"; }
-    std::filesystem::path argvFile() const { return dir.path() / "argv"; }
-    std::filesystem::path cookiesSeen() const { return dir.path() / "cookies.seen"; }
-
-    // tools/yt-dlp/yt-dlp as a shell script that records its argument list (one a line), its
-    // working folder and the cookie file it was given, then runs `body`.
-    void standIn(const std::string& body) const {
-        const auto script = programDir() / "tools" / "yt-dlp" / "yt-dlp";
-        // The argument list comes last, so that once it is there the rest is too.
-        write_file(script, "#!/bin/sh\nout='" + dir.path().string() + "'\n" + R"(pwd > "$out/cwd"
-echo $$ > "$out/pid"
-prev=
-for a in "$@"; do [ "$prev" = --cookies ] && cp "$a" "$out/cookies.seen"; prev=$a; done
-printf '%s\n' "$@" > "$out/argv.part" && mv "$out/argv.part" "$out/argv"
-)" + body + "\n");
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    }
-
-    std::vector<std::string> recordedArgs() const {
-        std::vector<std::string> lines;
-        std::ifstream in(argvFile());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    int cookieFilesLeft() const {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(tmpDir())) {
-            if (entry.path().filename().string().starts_with("zdr")) ++count;
-        }
-        return count;
-    }
     QString socketPath() const { return bridge->serverPath(); }
 
     static QJsonObject request(const char* url) {
@@ -218,14 +175,12 @@ printf '%s\n' "$@" > "$out/argv.part" && mv "$out/argv.part" "$out/argv"
     }
 
     TempDir dir;
+    std::optional<StandInYtDlp> tools;
     std::unique_ptr<BrowserBridge> bridge;
-
-private:
-    std::optional<std::string> oldTmp_;
 };
 
 TEST_F(MediaFormatsBridge, RefusedAtOnceWithoutStartingTheTool) {
-    standIn("exit 0");
+    tools->standIn("exit 0");
     struct Case {
         bool integration;
         const char* url;
@@ -246,8 +201,8 @@ TEST_F(MediaFormatsBridge, RefusedAtOnceWithoutStartingTheTool) {
         EXPECT_EQ(compact(*reply), compact(QJsonObject{{"error", c.error}}));
     }
     QTest::qWait(200);
-    EXPECT_FALSE(std::filesystem::exists(argvFile()));
-    EXPECT_EQ(cookieFilesLeft(), 0);
+    EXPECT_FALSE(std::filesystem::exists(tools->argvFile()));
+    EXPECT_EQ(tools->cookieFilesLeft(), 0);
 }
 
 TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
@@ -273,8 +228,8 @@ TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(programDir());
-        if (c.script != nullptr) standIn(c.script);
+        std::filesystem::remove_all(tools->programDir());
+        if (c.script != nullptr) tools->standIn(c.script);
         bridge->setFormatsTimeout(c.timeout);
         RawClient client(socketPath());
         client.send(request("http://127.0.0.1:9/watch"));
@@ -282,16 +237,16 @@ TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(compact(*reply), compact(object(c.reply)));
         // The cookie file goes with the listing, however it ended.
-        EXPECT_TRUE(waitUntil([&] { return cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
     }
-    const std::string log = read_file(logFile());
+    const std::string log = read_file(tools->logFile());
     EXPECT_NE(log.find("yt-dlp: WARNING: [generic] first line"), std::string::npos) << log;
     EXPECT_NE(log.find("Media formats: 3 options"), std::string::npos) << log;
 }
 
 TEST_F(MediaFormatsBridge, ArgumentListCookiesAndWorkingFolder) {
-    standIn(R"(echo '{"title":"x","formats":[]}')");
-    write_file(programDir() / "tools" / "node", "");
+    tools->standIn(R"(echo '{"title":"x","formats":[]}')");
+    write_file(tools->programDir() / "tools" / "node", "");
     engine::NetworkConfig config;
     config.proxy = "http://127.0.0.1:3128";
     config.proxy_user = "me";
@@ -310,10 +265,10 @@ TEST_F(MediaFormatsBridge, ArgumentListCookiesAndWorkingFolder) {
     EXPECT_EQ(compact(*reply), R"({"error":"Bu sayfada indirilebilir video bulunamadı"})");
 
     const std::string url = "http://127.0.0.1:9/vid%C3%A9o?v=a%20b";
-    const std::vector<std::string> args = recordedArgs();
+    const std::vector<std::string> args = tools->recordedArgs();
     ASSERT_EQ(args.size(), 23u);  // one line more would mean an argument with a line feed
     const std::string cookieFile = args[20];
-    EXPECT_TRUE(cookieFile.starts_with(tmpDir().string() + "/zdr")) << cookieFile;
+    EXPECT_TRUE(cookieFile.starts_with(tools->tmpDir().string() + "/zdr")) << cookieFile;
     const std::vector<std::string> expected{"--ignore-config",
                                             "--no-plugin-dirs",
                                             "-J",
@@ -324,7 +279,7 @@ TEST_F(MediaFormatsBridge, ArgumentListCookiesAndWorkingFolder) {
                                             "--extractor-args",
                                             "generic:impersonate",
                                             "--js-runtimes",
-                                            "node:" + (programDir() / "tools" / "node").string(),
+                                            "node:" + (tools->programDir() / "tools" / "node").string(),
                                             "--referer",
                                             "",
                                             "--add-header",
@@ -338,25 +293,26 @@ TEST_F(MediaFormatsBridge, ArgumentListCookiesAndWorkingFolder) {
                                             "--",
                                             url};
     EXPECT_EQ(args, expected);
-    EXPECT_EQ(read_file(cookiesSeen()), engine::make_netscape_cookies(url, "sid=abc; lang=tr"));
+    EXPECT_EQ(read_file(tools->cookiesSeen()), engine::make_netscape_cookies(url, "sid=abc; lang=tr"));
     EXPECT_FALSE(std::filesystem::exists(cookieFile));
-    EXPECT_EQ(read_file(dir.path() / "cwd"), (programDir() / "tools").string() + "\n");
+    EXPECT_EQ(read_file(dir.path() / "cwd"), (tools->programDir() / "tools").string() + "\n");
 }
 
 TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLogged) {
-    standIn("sleep 1; echo 'ERROR: nobody is listening' >&2; exit 1");
+    tools->standIn("sleep 1; echo 'ERROR: nobody is listening' >&2; exit 1");
     RawClient client(socketPath());
     client.send(request("http://127.0.0.1:9/watch"));
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(argvFile()); }));
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(tools->argvFile()); }));
     client.shutdownSending();
-    ASSERT_TRUE(waitUntil([&] { return read_file(logFile()).find("nobody is listening") != std::string::npos; }));
-    EXPECT_TRUE(waitUntil([&] { return cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        waitUntil([&] { return read_file(tools->logFile()).find("nobody is listening") != std::string::npos; }));
+    EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
     EXPECT_TRUE(client.ended());
     EXPECT_FALSE(client.received());
 }
 
 TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
-    standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
+    tools->standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
     bridge->setFormatsTimeout(std::chrono::milliseconds(300));
     RawClient client(socketPath());
     client.send(request("http://127.0.0.1:9/watch"));
@@ -366,14 +322,14 @@ TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
 }
 
 TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
-    standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
+    tools->standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
     RawClient client(socketPath());
     client.send(request("http://127.0.0.1:9/watch"));
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir.path() / "helper"); }));
-    ASSERT_EQ(cookieFilesLeft(), 1);
+    ASSERT_EQ(tools->cookieFilesLeft(), 1);
     const pid_t pid = std::stoi(read_file(dir.path() / "pid"));
     bridge.reset();
-    EXPECT_EQ(cookieFilesLeft(), 0);
+    EXPECT_EQ(tools->cookieFilesLeft(), 0);
     // Reaped, not only killed: the id is gone.
     EXPECT_EQ(::kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
@@ -383,11 +339,11 @@ TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile
 }
 
 TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {
-    const engine::MediaTools tools = engine::find_media_tools(ZANDREL_PROGRAM_DIR);
-    if (!std::filesystem::exists(tools.ytdlp) || tools.ffmpeg.empty())
+    const engine::MediaTools real = engine::find_media_tools(ZANDREL_PROGRAM_DIR);
+    if (!std::filesystem::exists(real.ytdlp) || real.ffmpeg.empty())
         GTEST_SKIP() << "no tools in " << ZANDREL_PROGRAM_DIR;
     const auto video = dir.path() / "clip.mp4";
-    ChildProcess make({tools.ffmpeg.string(), "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    ChildProcess make({real.ffmpeg.string(), "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                        "testsrc=duration=2:size=160x120:rate=10", "-f", "lavfi", "-i", "sine=frequency=440:duration=2",
                        "-c:v", "mpeg4", "-c:a", "aac", "-shortest", video.string()});
     ASSERT_EQ(make.wait(), 0);

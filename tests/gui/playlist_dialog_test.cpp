@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "bridge_fixture.h"
+#include "stand_in_ytdlp.h"
 #include "support/child_process.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_tools.h"
@@ -61,70 +62,29 @@ QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
 
 // The stand-in's program folder, a private temporary folder for counting cookie files, the log in
 // a file and the default download folder inside the test's folder.
-class ToolFolder {
+class ToolFolder : public StandInYtDlp {
 public:
-    explicit ToolFolder(const std::filesystem::path& root) : root_(root), oldProgramDir_(PlaylistDialog::programDir()) {
-        const char* tmp = std::getenv("TMPDIR");
-        oldTmp_ = tmp != nullptr ? std::optional<std::string>(tmp) : std::nullopt;
-        std::filesystem::create_directories(tmpDir());
-        setenv("TMPDIR", tmpDir().c_str(), 1);
-        engine::Logger::instance().open(logFile().string());
+    explicit ToolFolder(const std::filesystem::path& root)
+        : StandInYtDlp(root), root_(root), oldProgramDir_(PlaylistDialog::programDir()) {
         QSettings().setValue(gui::key::defaultDir, qs(downloads()));
         PlaylistDialog::setProgramDir(programDir());
     }
     ~ToolFolder() {
         PlaylistDialog::setProgramDir(oldProgramDir_);
         PlaylistDialog::setListingTimeout(PlaylistDialog::listingTimeout);
-        engine::Logger::instance().close();
-        if (oldTmp_) {
-            setenv("TMPDIR", oldTmp_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
     }
 
-    std::filesystem::path programDir() const { return root_ / "program"; }
-    std::filesystem::path tmpDir() const { return root_ / "tmp"; }
-    std::filesystem::path logFile() const { return root_ / "zandrel.log"; }
     std::filesystem::path downloads() const { return root_ / "dl"; }
-    std::filesystem::path argvFile() const { return root_ / "argv"; }
 
-    // tools/yt-dlp/yt-dlp as a shell script that records its pid, working folder, the cookie file
-    // it was given and its argument list (one a line, last), then runs `body`.
-    void standIn(const std::string& body) const {
-        std::filesystem::remove(argvFile());
-        const auto script = programDir() / "tools" / "yt-dlp" / "yt-dlp";
-        write_file(script, "#!/bin/sh\nout='" + root_.string() + "'\n" + R"(pwd > "$out/cwd"
-echo $$ > "$out/pid"
-prev=
-for a in "$@"; do [ "$prev" = --cookies ] && cp "$a" "$out/cookies.seen"; prev=$a; done
-printf '%s\n' "$@" > "$out/argv.part" && mv "$out/argv.part" "$out/argv"
-)" + body + "\n");
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    }
     // A stand-in that prints `playlist` as yt-dlp's -J does: one line of JSON.
     void listing(const QJsonObject& playlist) const {
         write_file(root_ / "listing.json", QJsonDocument(playlist).toJson(QJsonDocument::Compact).toStdString() + "\n");
         standIn("cat '" + (root_ / "listing.json").string() + "'");
     }
-    std::vector<std::string> recordedArgs() const {
-        std::vector<std::string> lines;
-        std::ifstream in(argvFile());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    int cookieFilesLeft() const {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(tmpDir())) {
-            if (entry.path().filename().string().starts_with("zdr")) ++count;
-        }
-        return count;
-    }
 
 private:
     std::filesystem::path root_;
     std::filesystem::path oldProgramDir_;
-    std::optional<std::string> oldTmp_;
 };
 
 QJsonObject entry(const QString& id, const QString& title, double duration = 0) {
