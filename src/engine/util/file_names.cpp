@@ -189,4 +189,27 @@ std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::
     }
 }
 
+namespace {
+
+// Where a folder really is, absolute, without links, "..", or a trailing separator.
+std::filesystem::path real_folder(const std::filesystem::path& folder, std::error_code& ec) {
+    std::filesystem::path real = std::filesystem::absolute(folder, ec);
+    if (!ec) real = std::filesystem::weakly_canonical(real, ec);
+    if (!real.has_filename() && real.has_relative_path()) real = real.parent_path();
+    return real;
+}
+
+}  // namespace
+
+bool is_inside_folder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const std::filesystem::path name = file.filename();
+    if (folder.empty() || name.empty() || name == "." || name == "..") return false;
+    std::error_code ec;
+    const std::filesystem::path base = real_folder(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path parent = real_folder(file.has_parent_path() ? file.parent_path() : ".", ec);
+    if (ec) return false;
+    return std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
+}
+
 }  // namespace zandrel::engine

@@ -33,4 +33,9 @@ std::filesystem::path unique_path(const std::filesystem::path& path);
 // Names are cut so that the twin's name, too, fits in 255 bytes.
 std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix);
 
+// True when `file` names an entry inside `folder` or a folder under it, judged by where both
+// really are: links and ".." in the folders are resolved, the file's own name is not followed
+// (a link inside is the link). False for an empty folder and for a name that is ".", "..", or none.
+bool is_inside_folder(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 }  // namespace zandrel::engine

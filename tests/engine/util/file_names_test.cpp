@@ -175,5 +175,43 @@ TEST(ClaimUniquePath, TwoClaimsOfOneNameNeverMeet) {
     EXPECT_EQ(claim_unique_path(nowhere, ".part"), nowhere);
 }
 
+TEST(IsInsideFolder, JudgesWhereFilesReallyAre) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path() / "Videos";
+    const fs::path outside = dir.path() / "home";
+    fs::create_directories(folder / "sub");
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, folder / "away");  // a folder inside that leads out
+    fs::create_symlink(outside / "notes.txt", folder / "link.txt");
+    fs::create_directory_symlink(folder, dir.path() / "alias");
+    struct Case {
+        fs::path file;
+        fs::path folder;
+        bool inside;
+    };
+    const Case cases[] = {
+        {folder / "Clip.mp4", folder, true},
+        {folder / "Clip.mp4", folder.string() + "/", true},
+        {folder / "sub" / "Clip.en.vtt", folder, true},
+        {folder / "not yet" / "Clip.mp4", folder, true},    // a folder that does not exist yet
+        {folder / "link.txt", folder, true},                // the link itself lies inside
+        {dir.path() / "alias" / "Clip.mp4", folder, true},  // the same folder under another name
+        {folder / "Clip.mp4", dir.path() / "alias", true},
+        {outside / "notes.txt", folder, false},
+        {folder / ".." / "home" / "notes.txt", folder, false},
+        {folder / "not yet" / ".." / ".." / "home" / "notes.txt", folder, false},
+        {folder / "away" / "notes.txt", folder, false},
+        {dir.path() / "Videos2" / "Clip.mp4", folder, false},  // a name that only begins like the folder
+        {folder / "..", folder, false},
+        {folder / ".", folder, false},
+        {folder / "sub" / "..", folder, false},
+        {folder.string() + "/", folder, false},
+        {folder / "Clip.mp4", fs::path(), false},
+        {"Clip.mp4", fs::path(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_inside_folder(c.file, c.folder), c.inside) << c.file << " in " << c.folder;
+}
+
 }  // namespace
 }  // namespace zandrel::engine
