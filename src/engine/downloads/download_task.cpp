@@ -6,6 +6,7 @@
 #include "core/error_codes.h"
 #include "engine/util/clock.h"
 #include "engine/util/logger.h"
+#include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
 #include "engine/http/network_config.h"
 #include "engine/util/text_utils.h"
@@ -251,7 +252,9 @@ void DownloadTask::run() {
 void DownloadTask::remove_partial_files() {
     std::error_code ec;
     if (!info.temp_path.empty()) std::filesystem::remove(path_from_utf8(info.temp_path), ec);
+    const std::filesystem::path own_folder = media_files_folder(info);
     for (const auto& p : media_paths) {
+        if (!is_own_media_file(p, own_folder)) continue;
         std::filesystem::remove(p, ec);
         std::filesystem::remove(std::filesystem::path(p.string() + ".part"), ec);
         std::filesystem::remove(std::filesystem::path(p.string() + ".ytdl"), ec);

@@ -10,6 +10,7 @@
 #include "engine/http/rate_limiter.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 #include "platform/process_paths.h"
@@ -80,6 +81,18 @@ std::string media_output_folder(const DownloadInfo& info) {
     if (!info.sort_by_type) return info.output_path;
     const char* sub = info.media_format.starts_with("audio_") ? "Music" : "Videos";
     return to_utf8(path_from_utf8(info.output_path) / sub);
+}
+
+std::filesystem::path media_files_folder(const DownloadInfo& info) {
+    if (info.media_format.empty()) return {};
+    if (info.state == DownloadState::Completed) return path_from_utf8(info.output_path).parent_path();
+    return path_from_utf8(media_output_folder(info));
+}
+
+bool is_own_media_file(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    if (is_inside_folder(file, folder)) return true;
+    ZLOG_WRN("Ignored a file outside the download's folder: {}", to_utf8(file));
+    return false;
 }
 
 std::string media_output_template(std::string_view name) {

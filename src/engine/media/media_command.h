@@ -25,6 +25,15 @@ std::string subtitle_languages(std::string_view lang);
 // The folder after "-P": `output_path`, or its "Music" or "Videos" subfolder with `sort_by_type`.
 std::string media_output_folder(const DownloadInfo& info);
 
+// The folder a media download's own files lie in: the one after "-P" until it is done; once it is
+// done its `output_path` names the final file, whose folder that is. Empty when the download is
+// no media download: it has no media files.
+std::filesystem::path media_files_folder(const DownloadInfo& info);
+// True when `file` may be one of the media files of a download whose folder is `folder`: it lies
+// inside it (is_inside_folder). Otherwise the refusal is logged at WRN. Whatever a media download
+// records, deletes or moves as its own file passes here first.
+bool is_own_media_file(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 // The template after "-o" for a wanted file name (empty: the page title). The name can never name
 // another folder, nor expand a yt-dlp field or an environment variable.
 std::string media_output_template(std::string_view name);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/media/media_command.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 
@@ -20,10 +21,14 @@ constexpr std::string_view duration_marker = "ZDRDUR|";
 constexpr std::string_view file_marker = "ZDRFILE|";
 constexpr std::string_view progress_marker = "ZDR|";
 constexpr std::string_view error_prefix = "ERROR:";
-constexpr std::string_view destination_key = "Destination: ";
-constexpr std::string_view extract_audio_prefix = "[ExtractAudio]";
+// The lines in which yt-dlp names a file it writes, in its own words. Only the line's start
+// tells them apart: the rest may carry text from the page (an address, a thumbnail's id).
+constexpr std::string_view download_destination = "[download] Destination: ";
+constexpr std::string_view audio_destination = "[ExtractAudio] Destination: ";
+constexpr std::string_view subtitles_written = "[info] Writing video subtitles to: ";
+constexpr std::string_view thumbnail_written = "[info] Writing video thumbnail ";  // id, then " to: " and the file
 constexpr std::string_view written_key = " to: ";
-constexpr std::string_view merging_key = "Merging formats into \"";
+constexpr std::string_view merging_prefix = "[Merger] Merging formats into \"";
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -96,20 +101,45 @@ bool is_subtitle_file(const MediaRunState& state, std::string_view path) {
     return std::find(state.subtitle_files.begin(), state.subtitle_files.end(), p) != state.subtitle_files.end();
 }
 
-void handle_destination(MediaRunState& state, MediaOutputRecord& record, std::string_view line) {
-    const std::string_view path = line.substr(line.find(destination_key) + destination_key.size());
-    if (!is_subtitle_file(state, path)) check_subtitle_result(state, record);
-    record.media_paths.push_back(path_from_utf8(path));
-    if (line.starts_with(extract_audio_prefix)) state.extracted_audio_path = std::string(path);
+// A file a line names, when the download may take it for its own.
+bool own_file(const MediaRunState& state, std::string_view path) {
+    if (path.empty()) return false;
+    return !state.own_folder || is_own_media_file(path_from_utf8(path), *state.own_folder);
 }
 
-void handle_written_file(MediaRunState& state, MediaOutputRecord& record, std::string_view line) {
-    const std::string_view path = line.substr(line.find(written_key) + written_key.size());
-    const bool thumbnail = contains(line, "thumbnail");
-    if (contains(line, "subtitles")) state.subtitle_files.push_back(path_from_utf8(path));
+void handle_destination(MediaRunState& state, MediaOutputRecord& record, std::string_view path, bool audio) {
+    if (!own_file(state, path)) return;
+    if (!is_subtitle_file(state, path)) check_subtitle_result(state, record);
+    record.media_paths.push_back(path_from_utf8(path));
+    if (audio) state.extracted_audio_path = std::string(path);
+}
+
+void handle_written_file(MediaRunState& state, MediaOutputRecord& record, std::string_view path, bool thumbnail) {
+    if (!own_file(state, path)) return;
+    if (!thumbnail) state.subtitle_files.push_back(path_from_utf8(path));
     record.media_paths.push_back(path_from_utf8(path));
     // What the conversions make of it: the cover as jpg, the subtitles as srt.
     record.media_paths.push_back(with_extension(path, thumbnail ? ".jpg" : ".srt"));
+}
+
+// Interprets a line when it is one that names a written file.
+void handle_file_line(MediaRunState& state, MediaOutputRecord& record, std::string_view line) {
+    const auto after = [line](std::string_view prefix) { return line.substr(prefix.size()); };
+    if (line.starts_with(download_destination)) {
+        handle_destination(state, record, after(download_destination), false);
+    } else if (line.starts_with(audio_destination)) {
+        handle_destination(state, record, after(audio_destination), true);
+    } else if (line.starts_with(subtitles_written)) {
+        handle_written_file(state, record, after(subtitles_written), false);
+    } else if (line.starts_with(thumbnail_written) && contains(after(thumbnail_written), written_key)) {
+        // The id comes from the page; the file name, whose colons yt-dlp replaces, follows the last key.
+        const std::string_view rest = after(thumbnail_written);
+        handle_written_file(state, record, rest.substr(rest.rfind(written_key) + written_key.size()), true);
+    } else if (line.starts_with(merging_prefix) && line.size() > merging_prefix.size() && line.back() == '"') {
+        const std::string_view quoted = after(merging_prefix);
+        const std::string_view path = quoted.substr(0, quoted.size() - 1);
+        if (own_file(state, path)) record.media_paths.push_back(path_from_utf8(path));
+    }
 }
 
 // Applies what one line did to the download, the way the line's own handling would have.
@@ -162,7 +192,9 @@ void parse_media_output_line(MediaRunState& state, MediaOutputRecord& record, st
         return;
     }
     if (line.starts_with(file_marker)) {
-        state.final_path = std::string(line.substr(file_marker.size()));
+        if (const std::string_view path = line.substr(file_marker.size()); own_file(state, path)) {
+            state.final_path = std::string(path);
+        }
         return;
     }
     if (line.starts_with(error_prefix)) {
@@ -174,15 +206,7 @@ void parse_media_output_line(MediaRunState& state, MediaOutputRecord& record, st
         handle_part_progress(state, record, line.substr(progress_marker.size()));
         return;
     }
-    if (line.size() >= 13 && line.front() == '[' && contains(line, destination_key)) {
-        handle_destination(state, record, line);
-    } else if (contains(line, written_key) && (contains(line, "thumbnail") || contains(line, "subtitles"))) {
-        handle_written_file(state, record, line);
-    } else if (const size_t open = line.find(merging_key); open != std::string_view::npos && line.back() == '"') {
-        const size_t first = open + merging_key.size();
-        if (first < line.size())
-            record.media_paths.push_back(path_from_utf8(line.substr(first, line.size() - 1 - first)));
-    }
+    handle_file_line(state, record, line);
     if (!state.error_seen) state.last_message = std::string(line);
 }
 

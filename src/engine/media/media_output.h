@@ -23,6 +23,9 @@ struct MediaRunState {
     double clip_seconds = 0;           // length of the chosen section, 0 when none
     bool cut_locally = false;          // the section is cut out after the download
     bool subtitles_requested = false;  // subtitles were asked and the mode is not audio
+    // The download's folder: a line naming a file outside it is no file of the download. Unset
+    // only where lines are read without a download.
+    std::optional<std::filesystem::path> own_folder;
     bool subtitle_check_done = false;
     std::vector<std::filesystem::path> subtitle_files;  // the subtitle files yt-dlp wrote
     double duration_seconds = -1;                       // from the "ZDRDUR|" marker

@@ -96,6 +96,7 @@ core::Result<> run_media_download(MediaJob& job, const MediaTools& tools) {
     state.cut_locally = cut_section_locally(section.seconds, info.media_full_size, !tools.ffmpeg.empty());
     MediaCommand command = build_media_command(info, tools, state.cut_locally);
     state.subtitles_requested = command.subtitles_requested;
+    state.own_folder = media_files_folder(info);
 
     auto child = platform::ChildGroup::start(command.args, tools.tools_dir, true);
     if (!child) {

@@ -240,6 +240,40 @@ TEST(MediaOutputFiles, LinesNamingWrittenFiles) {
     }
 }
 
+TEST(MediaOutputFiles, FilesOutsideTheDownloadsFolderAreNoneOfItsFiles) {
+    test::TempDir dir;
+    const fs::path folder = dir.path() / "Videos";
+    const std::string victim = (dir.path() / "thesis.txt").string();
+    const fs::path cover = folder / "Clip.webp";
+    struct Case {
+        std::string line;
+        Paths media_paths;
+    };
+    const Case cases[] = {
+        {"[download] Destination: " + victim, {}},
+        {"[ExtractAudio] Destination: " + victim, {}},
+        {"[info] Writing video subtitles to: " + victim, {}},
+        {"[Merger] Merging formats into \"" + victim + "\"", {}},
+        {"ZDRFILE|" + victim, {}},
+        {"[redirect] Following redirect to http://127.0.0.1/x/Destination: " + victim, {}},
+        // The thumbnail's id comes from the page.
+        {"[info] Writing video thumbnail 0 to: " + victim + " to: " + cover.string(), {cover, folder / "Clip.jpg"}},
+        {"[download] Destination: " + (folder / "Clip.f137.mp4").string(), {folder / "Clip.f137.mp4"}},
+    };
+    for (const Case& c : cases) {
+        MediaRunState state;
+        state.own_folder = folder;
+        state.subtitles_requested = true;
+        MediaOutputRecord record;
+        parse_media_output_line(state, record, c.line, 0);
+        EXPECT_EQ(record.media_paths, c.media_paths) << c.line;
+        EXPECT_EQ(state.subtitle_files, Paths{}) << c.line;
+        EXPECT_EQ(state.extracted_audio_path, "") << c.line;
+        EXPECT_EQ(state.final_path, "") << c.line;
+        EXPECT_EQ(state.subtitle_check_done, c.media_paths.size() == 1) << c.line;  // only the video's destination
+    }
+}
+
 TEST(MediaOutputFfmpeg, SectionStatusLines) {
     struct Case {
         std::string line;

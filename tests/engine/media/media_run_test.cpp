@@ -146,6 +146,75 @@ TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
     EXPECT_TRUE(gone) << "pid " << grandchild;
 }
 
+// A page controls parts of what yt-dlp prints: addresses it redirects to, a thumbnail's id, and
+// with them whole lines. No line may make a file outside the download's folder one of its own.
+TEST_F(MediaRun, HostileLinesNeverMakeOutsideFilesTheDownloads) {
+    namespace fs = std::filesystem;
+    const fs::path home = dir.path() / "home";
+    fs::create_directories(home);
+    fs::create_directories(out_dir());
+    fs::create_directory_symlink(home, out_dir() / "away");
+    // {victim} is a file of the user's outside the folder; $OUT the folder as yt-dlp got it.
+    const std::string hostile[] = {
+        "[redirect] Following redirect to http://127.0.0.1/x/Destination: {victim}",
+        "[generic] Extracting URL: http://127.0.0.1/thumbnail to: {victim}",
+        "[generic] Extracting URL: http://127.0.0.1/subtitles to: {victim}",
+        "[redirect] Following redirect to http://127.0.0.1/Merging formats into \"{victim}\"",
+        "[download] Destination: {victim}",
+        "[ExtractAudio] Destination: {victim}",
+        "[info] Writing video subtitles to: {victim}",
+        "[info] Writing video thumbnail 0 to: {victim}",
+        "[info] Writing video thumbnail 1 to: {victim} to: $OUT/Clip.webp",
+        "[Merger] Merging formats into \"{victim}\"",
+        "[download] Destination: $OUT/../home/{name}",
+        "[download] Destination: $OUT/away/{name}",
+    };
+    std::string body =
+        "for f in Clip.f137.mp4.part Clip.f137.mp4.ytdl Clip.f137.mp4.part-Frag7 Clip.webp Clip.jpg; do\n"
+        "  printf v > \"$OUT/$f\"; done\n"
+        "echo \"[download] Destination: $OUT/Clip.f137.mp4\"\n";
+    std::vector<fs::path> victims;
+    for (size_t i = 0; i < std::size(hostile); ++i) {
+        const std::string name = "thesis" + std::to_string(i) + ".txt";
+        victims.push_back(home / name);
+        victims.push_back(home / (name + ".part"));
+        victims.push_back(home / ("thesis" + std::to_string(i) + ".temp.txt"));
+        std::string line = hostile[i];
+        if (const size_t at = line.find("{victim}"); at != std::string::npos)
+            line.replace(at, 8, (home / name).string());
+        if (const size_t at = line.find("{name}"); at != std::string::npos) line.replace(at, 6, name);
+        for (size_t at = line.find('"'); at != std::string::npos; at = line.find('"', at + 2)) line.insert(at, "\\");
+        body += "echo \"" + line + "\"\n";
+    }
+    for (const auto& victim : victims) write_file(victim, "the user's own");
+    body += "echo 'ERROR: unable to download video data: HTTP Error 403: Forbidden'; exit 1";
+
+    DownloadTask task(media_record());
+    const auto result = engine::run_media_download(task, stand_in_tools(dir.path(), body));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().to_string(), "unable to download video data: HTTP Error 403: Forbidden");
+    ASSERT_TRUE(task.cancel());
+
+    for (const auto& victim : victims) EXPECT_TRUE(fs::exists(victim)) << victim;
+    for (const char* name :
+         {"Clip.f137.mp4.part", "Clip.f137.mp4.ytdl", "Clip.f137.mp4.part-Frag7", "Clip.webp", "Clip.jpg"})
+        EXPECT_FALSE(fs::exists(out_dir() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(home));
+}
+
+// A media file list from before the check (or from anywhere else) still never reaches outside.
+TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
+    const auto notes = dir.path() / "notes.txt";
+    const auto part = out_dir() / "Clip.mp4.part";
+    write_file(notes, "keep");
+    write_file(part, "partial");
+    DownloadTask task(media_record());
+    task.set_media_files({notes.string(), (out_dir() / "Clip.mp4").string()});
+    ASSERT_TRUE(task.cancel());
+    EXPECT_TRUE(std::filesystem::exists(notes));
+    EXPECT_FALSE(std::filesystem::exists(part));
+}
+
 TEST(MediaSection, LengthAndWhereToCut) {
     const std::pair<const char*, double> sections[] = {{"*0:10-1:10", 60}, {"*1:00-0:30", 0}, {"", 0},
                                                        {"0:10-1:10", 0},   {"*0:10", 0},      {"*abc-1:00", 0},
