@@ -1,6 +1,6 @@
 // Any text may lie in the list folder. The reader refuses it or hands on an entry the program could
-// have written itself: one of its ids, its own temporary path, a plan that fits the file. Written
-// back and read again, the entry stays the same.
+// have written itself: one of its ids, its own temporary path, a plan that fits the file, media
+// files inside the download's folder. Written back and read again, the entry stays the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/downloads/list_files.h"
+#include "engine/media/media_command.h"
+#include "engine/util/file_names.h"
+#include "engine/util/text_utils.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto entry = list_entry_from_text(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!entry) return 0;
     check_plan(entry->info);
+    for (const std::string& file : entry->media_files) {
+        if (!is_inside_folder(path_from_utf8(file), media_files_folder(entry->info))) std::abort();
+    }
     const std::string text = text_of(*entry);
     const auto again = list_entry_from_text(text);
     if (!again || text_of(*again) != text) std::abort();

@@ -15,6 +15,7 @@
 #include "core/error_codes.h"
 #include "engine/util/clock.h"
 #include "engine/http/network_config.h"
+#include "engine/media/media_command.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -208,6 +209,13 @@ void distrust_foreign_resume_data(DownloadInfo& info) {
     if (repaired) info.downloaded = sum;
 }
 
+// Only files in the download's own folder are ever deleted with it.
+void distrust_foreign_media_files(ListEntry& entry) {
+    const std::filesystem::path folder = media_files_folder(entry.info);
+    std::erase_if(entry.media_files,
+                  [&folder](const std::string& file) { return !is_own_media_file(path_from_utf8(file), folder); });
+}
+
 std::vector<std::string> media_files_from_json(const json& j) {
     std::vector<std::string> files;
     try {
@@ -244,6 +252,7 @@ core::Result<ListEntry> list_entry_from_text(std::string_view text) {
             return core::make_error(core::code::cannot_read, core::msg::list_entry_foreign_id);
         }
         distrust_foreign_resume_data(entry.info);
+        distrust_foreign_media_files(entry);
         return entry;
     } catch (const std::exception& e) {
         return core::make_error(core::code::cannot_read, e.what());

@@ -278,6 +278,8 @@ TEST_F(ListFiles, NoDataFolderKeepsDownloadsInMemoryOnly) {
 TEST_F(ListFiles, MediaFilesSurviveTwoRestarts) {
     DownloadInfo info = full_record();
     info.state = DownloadState::Failed;
+    info.output_path = "/tmp/";
+    info.sort_by_type = false;
     std::filesystem::create_directories(list());
     json j = json::parse(engine::list_file_text(info, {}, {"/tmp/a.mp4", "/tmp/b.m4a"}));
     write_file(list() / (info.id + ".json"), j.dump());
@@ -288,6 +290,51 @@ TEST_F(ListFiles, MediaFilesSurviveTwoRestarts) {
         ASSERT_TRUE(task);
         EXPECT_EQ(task->media_files(), (std::vector<std::string>{"/tmp/a.mp4", "/tmp/b.m4a"})) << run;
     }
+}
+
+TEST_F(ListFiles, MediaFilesOutsideTheFolderAreDroppedAndNeverDeleted) {
+    const auto log = dir.path() / "zandrel.log";
+    engine::Logger::instance().open(log.string());
+    const auto folder = dir.path() / "Videos";
+    const auto notes = dir.path() / "notes.txt";
+    const auto part = folder / "Clip.f137.mp4.part";
+    write_file(notes, "keep");
+    write_file(part, "partial");
+    DownloadInfo info = full_record();
+    info.state = DownloadState::Failed;
+    info.output_path = folder.string() + "/";
+    info.sort_by_type = false;
+    const std::string own = (folder / "Clip.f137.mp4").string();
+    std::filesystem::create_directories(list());
+    write_file(list() / (info.id + ".json"),
+               engine::list_file_text(info, {}, {notes.string(), (folder / ".." / "notes.txt").string(), own}));
+    DownloadManager manager(dir.path());
+    manager.restore();
+    auto task = manager.get_task(info.id);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->info_copy().output_path, info.output_path);  // the rest of the record is read
+    EXPECT_EQ(task->media_files(), std::vector<std::string>{own});
+    EXPECT_EQ(read_json(info.id)["media_files"], json::array({own}));
+    EXPECT_NE(read_file(log).find("Ignored a file outside the download's folder: " + notes.string()),
+              std::string::npos);
+    task.reset();
+    ASSERT_TRUE(manager.remove_task(info.id));
+    EXPECT_TRUE(std::filesystem::exists(notes));
+    EXPECT_FALSE(std::filesystem::exists(part));
+}
+
+TEST_F(ListFiles, MediaFilesOfAFinishedDownloadLieBesideItsFile) {
+    DownloadInfo info = full_record();
+    info.state = DownloadState::Completed;
+    info.output_path = "/home/u/Videos/Clip.mp4";
+    const auto entry = engine::list_entry_from_text(
+        engine::list_file_text(info, {}, {"/home/u/Videos/Clip.f137.mp4", "/home/u/Clip.f140.m4a"}));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->media_files, std::vector<std::string>{"/home/u/Videos/Clip.f137.mp4"});
+    info.media_format.clear();  // a download that is no media download has no media files
+    const auto plain = engine::list_entry_from_text(engine::list_file_text(info, {}, {"/home/u/Videos/a.mp4"}));
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->media_files.empty());
 }
 
 TEST_F(ListFiles, IllFormedTextIsWrittenRepairedAndTheDownloadKept) {
