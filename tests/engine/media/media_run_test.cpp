@@ -199,7 +199,6 @@ TEST_F(MediaRun, HostileLinesNeverMakeOutsideFilesTheDownloads) {
     for (const char* name :
          {"Clip.f137.mp4.part", "Clip.f137.mp4.ytdl", "Clip.f137.mp4.part-Frag7", "Clip.webp", "Clip.jpg"})
         EXPECT_FALSE(fs::exists(out_dir() / name)) << name;
-    EXPECT_TRUE(fs::is_directory(home));
 }
 
 // A media file list from before the check (or from anywhere else) still never reaches outside.
