@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/version.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
         if (!trayMode) askRunningInstanceToShow();
         return 0;
     }
+
+    // A damaged settings file says nothing about starting with the session: the session's own
+    // entry keeps the user's last choice, so it decides instead of the default.
+    if (gui::keepDamagedSettings())
+        QSettings().setValue(gui::key::startWithWindows, std::filesystem::exists(platform::autostart_entry_path()));
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

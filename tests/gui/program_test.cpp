@@ -7,6 +7,7 @@
 #include <sys/un.h>
 
 #include <cstring>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -37,23 +38,30 @@ protected:
                 {"QT_QPA_PLATFORM", "offscreen"}};
     }
     std::unique_ptr<ChildProcess> start(std::vector<std::string> args = {},
-                                        const std::filesystem::path& program = ZANDREL_PROGRAM) {
+                                        const std::filesystem::path& program = ZANDREL_PROGRAM,
+                                        const std::map<std::string, std::string>& changes = {}) {
         args.insert(args.begin(), program.string());
-        return std::make_unique<ChildProcess>(args, environment());
+        auto env = environment();
+        for (const auto& [name, value] : changes) env[name] = value;
+        return std::make_unique<ChildProcess>(args, env);
     }
     std::filesystem::path data() const { return home.path() / "data" / "Zandrel" / "Zandrel"; }
     std::string log() const {
         std::error_code ec;
         return std::filesystem::exists(data() / "zandrel.log", ec) ? read_file(data() / "zandrel.log") : "";
     }
+    // How many times the log holds `text` now.
+    int times_logged(const std::string& text) const {
+        const std::string text_now = log();
+        int n = 0;
+        for (size_t at = text_now.find(text); at != std::string::npos; at = text_now.find(text, at + 1)) ++n;
+        return n;
+    }
     // Waits until the log holds `count` lines with `text`.
     bool logged(const std::string& text, int count = 1, std::chrono::seconds timeout = 20s) const {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < until) {
-            const std::string text_now = log();
-            int n = 0;
-            for (size_t at = text_now.find(text); at != std::string::npos; at = text_now.find(text, at + 1)) ++n;
-            if (n >= count) return true;
+            if (times_logged(text) >= count) return true;
             std::this_thread::sleep_for(20ms);
         }
         return false;
@@ -85,6 +93,42 @@ TEST_F(Program, OneInstanceRunsAndASecondStartExitsWithZero) {
     after_crash->signal(SIGTERM);  // the session ending quits in order
     EXPECT_EQ(after_crash->wait_for(10s), 0);
     EXPECT_TRUE(std::filesystem::exists(data() / "downloads.db"));
+}
+
+// Whatever is wrong with the runtime folder, a second start never runs beside the first on the
+// same data folder: the lock in the data folder stands in for the one in the runtime folder.
+TEST_F(Program, ASecondStartExitsAlsoWhenTheRuntimeFolderIsUnusable) {
+    const std::string usable = (home.path() / "runtime").string();
+    const std::string a_file = (home.path() / "runtime-file").string();
+    const std::string open_folder = (home.path() / "runtime-open").string();
+    write_file(a_file, "");
+    std::filesystem::create_directories(open_folder);
+    std::filesystem::permissions(open_folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+    struct Case {
+        const char* name;
+        std::string first, second;  // each start's XDG_RUNTIME_DIR
+    };
+    const Case cases[] = {
+        {"a file", a_file, a_file},
+        {"a folder open to others", open_folder, open_folder},
+        {"only the first start's", a_file, usable},
+        {"only the second start's", usable, open_folder},
+    };
+    int starts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = start({"--tray"}, ZANDREL_PROGRAM, {{"XDG_RUNTIME_DIR", c.first}});
+        ASSERT_TRUE(logged("Restored 0 downloads", ++starts)) << log();
+        auto second = start({}, ZANDREL_PROGRAM, {{"XDG_RUNTIME_DIR", c.second}});
+        EXPECT_EQ(second->wait_for(20s), 0);
+        EXPECT_TRUE(first->running());
+        EXPECT_EQ(times_logged("Restored 0 downloads"), starts);
+        first->signal(SIGTERM);
+        EXPECT_EQ(first->wait_for(10s), 0);
+    }
 }
 
 // One request on the running program's socket, blocking; the reply's body, or empty.
@@ -218,6 +262,34 @@ TEST_F(Program, StartsWithTheSessionByDefault) {
     EXPECT_FALSE(std::filesystem::exists(entry));
     again->signal(SIGTERM);
     EXPECT_EQ(again->wait_for(10s), 0);
+}
+
+// A settings file cut short (a crash while it was written, a full disk) is kept beside it byte
+// for byte before the defaults replace it, every time and never over an earlier copy; and since
+// what it said about the session is lost, the session's entry decides: none before, none after.
+TEST_F(Program, ADamagedSettingsFileIsKeptAsideAndStartsNothingWithTheSession) {
+    const auto folder = home.path() / "config" / "Zandrel";
+    const auto entry = home.path() / "config" / "autostart" / "zandrel.desktop";
+    const std::string cut_short[] = {
+        R"({"general/start_with_windows": false, "scheduler/jobs": "[{\"id\":1,\"kind\":\"sta)",
+        "{\n    \"download/max_concurrent\": 2,\n    \"general/start_with_windows\": fal"};
+    int starts = 0;
+    for (const auto& text : cut_short) {
+        write_file(folder / "Zandrel.conf", text);
+        auto program = start({"--tray"});
+        ASSERT_TRUE(logged("Restored 0 downloads", ++starts)) << log();
+        program->signal(SIGTERM);  // handled once the start is complete
+        EXPECT_EQ(program->wait_for(10s), 0);
+        EXPECT_FALSE(std::filesystem::exists(entry));
+        const auto settings = nlohmann::json::parse(read_file(folder / "Zandrel.conf"), nullptr, false);
+        EXPECT_EQ(settings.value("general/start_with_windows", true), false) << settings.dump();
+    }
+    EXPECT_EQ(times_logged("] [WRN] gui/platform/SettingsFormat.cpp:"), 2) << log();
+    std::multiset<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with("Zandrel.conf.damaged-")) kept.insert(read_file(file.path()));
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>(std::begin(cut_short), std::end(cut_short)));
 }
 
 TEST_F(Program, UnusableDatabaseEndsWithExitCodeOne) {

@@ -87,7 +87,11 @@ core::Result<void> download_verified(const UpdateEntry& entry, const std::filesy
 
     std::filesystem::path partial = destination;
     partial += ".part";
-    platform::UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // A partial file left by an earlier run, or anything planted at its name, goes first: the
+    // name itself is removed, never what a link there points at.
+    if (::unlink(partial.c_str()) != 0 && errno != ENOENT)
+        return core::make_error(core::code::cannot_read, core::msg::update_file_open_failed);
+    platform::UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd) return core::make_error(core::code::cannot_read, core::msg::update_file_open_failed);
 
     DownloadContext context{fd.get(), digest.get(), entry.size, 0, false};

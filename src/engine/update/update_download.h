@@ -11,7 +11,9 @@ namespace zandrel::engine {
 
 // Downloads `entry` to `destination` through "<destination>.part" and puts it in place only when
 // it is proved: exactly `entry.size` bytes whose SHA-256 is `entry.sha256`. More bytes than the
-// size end the transfer as they arrive. Nothing but the proved file is left behind. Errors: 5001
+// size end the transfer as they arrive. Whatever stands at the partial file's name before (a file
+// left by an earlier run, a link) is removed first, never followed. Nothing but the proved file is
+// left behind. Errors: 5001
 // no request, 3000 the partial file cannot be made, 1003 the transfer failed, was cancelled or
 // was too large, 5004 too small or another digest, 3001 the proved file cannot be put in place.
 core::Result<void> download_verified(const UpdateEntry& entry, const std::filesystem::path& destination,

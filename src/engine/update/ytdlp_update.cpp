@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -38,9 +40,10 @@ fs::path find_on_path(std::string_view name) {
     return {};
 }
 
-// Runs the child to its end within `time_limit`; the exit code, or none when it was killed or not started.
+// Runs the child to its end within `time_limit`, and while `keep_going` says so; the exit code, or
+// none when it was killed or not started.
 std::optional<int> run_to_end(const std::vector<std::string>& argv, std::chrono::milliseconds time_limit,
-                              std::string* output) {
+                              std::string* output, const std::function<bool()>& keep_going = {}) {
     auto child = platform::ChildGroup::start(argv, {}, output != nullptr);
     if (!child) return std::nullopt;
     const auto until = std::chrono::steady_clock::now() + time_limit;
@@ -56,7 +59,7 @@ std::optional<int> run_to_end(const std::vector<std::string>& argv, std::chrono:
             }
         }
         if (ended) return child->exit_code();
-        if (std::chrono::steady_clock::now() >= until) {
+        if (std::chrono::steady_clock::now() >= until || (keep_going && !keep_going())) {
             child->kill_group();
             return std::nullopt;
         }
@@ -87,6 +90,34 @@ bool holds_only_files_and_folders(const fs::path& target) {
     return !ec;
 }
 
+// The bytes of every file under `target`; none when the folder cannot be walked.
+std::optional<uint64_t> unpacked_size(const fs::path& target) {
+    std::error_code ec;
+    uint64_t total = 0;
+    fs::recursive_directory_iterator it(target, fs::directory_options::none, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code entry_ec;  // a file that went away since the folder was read counts for nothing
+        if (!fs::is_regular_file(it->symlink_status(entry_ec))) continue;
+        const auto size = it->file_size(entry_ec);
+        if (!entry_ec) total += size;
+    }
+    if (ec) return std::nullopt;
+    return total;
+}
+
+// u+rx, and writable by its owner alone: however the archive gave its mode, the user must be
+// able to run the tool and nobody else to change it.
+bool make_runnable(const fs::path& program) {
+    std::error_code ec;
+    const fs::perms mode = fs::symlink_status(program, ec).permissions();
+    if (ec) return false;
+    const fs::perms kept = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(program, (mode & kept) | fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace,
+                    ec);
+    return !ec;
+}
+
 void remove_tree(const fs::path& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
@@ -107,7 +138,8 @@ std::string read_text_file(const fs::path& path) {
     return text;
 }
 
-bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::milliseconds time_limit) {
+bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::milliseconds time_limit,
+                 uint64_t size_limit) {
     const fs::path bsdtar = find_on_path(unpack_program_name);
     if (bsdtar.empty()) return false;
     std::string listing;
@@ -116,13 +148,21 @@ bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::m
     for (std::string name; std::getline(names, name);) {
         if (!safe_entry_name(name)) return false;
     }
-    if (run_to_end({bsdtar.string(), "-xf", archive.string(), "-C", target.string()}, time_limit, nullptr) != 0)
+    // Watched while it unpacks, so that an archive much larger inside than it says stops early;
+    // a walk that meets a folder being written is no verdict yet.
+    const auto not_too_large = [&] {
+        const auto size = unpacked_size(target);
+        return !size || *size <= size_limit;
+    };
+    if (run_to_end({bsdtar.string(), "-xf", archive.string(), "-C", target.string()}, time_limit, nullptr,
+                   not_too_large) != 0)
         return false;
-    return holds_only_files_and_folders(target);
+    const auto size = unpacked_size(target);
+    return size && *size <= size_limit && holds_only_files_and_folders(target);
 }
 
 core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool>& cancel, const fs::path& tools,
-                                const fs::path& ca_file) {
+                                const fs::path& ca_file, uint64_t size_limit) {
     if (entry.url.empty()) return false;
     const fs::path pending = tools / ytdlp_pending_folder_name;
     const std::string pending_version = read_text_file(pending / tool_version_file_name);
@@ -136,10 +176,10 @@ core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool
     remove_tree(pending);
     std::error_code ec;
     fs::create_directories(pending, ec);
-    const bool unpacked = !ec && extract_zip(archive, pending);
+    const bool unpacked = !ec && extract_zip(archive, pending, unpack_time_limit, size_limit);
     fs::remove(archive, ec);
-    const auto program = fs::symlink_status(pending / ytdlp_program_name, ec);
-    if (unpacked && fs::is_regular_file(program)) {
+    const fs::path program = pending / ytdlp_program_name;
+    if (unpacked && fs::is_regular_file(fs::symlink_status(program, ec)) && make_runnable(program)) {
         std::ofstream(pending / tool_version_file_name, std::ios::binary | std::ios::trunc) << entry.version;
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,8 @@ inline constexpr std::string_view ytdlp_previous_folder_name = "yt-dlp.old";
 inline constexpr std::string_view ytdlp_archive_name = "yt-dlp.zip";
 inline constexpr std::string_view tool_version_file_name = "version.txt";
 inline constexpr std::chrono::milliseconds unpack_time_limit{120000};
+// yt-dlp unpacked is some tens of MiB; far more is a broken or hostile archive filling the disk.
+inline constexpr uint64_t unpacked_size_limit = uint64_t{500} << 20;
 
 // The tools folder beside the running program; empty when the program's folder is unknown.
 std::filesystem::path tools_dir();
@@ -26,17 +29,21 @@ std::string read_text_file(const std::filesystem::path& path);
 // Unpacks `archive` into the existing folder `target` with bsdtar (from PATH). The archive is
 // listed first and refused, before anything is written, when an entry has an absolute path or a
 // ".." part; after unpacking, anything but plain files and folders (a symbolic link, say) is
-// refused too. A refused or failed unpacking may leave files in `target`, never outside it.
+// refused too, and so is an unpacking whose files grow beyond `size_limit` bytes in all (it is
+// stopped as soon as that is seen). A refused or failed unpacking may leave files in `target`,
+// never outside it.
 bool extract_zip(const std::filesystem::path& archive, const std::filesystem::path& target,
-                 std::chrono::milliseconds time_limit = unpack_time_limit);
+                 std::chrono::milliseconds time_limit = unpack_time_limit, uint64_t size_limit = unpacked_size_limit);
 
 // Downloads and unpacks the manifest's yt-dlp folder into "yt-dlp.new" in `tools` when it is
 // newer than both the current and the pending one. True when a new yt-dlp now waits for the next
-// start, false when none is needed. The current folder is never touched. Errors: those of
-// download_verified, 3001 when the archive does not unpack or holds no yt-dlp at its top.
+// start, false when none is needed. The unpacked yt-dlp is made executable for the user (an
+// archive made without Unix modes has none). The current folder is never touched. Errors: those
+// of download_verified, 3001 when the archive does not unpack (see extract_zip) or holds no
+// yt-dlp at its top.
 core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool>& cancel,
                                 const std::filesystem::path& tools = tools_dir(),
-                                const std::filesystem::path& ca_file = {});
+                                const std::filesystem::path& ca_file = {}, uint64_t size_limit = unpacked_size_limit);
 
 // At start, before any yt-dlp runs: puts a pending yt-dlp in place of the current one. When any
 // step fails, the current folder stays (or is put back) in use. True when the swap was made.

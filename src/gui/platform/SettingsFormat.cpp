@@ -1,11 +1,15 @@
 #include "gui/platform/SettingsFormat.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QFile>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+
+#include "engine/util/logger.h"
 
 namespace zandrel::gui {
 
@@ -71,6 +75,29 @@ bool writeSettings(QIODevice& device, const QSettings::SettingsMap& map) {
 void useSettingsFormat() {
     static const QSettings::Format format = QSettings::registerFormat("conf", readSettings, writeSettings);
     QSettings::setDefaultFormat(format);
+}
+
+bool keepDamagedSettings() {
+    const QString path = QSettings().fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;  // missing or unreadable: nothing to keep
+    QSettings::SettingsMap map;
+    if (readSettings(file, map)) return false;
+    file.close();
+
+    const QString base = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (int n = 1; n <= 100; ++n) {
+        const QString copy = n == 1 ? base : base + "-" + QString::number(n);
+        if (QFile::copy(path, copy)) {
+            ZLOG_WRN("The settings file {} could not be read; it was kept as {} and the defaults are used",
+                     path.toStdString(), copy.toStdString());
+            return true;
+        }
+        if (!QFile::exists(copy)) break;
+    }
+    ZLOG_WRN("The settings file {} could not be read and no copy of it could be kept; the defaults are used",
+             path.toStdString());
+    return true;
 }
 
 }  // namespace zandrel::gui

@@ -8,4 +8,9 @@ namespace zandrel::gui {
 // as "general/start_minimized" would then read back as missing.
 void useSettingsFormat();
 
+// When the settings file cannot be read, keeps a copy of it beside it ("Zandrel.conf.damaged-"
+// and the time, never over an earlier copy) and logs a warning, so that the defaults written
+// next lose nothing. True when the file was damaged.
+bool keepDamagedSettings();
+
 }  // namespace zandrel::gui

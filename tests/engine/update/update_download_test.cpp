@@ -55,6 +55,40 @@ TEST_F(UpdateDownload, ProvedFileIsPutInPlaceReplacingAnOlderOne) {
     EXPECT_FALSE(fs::exists(destination.string() + ".part"));
 }
 
+// A partial file an earlier run left behind, or a link planted at its name, gives way to the new
+// download; what a link points at stays as it was, or is never made.
+TEST_F(UpdateDownload, WhateverStandsAtThePartialNameGivesWayAndIsNeverFollowed) {
+    const fs::path destination = dir.path() / "file.bin";
+    const fs::path partial = destination.string() + ".part";
+    const fs::path outside = dir.path() / "outside";
+    struct Case {
+        const char* name;
+        bool link;
+        bool target_exists;
+    };
+    const Case cases[] = {
+        {"a partial file left behind", false, false},
+        {"a link to a file outside", true, true},
+        {"a link to nowhere", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(destination);
+        fs::remove(outside);
+        if (c.target_exists) write_file(outside, "not ours");
+        if (c.link) fs::create_symlink(outside, partial);
+        else
+            write_file(partial, "stale");
+        const auto result = download(serve("/f"), destination);
+        ASSERT_TRUE(result.has_value()) << result.error().to_string();
+        EXPECT_EQ(read_file(destination), body);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(partial)));
+        if (c.target_exists) EXPECT_EQ(read_file(outside), "not ours");
+        else
+            EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    }
+}
+
 // Every refused file is deleted with its partial file and never reaches its place.
 TEST_F(UpdateDownload, FileThatIsNotProvedLeavesNothing) {
     struct Case {

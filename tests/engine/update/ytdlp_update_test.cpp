@@ -25,15 +25,25 @@ namespace fs = std::filesystem;
 using engine::UpdateEntry;
 using nlohmann::json;
 
-// Writes a zip with Python's zipfile, which keeps any entry name and mode it is given.
+// Writes a zip with Python's zipfile, which keeps any entry name and mode it is given. An entry
+// with mode null carries no Unix mode at all, as zips made on Windows; one with "repeat" holds
+// its data that many times over, compressed.
 const char* const make_zip = R"(
 import json, sys, zipfile
 with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     for item in json.loads(sys.argv[2]):
         info = zipfile.ZipInfo(item['name'])
-        info.create_system = 3
-        info.external_attr = (0o120777 if 'link' in item else item.get('mode', 0o644)) << 16
-        archive.writestr(info, item.get('link', item.get('data', '')))
+        if item.get('mode', 0) is None:
+            info.create_system = 0
+            info.external_attr = 0
+        else:
+            info.create_system = 3
+            info.external_attr = (0o120777 if 'link' in item else item.get('mode', 0o644)) << 16
+        data = item.get('link', item.get('data', ''))
+        if 'repeat' in item:
+            info.compress_type = zipfile.ZIP_DEFLATED
+            data = data * item['repeat']
+        archive.writestr(info, data)
 )";
 
 json file(const std::string& name, const std::string& data, int mode = 0644) {
@@ -59,8 +69,8 @@ protected:
         return {version, server.url("/yt-dlp.zip"), sha256_of_file(archive),
                 static_cast<int64_t>(fs::file_size(archive))};
     }
-    core::Result<bool> update(const UpdateEntry& entry) {
-        return engine::update_ytdlp(entry, cancel, tools, server.ca_file());
+    core::Result<bool> update(const UpdateEntry& entry, uint64_t size_limit = engine::unpacked_size_limit) {
+        return engine::update_ytdlp(entry, cancel, tools, server.ca_file(), size_limit);
     }
     void install_current(const std::string& version) {
         write_file(tools / "yt-dlp" / "yt-dlp", "#!/bin/sh\necho old\n");
@@ -167,6 +177,48 @@ TEST_F(YtdlpUpdate, UnsafeOrWrongArchiveIsRefusedAndWritesNothingOutside) {
         EXPECT_EQ(run_ytdlp(), "old");
         fs::remove_all(outside);
     }
+}
+
+// Whatever mode the archive gave yt-dlp, or none, the swapped-in tool runs, and only its owner
+// may change it.
+TEST_F(YtdlpUpdate, UnpackedYtdlpIsRunnableWhateverModeTheArchiveGaveIt) {
+    struct Case {
+        const char* name;
+        json mode;
+    };
+    const Case cases[] = {{"no Unix mode", nullptr}, {"a plain file's mode", 0644}, {"read-only", 0444}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(tools);
+        install_current("2026.01.01");
+        json program = stand_in_ytdlp("new");
+        program["mode"] = c.mode;
+        const auto result = update(offer(program));
+        ASSERT_TRUE(result.has_value()) << result.error().to_string();
+        ASSERT_TRUE(engine::apply_pending_ytdlp_update(tools));
+        const fs::perms mode = fs::status(tools / "yt-dlp" / "yt-dlp").permissions();
+        EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none);
+        EXPECT_EQ(mode & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+        EXPECT_EQ(run_ytdlp(), "new");
+    }
+}
+
+// An archive far larger unpacked than packed is refused once it passes the limit, and leaves
+// nothing behind; the same archive under a limit it fits is taken.
+TEST_F(YtdlpUpdate, ArchiveThatUnpacksBeyondTheLimitIsRefused) {
+    install_current("2026.01.01");
+    const UpdateEntry entry = offer({stand_in_ytdlp("new"), {{"name", "padding"}, {"data", "0"}, {"repeat", 4 << 20}}});
+    ASSERT_LT(entry.size, 1 << 20);
+    const auto refused = update(entry, 1 << 20);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, core::msg::ytdlp_update_unpack_failed);
+    EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
+    EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
+    EXPECT_EQ(run_ytdlp(), "old");
+
+    const auto taken = update(entry, 8 << 20);
+    ASSERT_TRUE(taken.has_value()) << taken.error().to_string();
+    EXPECT_TRUE(*taken);
 }
 
 TEST_F(YtdlpUpdate, ArchiveThatDoesNotMatchIsNeverUnpacked) {
