@@ -23,7 +23,7 @@ int usage() {
     std::fputs(
         "usage: download_bench URL FOLDER [--segments N] [--speed-limit BYTES_PER_S]\n"
         "                      [--global-limit BYTES_PER_S] [--retries N] [--retry-delay S]\n"
-        "                      [--media-format F] [--section *START-END]\n",
+        "                      [--media-format F] [--section *START-END] [--ca-file PEM]\n",
         stderr);
     return 2;
 }
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     int64_t global_limit = 0;
     std::optional<int64_t> retries;
     std::optional<int64_t> retry_delay;
+    std::string ca_file;
     for (int i = 3; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return usage();
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
         }
         if (flag == "--section") {
             record.media_section = argv[++i];
+            continue;
+        }
+        // Certificates to trust instead of the system's, for a server made for the benchmark.
+        if (flag == "--ca-file") {
+            ca_file = argv[++i];
             continue;
         }
         const std::optional<int64_t> value = parse_count(argv[++i]);
@@ -79,10 +85,11 @@ int main(int argc, char** argv) {
 
     // Log lines would interleave with the summary the scripts parse.
     engine::Logger::instance().console = false;
-    if (retries || retry_delay) {
+    if (retries || retry_delay || !ca_file.empty()) {
         engine::NetworkConfig config = engine::network_config();
         if (retries) config.max_retries = static_cast<int32_t>(*retries);
         if (retry_delay) config.retry_delay = static_cast<int32_t>(*retry_delay);
+        config.ca_file = ca_file;
         engine::set_network_config(config);
     }
     engine::global_rate_limiter().set_rate(global_limit);
