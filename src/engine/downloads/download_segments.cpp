@@ -383,7 +383,8 @@ std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool
     old_piece.end = piece.start - 1;
     old_piece.length = piece.start - old_piece.start;
     info.segments.push_back(piece);
-    ZLOG_INF("Task {}: bytes {}-{} of a slow connection go to a free one", id(), piece.start, piece.end);
+    // No id here: it is read under run_mutex, which is never taken after segment_mutex.
+    ZLOG_INF("Bytes {}-{} of a slow connection go to a free one", piece.start, piece.end);
     return claim_segment(info.segments.size() - 1, transfer);
 }
 
