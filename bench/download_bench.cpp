@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
 
     // Log lines would interleave with the summary the scripts parse.
     engine::Logger::instance().console = false;
+    if (const char* log = std::getenv("ZANDREL_BENCH_LOG")) engine::Logger::instance().open(log);
     if (retries || retry_delay || !ca_file.empty()) {
         engine::NetworkConfig config = engine::network_config();
         if (retries) config.max_retries = static_cast<int32_t>(*retries);

@@ -34,8 +34,11 @@ struct SegmentTransfer {
     bool range_ignored = false;
     bool write_failed = false;
     bool reached_end = false;  // the segment ended before the answer did (it was split)
-    // Under the task's segment_mutex: bytes taken for the segment (written or pending), and the
-    // current request's start and bytes, which tell how fast this connection is.
+    // Guards the four below, and with the task's segment_mutex the end of the segment held: the
+    // body writer takes only this one, uncontended unless a free connection looks at this one.
+    std::mutex bounds;
+    // Bytes taken for the segment (written or pending), and the current request's start and
+    // bytes, which tell how fast this connection is.
     int64_t received = 0;
     int64_t request_began = 0;  // steady nanoseconds
     int64_t request_bytes = 0;
@@ -316,10 +319,13 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     // One handle for every piece this connection takes: its connection and TLS session carry over.
     for (;;) {
         bool later = false;
+        const uint64_t ends_seen = segment_ends_.load();
         const std::optional<size_t> index = next_segment(transfer, later);
         if (!index && later) {
-            // A remainder may become worth taking over once its pace is known.
-            std::this_thread::sleep_for(free_connection_poll);
+            // A remainder may become worth taking over once its pace is known; the end of any
+            // segment may also leave nothing to wait for.
+            std::unique_lock lock(free_mutex_);
+            free_wake_.wait_for(lock, free_connection_poll, [&] { return segment_ends_.load() != ends_seen; });
             continue;
         }
         if (!index) return;
@@ -331,6 +337,11 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
             owners_[*index] = Claim::done;
             transfer.segment = nullptr;
         }
+        {
+            std::lock_guard lock(free_mutex_);
+            ++segment_ends_;
+        }
+        free_wake_.notify_all();
         const bool ok = result.has_value();
         results[*index] = std::move(result);
         if (!ok) return;  // this connection ends; the others finish what they have
@@ -351,11 +362,12 @@ std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool
     const int64_t now = steady_nanos();
     const double own_rate = static_cast<double>(transfer.last_rate);
     size_t victim = 0;
-    int64_t best_gift = 0;
     double best_wait = 0;
+    double best_share = 0;
     for (size_t i = 0; i < info.segments.size(); ++i) {
-        const SegmentTransfer* other = owners_[i] == Claim::owned ? transfers_[i] : nullptr;
+        SegmentTransfer* other = owners_[i] == Claim::owned ? transfers_[i] : nullptr;
         if (!other || other == &transfer) continue;
+        std::lock_guard bounds(other->bounds);
         const int64_t left = info.segments[i].length - other->received;
         if (left < min_piece + min_kept) continue;
         later = true;
@@ -365,16 +377,20 @@ std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool
         const double wait = rate > 0 ? static_cast<double>(left) / rate : 1e300;
         if (wait < min_wait_seconds || wait <= best_wait) continue;
         // Both parts should end together: the slower the other connection, the less it keeps.
-        const double share = own_rate > 0 ? rate / (rate + own_rate) : 0.5;
-        const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * share), min_kept,
-                                                 left - min_piece);
+        best_share = own_rate > 0 ? rate / (rate + own_rate) : 0.5;
         best_wait = wait;
-        best_gift = left - kept;
         victim = i;
     }
-    if (best_gift == 0) return {};
-    later = false;
+    if (best_wait == 0) return {};
     Segment& old_piece = info.segments[victim];
+    std::lock_guard bounds(transfers_[victim]->bounds);
+    // The other connection went on since it was looked at: cut from where it is now.
+    const int64_t left = old_piece.length - transfers_[victim]->received;
+    if (left < min_piece + min_kept) return {};
+    const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * best_share), min_kept,
+                                             left - min_piece);
+    const int64_t best_gift = left - kept;
+    later = false;
     Segment piece;
     piece.index = static_cast<int32_t>(info.segments.size());
     piece.end = old_piece.end;
@@ -393,6 +409,7 @@ size_t DownloadTask::claim_segment(size_t index, SegmentTransfer& transfer) {
     transfers_[index] = &transfer;
     transfer.index = index;
     transfer.segment = &info.segments[index];
+    std::lock_guard bounds(transfer.bounds);
     transfer.received = transfer.segment->downloaded;
     transfer.request_began = steady_nanos();
     transfer.request_bytes = 0;
@@ -423,6 +440,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
                 const std::string range = fmt::format("{}-{}", segment.start + segment.downloaded, segment.end);
                 curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
             }
+            std::lock_guard bounds(transfer.bounds);
             transfer.received = segment.downloaded;
             transfer.request_began = steady_nanos();
             transfer.request_bytes = 0;
@@ -430,7 +448,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         if (!transfer.ranged) {
             segment.downloaded = 0;
             segment.published = 0;
-            std::lock_guard lock(segment_mutex);
+            std::lock_guard bounds(transfer.bounds);
             transfer.received = 0;
         }
         transfer.checked_range = false;
@@ -513,7 +531,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
     {
         // The segment's end moves when a free connection takes its far part: what is taken here
         // and what is given away are decided under one lock, so no byte is written twice.
-        std::lock_guard lock(segment_mutex);
+        std::lock_guard bounds(transfer.bounds);
         if (segment.length > 0) take = std::clamp<int64_t>(segment.length - transfer.received, 0, take);
         transfer.received += take;
         transfer.request_bytes += take;

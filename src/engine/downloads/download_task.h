@@ -135,6 +135,9 @@ private:
     enum class Claim : uint8_t { free, owned, done };
     std::vector<Claim> owners_;
     std::vector<struct SegmentTransfer*> transfers_;
+    std::atomic<uint64_t> segment_ends_{0};  // wakes free connections waiting for work
+    std::mutex free_mutex_;
+    std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
