@@ -65,6 +65,7 @@ bench: build
 	./$(BUILD_DIR)/bench/background_bench
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
+	bash bench/https.sh
 
 # Formats every source file with the style in .clang-format; format-check only reports what it would change.
 format: bootstrap

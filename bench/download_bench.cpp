@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ int usage() {
     std::fputs(
         "usage: download_bench URL FOLDER [--segments N] [--speed-limit BYTES_PER_S]\n"
         "                      [--global-limit BYTES_PER_S] [--retries N] [--retry-delay S]\n"
-        "                      [--media-format F] [--section *START-END]\n",
+        "                      [--media-format F] [--section *START-END] [--ca-file PEM]\n",
         stderr);
     return 2;
 }
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     int64_t global_limit = 0;
     std::optional<int64_t> retries;
     std::optional<int64_t> retry_delay;
+    std::string ca_file;
     for (int i = 3; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) return usage();
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
         }
         if (flag == "--section") {
             record.media_section = argv[++i];
+            continue;
+        }
+        // Certificates to trust instead of the system's, for a server made for the benchmark.
+        if (flag == "--ca-file") {
+            ca_file = argv[++i];
             continue;
         }
         const std::optional<int64_t> value = parse_count(argv[++i]);
@@ -79,10 +86,12 @@ int main(int argc, char** argv) {
 
     // Log lines would interleave with the summary the scripts parse.
     engine::Logger::instance().console = false;
-    if (retries || retry_delay) {
+    if (const char* log = std::getenv("ZANDREL_BENCH_LOG")) engine::Logger::instance().open(log);
+    if (retries || retry_delay || !ca_file.empty()) {
         engine::NetworkConfig config = engine::network_config();
         if (retries) config.max_retries = static_cast<int32_t>(*retries);
         if (retry_delay) config.retry_delay = static_cast<int32_t>(*retry_delay);
+        config.ca_file = ca_file;
         engine::set_network_config(config);
     }
     engine::global_rate_limiter().set_rate(global_limit);

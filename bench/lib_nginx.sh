@@ -2,7 +2,9 @@
 # Sourced by the benchmark scripts: a private nginx on 127.0.0.1 serving one folder.
 #   nginx_start WORK_DIR DATA_DIR [LIMIT_RATE]   sets NGINX_PORT and NGINX_PID
 #   nginx_stop
-# LIMIT_RATE is nginx's per-connection limit_rate (bytes/s, or 20m style); 0 means none.
+# LIMIT_RATE is nginx's per-connection limit_rate (bytes/s, or 20m style, or a variable); 0 means none.
+# Optional: NGINX_TLS="CERT KEY" serves HTTPS (NGINX_HTTP2=1 with HTTP/2 too); NGINX_HTTP_EXTRA is
+# put into the http block (a map, say).
 
 NGINX_BIN=${NGINX_BIN:-/usr/sbin/nginx}
 NGINX_PID=
@@ -14,7 +16,14 @@ _nginx_free_port() {
 
 nginx_start() {
   local dir=$1 root=$2 rate=${3:-0}
-  local user_line=
+  local user_line= listen_opts= tls_lines= scheme=http
+  if [ -n "${NGINX_TLS:-}" ]; then
+    read -r _cert _key <<<"$NGINX_TLS"
+    listen_opts=" ssl"
+    [ "${NGINX_HTTP2:-0}" = 1 ] && listen_opts+=" http2"
+    tls_lines="ssl_certificate $_cert; ssl_certificate_key $_key;"
+    scheme=https
+  fi
   # As root the workers would otherwise drop to nobody and could not read a private temp folder.
   [ "$(id -u)" -eq 0 ] && user_line="user $(id -un) $(id -gn);"
   mkdir -p "$dir/tmp"
@@ -37,8 +46,10 @@ http {
   default_type application/octet-stream;
   sendfile on;
   tcp_nopush on;
+  ${NGINX_HTTP_EXTRA:-}
   server {
-    listen 127.0.0.1:$NGINX_PORT;
+    listen 127.0.0.1:$NGINX_PORT$listen_opts;
+    $tls_lines
     root $root;
     limit_rate $rate;
   }
@@ -51,7 +62,7 @@ EOF
       if ! kill -0 "$NGINX_PID" 2>/dev/null; then
         break
       fi
-      if curl -s -o /dev/null "http://127.0.0.1:$NGINX_PORT/"; then
+      if curl -s -k -o /dev/null "$scheme://127.0.0.1:$NGINX_PORT/"; then
         return 0
       fi
       sleep 0.1

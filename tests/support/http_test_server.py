@@ -12,7 +12,8 @@ Control endpoints (never recorded):
 A route is matched by the exact request target, else by its path without the query.
 Route options (all optional):
   file / body        a local file, or a UTF-8 string, as the body (neither: empty body)
-  ranges             "yes" (206 for one "bytes=" range, If-Range honoured), "ignore", "reject" (416)
+  ranges             "yes" (206 for one "bytes=" range, If-Range honoured), "ignore", "reject" (416),
+                     "probe" (206 only for "bytes=0-0", the whole file with 200 to any other range)
   content_length     false: no Content-Length; the body ends with the connection
   status             answer with this status (body: "body"/"file", else a short text)
   redirect           a Location value; redirect_status (default 302)
@@ -20,6 +21,7 @@ Route options (all optional):
   header_charset     how the header lines are encoded (default "utf-8"; "latin-1" sends
                      U+0000..U+00FF as single bytes, as old servers do)
   rate               bytes per second
+  slow_start         an answer whose body starts at this byte is sent at slow_rate instead
   drop_after         end the connection after this many body bytes; drop_count responses
                      (default -1, all); drop_mode "close" (FIN, default) or "reset" (RST)
   total              the size to announce in Content-Length (200) and Content-Range
@@ -317,7 +319,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         range_header = self.headers.get("Range")
 
         defaults = [("Content-Type", "application/octet-stream")]
-        if ranges == "yes":
+        if ranges in ("yes", "probe"):
             defaults.append(("Accept-Ranges", "bytes"))
         elif ranges == "reject":
             defaults.append(("Accept-Ranges", "none"))
@@ -326,7 +328,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.simple(416, "ranges refused\n", extra=[("Content-Range", f"bytes */{announced}")])
 
         span = None
-        if range_header is not None and ranges == "yes" and self.if_range_holds(extra):
+        honoured = ranges == "yes" or (ranges == "probe" and range_header == "bytes=0-0")
+        if range_header is not None and honoured and self.if_range_holds(extra):
             span = parse_range(range_header, size)
             if span == "unsatisfiable":
                 return self.simple(416, "range not satisfiable\n",
@@ -383,6 +386,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def send_body(self, opener, start, length, options, key):
         rate = options.get("rate")
         rate = int(rate) if rate else 0
+        if "slow_start" in options and int(options["slow_start"]) == start:
+            rate = int(options.get("slow_rate", 0))
         drop_after = options.get("drop_after")
         drop_after = None if drop_after is None else int(drop_after)
         if drop_after is not None and drop_after < length and STATE.take_drop(key):

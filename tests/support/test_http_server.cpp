@@ -131,7 +131,56 @@ TestHttpServer::TestHttpServer(bool tls) : tls_(tls) {
     }
 }
 
+TestHttpServer::TestHttpServer(Certificate certificate) : tls_(true), certificate_(certificate) {
+    try {
+        start();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
 TestHttpServer::~TestHttpServer() { stop(); }
+
+void TestHttpServer::make_certificate() {
+    const std::filesystem::path folder = cert_dir_->path();
+    const std::filesystem::path log = folder / "openssl.log";
+    // An EC key is made in an instant; the IP SAN lets a client verify "127.0.0.1".
+    const std::vector<std::string> key{"-newkey", "ec",      "-pkeyopt",   "ec_paramgen_curve:prime256v1",
+                                       "-nodes",  "-keyout", key_.string()};
+    auto req = [&](std::vector<std::string> args) {
+        std::vector<std::string> all{ZANDREL_TEST_OPENSSL, "req"};
+        all.insert(all.end(), key.begin(), key.end());
+        all.insert(all.end(), args.begin(), args.end());
+        run_quietly(all, log);
+    };
+    switch (certificate_) {
+        case Certificate::valid:
+            req({"-x509", "-out", cert_.string(), "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                 "subjectAltName=IP:127.0.0.1"});
+            break;
+        case Certificate::other_host:
+            req({"-x509", "-out", cert_.string(), "-days", "2", "-subj", "/CN=elsewhere.example", "-addext",
+                 "subjectAltName=DNS:elsewhere.example"});
+            break;
+        case Certificate::expired: {
+            // `req` cannot date a certificate in the past; a one-off CA signing itself can.
+            const std::filesystem::path request = folder / "request.csr";
+            req({"-out", request.string(), "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+            write_file(folder / "index.txt", "");
+            write_file(folder / "serial", "01\n");
+            write_file(folder / "ca.cnf",
+                       "[ca]\ndefault_ca = d\n[d]\ndatabase = " + (folder / "index.txt").string() +
+                           "\nnew_certs_dir = " + folder.string() + "\nserial = " + (folder / "serial").string() +
+                           "\ndefault_md = sha256\npolicy = p\ncopy_extensions = copy\n[p]\ncommonName = supplied\n");
+            run_quietly({ZANDREL_TEST_OPENSSL, "ca", "-batch", "-config", (folder / "ca.cnf").string(), "-selfsign",
+                         "-keyfile", key_.string(), "-in", request.string(), "-out", cert_.string(), "-startdate",
+                         "20200101000000Z", "-enddate", "20200102000000Z"},
+                        log);
+            break;
+        }
+    }
+}
 
 void TestHttpServer::start() {
     std::vector<std::string> args{ZANDREL_TEST_PYTHON, ZANDREL_TEST_SERVER_SCRIPT, "--exit-on-stdin-eof"};
@@ -139,11 +188,7 @@ void TestHttpServer::start() {
         cert_dir_ = std::make_unique<TempDir>();
         cert_ = cert_dir_->path() / "cert.pem";
         key_ = cert_dir_->path() / "key.pem";
-        // An EC key is made in an instant; the IP SAN lets a client verify "127.0.0.1".
-        run_quietly({ZANDREL_TEST_OPENSSL, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                     "-nodes", "-keyout", key_.string(), "-out", cert_.string(), "-days", "2", "-subj", "/CN=127.0.0.1",
-                     "-addext", "subjectAltName=IP:127.0.0.1"},
-                    cert_dir_->path() / "openssl.log");
+        make_certificate();
         args.insert(args.end(), {"--tls", cert_.string(), key_.string()});
     }
 
@@ -253,6 +298,8 @@ std::string TestHttpServer::control(const char* method, const std::string& targe
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &response);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
     if (tls_) curl_easy_setopt(h, CURLOPT_CAINFO, cert_.c_str());
+    if (certificate_ == Certificate::expired) curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 0L);  // made to fail
+    if (certificate_ == Certificate::other_host) curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 0L);
 
     if (const CURLcode rc = curl_easy_perform(h); rc != CURLE_OK)
         throw std::runtime_error(std::string("test HTTP server control request ") + method + " " + target +

@@ -32,8 +32,13 @@ struct RecordedRequest {
 class TestHttpServer {
 public:
     TestHttpServer();
+    // The certificate an HTTPS server shows, each made for this server and trusted through
+    // ca_file(): one for 127.0.0.1, one that expired in 2020, one for another host name.
+    enum class Certificate { valid, expired, other_host };
+
     // With `tls`, serves HTTPS with a self-signed certificate for 127.0.0.1 made for this server.
     explicit TestHttpServer(bool tls);
+    explicit TestHttpServer(Certificate certificate);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
@@ -56,10 +61,12 @@ public:
 
 private:
     void start();
+    void make_certificate();
     void stop() noexcept;
     std::string control(const char* method, const std::string& target, const std::string& body) const;
 
     bool tls_ = false;
+    Certificate certificate_ = Certificate::valid;
     uint16_t port_ = 0;
     pid_t pid_ = -1;
     int stdin_fd_ = -1;  // its closing tells the server to go, should this process die first

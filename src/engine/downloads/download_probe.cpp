@@ -9,6 +9,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/http/network_config.h"
+#include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
@@ -82,6 +83,7 @@ CurlHandle DownloadTask::make_curl_handle() const {
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, transfer_abort_check);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    tls_trust().apply(h);
     return handle;
 }
 
@@ -89,6 +91,12 @@ CurlHandle DownloadTask::make_curl_handle() const {
 CurlHeaders authorization_headers(const DownloadInfo& info) {
     if (info.auth.empty()) return CurlHeaders();
     return CurlHeaders(curl_slist_append(nullptr, ("Authorization: " + header_safe(info.auth)).c_str()));
+}
+
+TlsTrust& DownloadTask::tls_trust() const {
+    std::lock_guard lock(tls_mutex_);
+    if (!tls_trust_) tls_trust_ = std::make_unique<TlsTrust>(network_config().ca_file);
+    return *tls_trust_;
 }
 
 core::Result<> DownloadTask::read_file_info() {

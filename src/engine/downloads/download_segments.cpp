@@ -19,9 +19,12 @@
 
 namespace zandrel::engine {
 
-// The state of one segment's transfer, shared with libcurl's body writer.
+// One connection of a download: its handle, the segment it is receiving, and what it has taken
+// of that segment. A connection that finishes its range takes the next free segment or the far
+// part of the slowest remainder, so that no connection holds the download back.
 struct SegmentTransfer {
     DownloadTask* task = nullptr;
+    size_t index = 0;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
     CURL* handle = nullptr;
@@ -30,6 +33,16 @@ struct SegmentTransfer {
     bool checked_range = false;
     bool range_ignored = false;
     bool write_failed = false;
+    bool reached_end = false;  // the segment ended before the answer did (it was split)
+    // Guards the four below, and with the task's segment_mutex the end of the segment held: the
+    // body writer takes only this one, uncontended unless a free connection looks at this one.
+    std::mutex bounds;
+    // Bytes taken for the segment (written or pending), and the current request's start and
+    // bytes, which tell how fast this connection is.
+    int64_t received = 0;
+    int64_t request_began = 0;  // steady nanoseconds
+    int64_t request_bytes = 0;
+    int64_t last_rate = 0;  // bytes per second of the connection's last finished segment; 0 unknown
     // Received bytes not yet written: libcurl hands over 16 KiB at a time, and writing such small
     // pieces costs many times more per byte than writing large ones.
     std::vector<char> pending;
@@ -45,6 +58,17 @@ constexpr int segment_attempts = 3;
 constexpr long receive_buffer = 256 * 1024;  // fewer, larger reads from the socket
 constexpr size_t write_batch = 1024 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
+// A remainder is split only when the part given away is at least this large: smaller pieces cost
+// a new request for little gain.
+constexpr int64_t min_piece = 1 * MiB;
+// What a connection keeps of its remainder at the least when the far part is given away.
+constexpr int64_t min_kept = 64 * KiB;
+// A connection's speed counts only after this long into its request; before, slow starts look slow.
+constexpr int64_t rate_settle_ns = 500'000'000;
+// A remainder due within this many seconds is left to its connection.
+constexpr double min_wait_seconds = 1.0;
+// How often a free connection looks again for a remainder worth taking over.
+constexpr auto free_connection_poll = std::chrono::milliseconds(100);
 
 uint32_t segments_for_size(int64_t total) {
     if (total < 1 * MiB) return 1;
@@ -165,11 +189,35 @@ core::Result<> DownloadTask::run_segments() {
     if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
         return core::make_error(core::code::cancelled, core::msg::cancelled);
     }
-    source_changed_ = false;
     if (info.started_at == 0) info.started_at = now_ticks();
     info.speed_sampled_at = steady_nanos();
     bytes_at_last_sample = info.downloaded;
 
+    core::Result<> result = transfer_segments();
+    if (!result && ranges_refused_ && !stop_requested) {
+        // The probe's range was honoured but the others are not: one connection from the first
+        // byte still gets the file, where failing would throw the bytes away for nothing.
+        ZLOG_WRN("Task {}: the server sends the whole file to ranged requests; continuing over one connection", id());
+        info.supports_range = false;
+        (void)plan_segments();
+        result = transfer_segments();
+    }
+    if (!result) return result;
+    if (info.total_size > 0 && info.total_size != info.downloaded) {
+        return core::make_error(core::code::size_mismatch, core::msg::size_mismatch);
+    }
+    if (!platform::replace_file(path_from_utf8(info.temp_path), path_from_utf8(info.output_path))) {
+        return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
+    }
+    info.total_size = info.downloaded.load();
+    speed_ = 0;
+    if (on_progress) on_progress();
+    return {};
+}
+
+core::Result<> DownloadTask::transfer_segments() {
+    source_changed_ = false;
+    ranges_refused_ = false;
     const bool ranged = info.supports_range;
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
     platform::UniqueFd file = platform::open_for_writing(temp, !ranged);
@@ -180,20 +228,29 @@ core::Result<> DownloadTask::run_segments() {
     if (!file) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
 
-    std::vector<size_t> pending;
-    for (size_t i = 0; i < info.segments.size(); ++i) {
-        if (!info.segments[i].complete) pending.push_back(i);
+    size_t pending = 0;
+    {
+        std::lock_guard lock(segment_mutex);
+        // Room for the pieces splits add, made now: a running connection holds its segment by
+        // reference, so the list must never move while they run.
+        info.segments.reserve(std::max<size_t>(info.segments.size(), max_pieces));
+        owners_.assign(info.segments.capacity(), Claim::free);
+        transfers_.assign(info.segments.capacity(), nullptr);
+        for (const Segment& s : info.segments) {
+            if (!s.complete) ++pending;
+        }
     }
-    std::vector<core::Result<>> results(pending.size());
-    std::atomic<size_t> remaining{pending.size()};
+    const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info.segment_count, 1, max_segments));
+    std::vector<core::Result<>> results(info.segments.capacity());
+    std::atomic<size_t> remaining{connections};
     SegmentWriter writer([fd = file.get()](const char* data, size_t size,
                                            int64_t offset) { return platform::write_all_at(fd, data, size, offset); },
                          &stop_requested);
     std::vector<std::thread> workers;
-    workers.reserve(pending.size());
-    for (size_t slot = 0; slot < pending.size(); ++slot) {
-        workers.emplace_back([this, &results, &remaining, &pending, &writer, slot] {
-            results[slot] = download_segment(pending[slot], writer);
+    workers.reserve(connections);
+    for (size_t slot = 0; slot < connections; ++slot) {
+        workers.emplace_back([this, &results, &remaining, &writer] {
+            segment_worker(writer, results);
             if (remaining.fetch_sub(1) == 1) {
                 std::lock_guard lock(wake_mutex_);
                 wake_.notify_all();
@@ -226,74 +283,196 @@ core::Result<> DownloadTask::run_segments() {
         ZLOG_WRN("Task {}: the file changed on the server; its partial data is discarded", id());
         return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
     }
-    for (const auto& r : results) {
-        if (!r) return r;
+    // The first error in file order, as the pieces lie in the file.
+    std::vector<std::pair<int64_t, size_t>> order;
+    {
+        std::lock_guard lock(segment_mutex);
+        for (size_t i = 0; i < info.segments.size(); ++i) order.emplace_back(info.segments[i].start, i);
     }
-    if (info.total_size > 0 && info.total_size != info.downloaded) {
-        return core::make_error(core::code::size_mismatch, core::msg::size_mismatch);
+    std::ranges::sort(order);
+    for (const auto& [start, i] : order) {
+        if (!results[i]) return results[i];
     }
-    if (!platform::replace_file(temp, path_from_utf8(info.output_path))) {
-        return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
-    }
-    info.total_size = info.downloaded.load();
-    speed_ = 0;
-    if (on_progress) on_progress();
     return {};
 }
 
-core::Result<> DownloadTask::download_segment(size_t index, SegmentWriter& writer) {
+void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Result<>>& results) {
     CurlHandle handle = make_curl_handle();
-    if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
-    CURL* h = handle.get();
     CurlHeaders headers = authorization_headers(info);
     const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
     if (!validator.empty()) {
         headers.reset(curl_slist_append(headers.release(), ("If-Range: " + header_safe(validator)).c_str()));
     }
-    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    Segment& segment = info.segments[index];
     SegmentTransfer transfer;
     transfer.task = this;
-    transfer.segment = &segment;
     transfer.writer = &writer;
-    transfer.handle = h;
+    transfer.handle = handle.get();
     transfer.ranged = info.supports_range;
     transfer.validated = !validator.empty();
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, segment_write_callback);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
+    if (handle) {
+        CURL* h = handle.get();
+        if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, segment_write_callback);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
+    }
+    // One handle for every piece this connection takes: its connection and TLS session carry over.
+    for (;;) {
+        bool later = false;
+        const uint64_t ends_seen = segment_ends_.load();
+        const std::optional<size_t> index = next_segment(transfer, later);
+        if (!index && later) {
+            // A remainder may become worth taking over once its pace is known; the end of any
+            // segment may also leave nothing to wait for.
+            std::unique_lock lock(free_mutex_);
+            free_wake_.wait_for(lock, free_connection_poll, [&] { return segment_ends_.load() != ends_seen; });
+            continue;
+        }
+        if (!index) return;
+        core::Result<> result = handle ? download_segment(*index, transfer)
+                                       : core::make_error(core::code::cannot_create_request,
+                                                          core::msg::cannot_create_request);
+        {
+            std::lock_guard lock(segment_mutex);
+            owners_[*index] = Claim::done;
+            transfer.segment = nullptr;
+        }
+        {
+            std::lock_guard lock(free_mutex_);
+            ++segment_ends_;
+        }
+        free_wake_.notify_all();
+        const bool ok = result.has_value();
+        results[*index] = std::move(result);
+        if (!ok) return;  // this connection ends; the others finish what they have
+    }
+}
+
+std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool& later) {
+    later = false;
+    std::lock_guard lock(segment_mutex);
+    for (size_t i = 0; i < info.segments.size(); ++i) {
+        if (owners_[i] == Claim::free && !info.segments[i].complete) return claim_segment(i, transfer);
+    }
+    if (!transfer.ranged || info.total_size <= 0 || info.segments.size() >= info.segments.capacity()) return {};
+    if (stop_requested || source_changed_ || ranges_refused_) return {};
+
+    // The remainder that would take longest at its connection's pace gives its far part away,
+    // once that pace is known and the wait is worth a new request.
+    const int64_t now = steady_nanos();
+    const double own_rate = static_cast<double>(transfer.last_rate);
+    size_t victim = 0;
+    double best_wait = 0;
+    double best_share = 0;
+    for (size_t i = 0; i < info.segments.size(); ++i) {
+        SegmentTransfer* other = owners_[i] == Claim::owned ? transfers_[i] : nullptr;
+        if (!other || other == &transfer) continue;
+        std::lock_guard bounds(other->bounds);
+        const int64_t left = info.segments[i].length - other->received;
+        if (left < min_piece + min_kept) continue;
+        later = true;
+        const int64_t elapsed = now - other->request_began;
+        if (elapsed < rate_settle_ns) continue;
+        const double rate = static_cast<double>(other->request_bytes) * 1e9 / static_cast<double>(elapsed);
+        const double wait = rate > 0 ? static_cast<double>(left) / rate : 1e300;
+        if (wait < min_wait_seconds || wait <= best_wait) continue;
+        // Both parts should end together: the slower the other connection, the less it keeps.
+        best_share = own_rate > 0 ? rate / (rate + own_rate) : 0.5;
+        best_wait = wait;
+        victim = i;
+    }
+    if (best_wait == 0) return {};
+    Segment& old_piece = info.segments[victim];
+    std::lock_guard bounds(transfers_[victim]->bounds);
+    // The other connection went on since it was looked at: cut from where it is now.
+    const int64_t left = old_piece.length - transfers_[victim]->received;
+    if (left < min_piece + min_kept) return {};
+    const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * best_share), min_kept,
+                                             left - min_piece);
+    const int64_t best_gift = left - kept;
+    later = false;
+    Segment piece;
+    piece.index = static_cast<int32_t>(info.segments.size());
+    piece.end = old_piece.end;
+    piece.start = old_piece.end - best_gift + 1;
+    piece.length = best_gift;
+    old_piece.end = piece.start - 1;
+    old_piece.length = piece.start - old_piece.start;
+    info.segments.push_back(piece);
+    // No id here: it is read under run_mutex, which is never taken after segment_mutex.
+    ZLOG_INF("Bytes {}-{} of a slow connection go to a free one", piece.start, piece.end);
+    return claim_segment(info.segments.size() - 1, transfer);
+}
+
+size_t DownloadTask::claim_segment(size_t index, SegmentTransfer& transfer) {
+    owners_[index] = Claim::owned;
+    transfers_[index] = &transfer;
+    transfer.index = index;
+    transfer.segment = &info.segments[index];
+    std::lock_guard bounds(transfer.bounds);
+    transfer.received = transfer.segment->downloaded;
+    transfer.request_began = steady_nanos();
+    transfer.request_bytes = 0;
+    return index;
+}
+
+core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& transfer) {
+    CURL* h = transfer.handle;
+    Segment& segment = info.segments[index];
+    const int64_t began = steady_nanos();
+    const int64_t had_at_start = segment.downloaded;
+    auto finished = [&] {
+        segment.complete = true;
+        const int64_t elapsed = std::max<int64_t>(steady_nanos() - began, 1);
+        transfer.last_rate = (segment.downloaded - had_at_start) * 1'000'000'000 / elapsed;
+        return core::Result<>{};
+    };
 
     int fruitless = 0;  // attempts in a row that added no byte
     for (int attempt = 1;; ++attempt) {
-        if (transfer.ranged) {
-            // A segment that already holds all its bytes (saved before its flag was) needs no request.
-            if (segment.length > 0 && segment.downloaded >= segment.length) {
-                segment.complete = true;
-                return {};
+        int64_t length = 0;
+        {
+            std::lock_guard lock(segment_mutex);
+            length = segment.length;
+            if (transfer.ranged) {
+                // A segment that already holds all its bytes (saved before its flag was) needs no request.
+                if (length > 0 && segment.downloaded >= length) return finished();
+                const std::string range = fmt::format("{}-{}", segment.start + segment.downloaded, segment.end);
+                curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
             }
-            const std::string range = fmt::format("{}-{}", segment.start + segment.downloaded, segment.end);
-            curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
-        } else {
+            std::lock_guard bounds(transfer.bounds);
+            transfer.received = segment.downloaded;
+            transfer.request_began = steady_nanos();
+            transfer.request_bytes = 0;
+        }
+        if (!transfer.ranged) {
             segment.downloaded = 0;
             segment.published = 0;
+            std::lock_guard bounds(transfer.bounds);
+            transfer.received = 0;
         }
         transfer.checked_range = false;
+        transfer.reached_end = false;
         const int64_t had = segment.downloaded;
         const CURLcode perform_rc = curl_easy_perform(h);
         const bool flushed = flush_pending(transfer);
+        {
+            std::lock_guard lock(segment_mutex);
+            length = segment.length;
+        }
         const CURLcode rc = flushed ? perform_rc : CURLE_WRITE_ERROR;
         CURLcode outcome = rc;
+        if (flushed && transfer.reached_end && segment.downloaded == length) return finished();
         if (rc == CURLE_OK) {
-            if (segment.length <= 0 || segment.length == segment.downloaded) {
-                segment.complete = true;
-                return {};
-            }
+            if (length <= 0 || length == segment.downloaded) return finished();
             outcome = CURLE_PARTIAL_FILE;
         }
         if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
         if (source_changed_) return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
         if (transfer.write_failed) return core::make_error(core::code::cannot_write, core::msg::cannot_write_to_disk);
-        if (transfer.range_ignored) return core::make_error(core::code::range_ignored, core::msg::range_ignored);
+        if (ranges_refused_ || transfer.range_ignored) {
+            return core::make_error(core::code::range_ignored, core::msg::range_ignored);
+        }
         // A server may end every answer early; only attempts that bring nothing use up the budget.
         fruitless = segment.downloaded > had ? 0 : fruitless + 1;
         if (fruitless < segment_attempts && transfer.ranged) {
@@ -306,17 +485,37 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentWriter& write
     }
 }
 
+// True when a whole-file answer to If-Range carries no validator that differs from the probed
+// version's: the server just does not serve ranges past the probe.
+bool DownloadTask::same_version(CURL* handle) const {
+    auto differs = [](const std::string& served, const std::string& probed) {
+        return !served.empty() && !probed.empty() && served != probed;
+    };
+    return !differs(response_header(handle, "ETag"), info.etag) &&
+           !differs(response_header(handle, "Last-Modified"), info.last_modified);
+}
+
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
-    if (stop_requested.load(std::memory_order_relaxed) || source_changed_.load(std::memory_order_relaxed)) return 0;
+    if (stop_requested.load(std::memory_order_relaxed) || source_changed_.load(std::memory_order_relaxed) ||
+        ranges_refused_.load(std::memory_order_relaxed))
+        return 0;
     Segment& segment = *transfer.segment;
     if (transfer.ranged && !transfer.checked_range) {
         long status = 0;
         curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
         const std::string content_range = status == 206 ? response_header(transfer.handle, "Content-Range") : "";
         const int64_t total = content_range_total(content_range);
-        // A whole file in answer to If-Range, or another size, is another version of the file:
-        // its bytes must not join those of the version the plan was made for.
-        if ((status == 200 && transfer.validated) || (status == 206 && total > 0 && total != info.total_size)) {
+        if (status == 200 && transfer.validated) {
+            // A whole file in answer to If-Range: another version of the file, whose bytes must
+            // not join those of the version the plan was made for, unless it is the same one.
+            if (same_version(transfer.handle)) {
+                ranges_refused_ = true;
+            } else {
+                source_changed_ = true;
+            }
+            return 0;
+        }
+        if (status == 206 && total > 0 && total != info.total_size) {
             source_changed_ = true;
             return 0;
         }
@@ -328,9 +527,16 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         }
         transfer.checked_range = true;
     }
-    const int64_t received = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
     int64_t take = static_cast<int64_t>(n);
-    if (segment.length > 0) take = std::clamp<int64_t>(segment.length - received, 0, take);
+    {
+        // The segment's end moves when a free connection takes its far part: what is taken here
+        // and what is given away are decided under one lock, so no byte is written twice.
+        std::lock_guard bounds(transfer.bounds);
+        if (segment.length > 0) take = std::clamp<int64_t>(segment.length - transfer.received, 0, take);
+        transfer.received += take;
+        transfer.request_bytes += take;
+        transfer.reached_end = segment.length > 0 && transfer.received >= segment.length;
+    }
     if (take > 0) {
         if (transfer.pending.size() + static_cast<size_t>(take) > write_batch && !flush_pending(transfer)) return 0;
         if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
@@ -338,12 +544,17 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
         if (!limiter.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
     }
+    // Bytes past a split belong to another connection: this answer ends here.
+    if (transfer.reached_end && take < static_cast<int64_t>(n)) return 0;
     return n;
 }
 
 void DownloadTask::update_progress() {
     int64_t sum = 0;
-    for (const Segment& s : info.segments) sum += s.published;
+    {
+        std::lock_guard lock(segment_mutex);
+        for (const Segment& s : info.segments) sum += s.published;
+    }
     info.downloaded = sum;
     const int64_t now = steady_nanos();
     const int64_t elapsed = now - info.speed_sampled_at;

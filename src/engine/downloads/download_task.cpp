@@ -1,5 +1,6 @@
 #include "engine/downloads/download_task.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
 #include "engine/http/network_config.h"
+#include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -152,6 +154,8 @@ std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
     std::vector<SegmentSnapshot> out;
     out.reserve(info.segments.size());
     for (const Segment& s : info.segments) out.push_back(snapshot_of(s));
+    // In file order: pieces taken over from slow connections come after the others in the plan.
+    std::ranges::stable_sort(out, {}, &SegmentSnapshot::start);
     return out;
 }
 
@@ -201,6 +205,11 @@ bool DownloadTask::wait_for_retry(int64_t seconds) {
 
 void DownloadTask::run() {
     ensure_curl_global_init();
+    {
+        // Each run reads the certificates anew, so a changed bundle counts from the next run.
+        std::lock_guard lock(tls_mutex_);
+        tls_trust_.reset();
+    }
     limiter.set_rate(info.speed_limit);
     for (;;) {
         core::Result<> result;

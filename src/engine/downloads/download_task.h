@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "engine/media/media_job.h"
 
 namespace zandrel::engine {
+
+class TlsTrust;
 
 // The process-wide image hook: (finished file, target image format, remove background) -> new path.
 using ImageProcessor = std::function<core::Result<std::string>(const std::string& path, const std::string& image_format,
@@ -85,8 +88,8 @@ public:
     core::Result<> post_process();
     void write_zone_identifier();
     void update_progress();
-    CurlHandle make_curl_handle() const;
-    void remove_partial_files();  // caller holds run_mutex
+    CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
+    void remove_partial_files();          // caller holds run_mutex
 
     // Called by the transfer callbacks.
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
@@ -111,8 +114,14 @@ public:
 
 private:
     void thread_main();
+    TlsTrust& tls_trust() const;  // one per run, shared by its handles
     void run();
-    core::Result<> download_segment(size_t index, class SegmentWriter& writer);
+    core::Result<> transfer_segments();
+    void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results);
+    std::optional<size_t> next_segment(struct SegmentTransfer& transfer, bool& later);
+    size_t claim_segment(size_t index, struct SegmentTransfer& transfer);  // caller holds segment_mutex
+    core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
+    bool same_version(CURL* handle) const;
     core::Result<> fail_permanently(int32_t code, std::string_view message);
     void set_text(std::string DownloadInfo::*field, std::string value);
     void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
@@ -121,6 +130,14 @@ private:
 
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
+    std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
+    // Which connection holds each segment during a transfer, under segment_mutex.
+    enum class Claim : uint8_t { free, owned, done };
+    std::vector<Claim> owners_;
+    std::vector<struct SegmentTransfer*> transfers_;
+    std::atomic<uint64_t> segment_ends_{0};  // wakes free connections waiting for work
+    std::mutex free_mutex_;
+    std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
@@ -128,6 +145,8 @@ private:
     std::thread thread_;
     std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends
     std::condition_variable wake_;
+    mutable std::mutex tls_mutex_;
+    mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
 };
 
 // The Authorization header of a record, or none when it carries no value.

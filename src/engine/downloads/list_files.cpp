@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +37,10 @@ bool is_download_id(std::string_view id) {
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
                            const std::vector<std::string>& media_files) {
     json segs = json::array();
-    for (const auto& s : segments) {
+    // In file order: the list holds pieces taken over from slow connections after the others.
+    std::vector<SegmentSnapshot> ordered = segments;
+    std::ranges::stable_sort(ordered, {}, &SegmentSnapshot::start);
+    for (const auto& s : ordered) {
         segs.push_back(
             {{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
     }
@@ -163,7 +167,7 @@ DownloadInfo info_from_json(const json& j) {
 // True when the segments cover the file from its first byte to its last, in order, within the
 // number of segments a plan ever has. Of a file of unknown size only one segment from 0 is.
 bool covers_the_file(const std::vector<Segment>& segments, int64_t total) {
-    if (segments.size() > max_segments) return false;
+    if (segments.size() > max_pieces) return false;
     if (total <= 0) return segments.size() == 1 && segments[0].start == 0 && segments[0].length < 1;
     int64_t next = 0;
     for (const Segment& s : segments) {

@@ -15,9 +15,12 @@ struct NetworkConfig {
     std::string proxy;             // scheme://host:port, empty for none
     std::string proxy_user;
     std::string proxy_password;
+    std::string ca_file;  // certificates to trust instead of the system's; empty for those (tests, benchmarks)
 };
 
 inline constexpr uint32_t max_segments = 32;
+// Pieces a plan may hold once free connections have taken over parts of slow ones.
+inline constexpr uint32_t max_pieces = 128;
 
 // Clamps every number into its range and stores the whole value.
 void set_network_config(NetworkConfig config);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/download_fixture.h"
@@ -75,6 +76,53 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
     }
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);
     resume_and_check(id, source);
+}
+
+TEST_F(CrashRestart, KilledAfterASplitResumesEveryPieceFromItsOwnBytes) {
+    // The first range crawls: once the others are done, a free connection takes over most of it.
+    const auto source = serve("/big.bin", 8 * MiB, {{"rate", 256 * KiB}, {"slow_start", 0}, {"slow_rate", 16 * KiB}});
+    std::string id;
+    json saved;
+    {
+        auto first = helper({data().string(), "start", server.url("/big.bin"), (dir.path() / "out").string()});
+        const std::string line = first->line();
+        ASSERT_TRUE(line.starts_with("ID ")) << line;
+        id = line.substr(3);
+        bool split = false;
+        for (int i = 0; i < 600 && !split; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            try {
+                saved = list_json(id);
+                split = saved["state"] == 3 && saved["segments"].size() > 4;
+            } catch (const std::exception&) {
+            }
+        }
+        ASSERT_TRUE(split);
+        first->signal(SIGKILL);
+        first->wait();
+    }
+    saved = list_json(id);
+    const size_t before = transfers("/big.bin").size();
+    server.route("/big.bin", {{"file", source.string()}});
+    auto second = helper({data().string(), "resume", id});
+    EXPECT_EQ(second->line(), "STATE 4");
+    const std::string done = second->line();
+    EXPECT_EQ(second->wait(), 0) << done;
+    ASSERT_TRUE(done.starts_with("DONE 5 ")) << done;
+    EXPECT_EQ(sha256_of_file(done.substr(7)), sha256_of_file(source));
+
+    // Each unfinished piece went on from its saved bytes; no finished piece was asked for again.
+    std::set<int64_t> resumed_from;
+    const auto all = transfers("/big.bin");
+    for (size_t i = before; i < all.size(); ++i) resumed_from.insert(std::stoll(all[i].range.substr(6)));
+    for (const auto& s : saved["segments"]) {
+        const int64_t start = s["start"], total = s["total"], got = s["downloaded"];
+        if (s["complete"].get<bool>()) {
+            for (const int64_t from : resumed_from) EXPECT_FALSE(from >= start && from < start + total) << from;
+        } else {
+            EXPECT_TRUE(resumed_from.contains(start + got)) << "piece at " << start;
+        }
+    }
 }
 
 TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {

@@ -501,7 +501,7 @@ TEST_F(ListFiles, ResumeDataTheProgramWouldNotWriteIsNotTrusted) {
                     {"supports_range", true}, {"downloaded", 600},      {"segments", segments}};
     };
     json many = json::array();
-    for (int i = 0; i < 33; ++i) many.push_back(seg(i * 10, i == 32 ? 680 : 10, 0));
+    for (int i = 0; i < 129; ++i) many.push_back(seg(i * 5, i == 128 ? 360 : 5, 0));
     const PlanCase cases[] = {
         {"sound plan",
          known({seg(0, 500, 500, true), seg(500, 500, 100)}),

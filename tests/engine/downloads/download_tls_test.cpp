@@ -1,0 +1,81 @@
+// Downloads over HTTPS: every connection of a download checks the server against the same
+// certificates, read once, and refuses what it refused before.
+#include <gtest/gtest.h>
+
+#include "engine/download_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadState;
+using engine::DownloadTask;
+using Certificate = TestHttpServer::Certificate;
+
+class Https : public DownloadTest {
+protected:
+    void trust(const std::filesystem::path& ca_file) {
+        engine::NetworkConfig config = engine::network_config();
+        config.ca_file = ca_file.string();
+        engine::set_network_config(config);
+    }
+};
+
+TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
+    TestHttpServer https(Certificate::valid);
+    const auto source = write_random_file(dir.path() / "secure.bin", 6 * MiB, 3);
+    https.route("/secure.bin", {{"file", source.string()}});
+    trust(https.ca_file());
+    DownloadInfo info;
+    info.url = https.url("/secure.bin");
+    info.output_path = out_dir().string() + "/";
+    info.dynamic_segmentation = false;
+    info.segment_count = 4;
+    DownloadTask task(info);
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo done = task.info_copy();
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    size_t ranged = 0;
+    for (const auto& r : https.requests_for("/secure.bin")) ranged += r.range != "bytes=0-0" ? 1 : 0;
+    EXPECT_GE(ranged, 4u);
+}
+
+TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
+    struct Case {
+        const char* name;
+        Certificate certificate;
+        bool trusted;
+        const char* reason;  // in libcurl's text for the failure
+    };
+    const Case cases[] = {
+        {"self-signed, not trusted", Certificate::valid, false, "SSL"},
+        {"expired", Certificate::expired, true, "SSL"},
+        {"another host's name", Certificate::other_host, true, "SSL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHttpServer https(c.certificate);
+        const auto source = write_random_file(dir.path() / "secure.bin", 64 * KiB, 3);
+        https.route("/secure.bin", {{"file", source.string()}});
+        // Trusting another server's certificate keeps the system's bundle out of the picture.
+        TestHttpServer elsewhere(Certificate::valid);
+        trust(c.trusted ? https.ca_file() : elsewhere.ca_file());
+        DownloadInfo info;
+        info.url = https.url("/secure.bin");
+        info.output_path = out_dir().string() + "/";
+        DownloadTask task(info);
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo done = task.info_copy();
+        EXPECT_EQ(done.state, DownloadState::Failed);
+        EXPECT_NE(done.error_message.find(c.reason), std::string::npos) << done.error_message;
+        EXPECT_TRUE(https.requests_for("/secure.bin").empty());  // no request got past the handshake
+    }
+}
+
+}  // namespace
+}  // namespace zandrel::test
