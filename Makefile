@@ -62,6 +62,7 @@ bench: build
 	./$(BUILD_DIR)/bench/list_bench
 	./$(BUILD_DIR)/bench/image_bench
 	./$(BUILD_DIR)/bench/bridge_bench
+	./$(BUILD_DIR)/bench/bridge_flood_bench
 	./$(BUILD_DIR)/bench/background_bench
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh

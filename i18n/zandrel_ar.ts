@@ -433,6 +433,10 @@
         <source>Geçersiz kalite</source>
         <translation>جودة غير صالحة</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>يجري البحث عن جودات فيديوهات أخرى. حاول مرة أخرى بعد قليل.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

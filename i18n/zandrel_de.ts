@@ -429,6 +429,10 @@
         <source>Geçersiz kalite</source>
         <translation>Ungültige Qualität</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Die Qualitäten anderer Videos werden gerade ermittelt. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

@@ -429,6 +429,10 @@
         <source>Geçersiz kalite</source>
         <translation>Invalid quality</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Qualities of other videos are being looked up. Try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

@@ -429,6 +429,10 @@
         <source>Geçersiz kalite</source>
         <translation>Calidad no válida</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Se están buscando las calidades de otros vídeos. Vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

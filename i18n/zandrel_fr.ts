@@ -429,6 +429,10 @@
         <source>Geçersiz kalite</source>
         <translation>Qualité non valide</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Les qualités d&apos;autres vidéos sont en cours de recherche. Réessayez dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

@@ -428,6 +428,10 @@
         <source>Geçersiz kalite</source>
         <translation>Kualitas tidak valid</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Kualitas video lain sedang dicari. Coba lagi sebentar lagi.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

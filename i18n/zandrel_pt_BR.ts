@@ -429,6 +429,10 @@
         <source>Geçersiz kalite</source>
         <translation>Qualidade inválida</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>As qualidades de outros vídeos estão sendo buscadas. Tente novamente em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

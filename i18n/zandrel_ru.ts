@@ -430,6 +430,10 @@
         <source>Geçersiz kalite</source>
         <translation>Недопустимое качество</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Сейчас определяется качество других видео. Попробуйте ещё раз чуть позже.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

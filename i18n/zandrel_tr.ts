@@ -428,6 +428,10 @@
         <source>Geçersiz kalite</source>
         <translation>Geçersiz kalite</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

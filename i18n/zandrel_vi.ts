@@ -428,6 +428,10 @@
         <source>Geçersiz kalite</source>
         <translation>Chất lượng không hợp lệ</translation>
     </message>
+    <message>
+        <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
+        <translation>Đang tìm chất lượng của các video khác. Hãy thử lại sau giây lát.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadInfoDialog</name>

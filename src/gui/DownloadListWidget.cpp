@@ -25,7 +25,9 @@
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
 #include "gui/DownloadRowDelegate.h"
+#include "gui/FinishedDownloads.h"
 #include "gui/Languages.h"
+#include "gui/platform/ShowInFolder.h"
 
 namespace zandrel::gui {
 
@@ -366,7 +368,10 @@ void DownloadListWidget::removeSelected() {
 void DownloadListWidget::openSelectedFile() {
     const auto task = manager_->get_task(selectedTaskId().toStdString());
     if (!task || task->state() != DownloadState::Completed) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(task->info_copy().output_path)));
+    const QString path = QString::fromStdString(task->info_copy().output_path);
+    // Programs and scripts never run from a click: their folder opens instead.
+    if (opensFolderInstead(path)) return showInFolder(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void DownloadListWidget::openSelectedFolder() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "gui/FinishedDownloads.h"
+
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -49,9 +51,6 @@ struct DropIntake {
     QStringList urls;
 };
 DropIntake dropIntake(const QStringList& urls);
-
-// Suffixes never opened directly after a download: their folder is shown with the file selected.
-bool isNeverOpened(const QString& suffix);
 
 // The program's main window: the download list with its category dock, menus, tool bar and
 // status bar, the themes, and what the window does while the program runs.

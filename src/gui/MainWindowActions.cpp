@@ -91,15 +91,6 @@ DropIntake dropIntake(const QStringList& urls) {
     return {DropIntake::NewDownload, urls};
 }
 
-bool isNeverOpened(const QString& suffix) {
-    static const QSet<QString> never{"exe", "msi", "msix", "appx", "bat", "cmd", "com", "scr", "ps1", "vbs", "vbe",
-                                     "js", "jse", "wsf", "wsh", "hta", "lnk", "pif", "cpl", "reg", "jar",
-                                     // what runs on Linux when opened
-                                     "sh", "bash", "zsh", "ksh", "csh", "run", "bin", "appimage", "desktop", "py", "pl",
-                                     "rb", "deb", "rpm"};
-    return never.contains(suffix.toLower());
-}
-
 void MainWindow::setupConnections() {
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::onClipboardChanged);
     // These run on engine threads: convert and post, never touch a widget here.
@@ -290,7 +281,7 @@ void MainWindow::openFinished() {
 void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {
     const QFileInfo file(path);
     if (!file.exists()) return;
-    if (openWhenDone == 1 && !isNeverOpened(file.suffix())) {
+    if (openWhenDone == 1 && !opensFolderInstead(path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
         showInFolder(path);

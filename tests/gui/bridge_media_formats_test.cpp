@@ -311,6 +311,33 @@ TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLog
     EXPECT_FALSE(client.received());
 }
 
+TEST_F(MediaFormatsBridge, OnlyAFewListingsRunAtOnce) {
+    tools->standIn(R"(while [ ! -e "$out/go" ]; do sleep 0.05; done; echo '{"title":"x","formats":[]}')");
+    bridge->setLimits({.listings = 2});
+    const std::string nothing = R"({"error":"Bu sayfada indirilebilir video bulunamadı"})";
+    RawClient first(socketPath());
+    RawClient second(socketPath());
+    first.send(request("http://127.0.0.1:9/one"));
+    second.send(request("http://127.0.0.1:9/two"));
+    RawClient third(socketPath());
+    third.send(request("http://127.0.0.1:9/three"));
+    const auto busy = third.replyJson();
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(compact(*busy), R"({"error":"Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene."})");
+
+    write_file(dir.path() / "go", "");
+    for (RawClient* client : {&first, &second}) {
+        const auto reply = client->replyJson();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(compact(*reply), nothing);
+    }
+    // Ended listings make room again.
+    third.send(request("http://127.0.0.1:9/three"));
+    const auto again = third.replyJson();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(compact(*again), nothing);
+}
+
 TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
     tools->standIn("sleep 30 & echo $! > \"$out/helper\"; exec sleep 30");
     bridge->setFormatsTimeout(std::chrono::milliseconds(300));

@@ -155,9 +155,9 @@ TEST_F(Bridge, ListsAndControlsDownloads) {
 }
 
 TEST_F(Bridge, OpensOnlyAFinishedDownloadsOwnFileOrFolder) {
-    serve("/done.bin", 100);
+    serve("/done.zip", 100);
     serve("/slow.bin", 4 << 20, {{"rate", 64 * 1024}});
-    const std::string done = download("/done.bin", DownloadState::Completed);
+    const std::string done = download("/done.zip", DownloadState::Completed);
     const std::string slow = *manager->add_download(record("/slow.bin"));
     ASSERT_TRUE(manager->start_task(slow));
     const QString file = QString::fromStdString(manager->get_task(done)->info_copy().output_path);

@@ -1,18 +1,25 @@
 // The actions answered at once: status, listing, control of downloads, opening finished files.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaObject>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
+#include "gui/FinishedDownloads.h"
 #include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/PlaylistDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+
+#include <vector>
 
 namespace zandrel::gui {
 
@@ -59,11 +66,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
         if (!integrationEnabled()) return errorReply(gateText());
         return addPlaylist(request);
     }
-    if (action == QLatin1String("get_downloads")) {
-        QJsonArray downloads;
-        for (const auto& task : manager->list_tasks()) downloads.append(taskToJson(*task));
-        return QJsonObject{{"downloads", downloads}};
-    }
+    if (action == QLatin1String("get_downloads")) return downloadsReply();
     if (action == QLatin1String("open_manager")) {
         if (mainWindow != nullptr) {
             mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -74,8 +77,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
         return QJsonObject{{"status", "opened"}};
     }
     if (action == QLatin1String("open_settings")) {
-        // Queued: the settings dialog runs its own loop, and the reply must go out first.
-        if (mainWindow != nullptr) QMetaObject::invokeMethod(mainWindow, "onSettings", Qt::QueuedConnection);
+        showSettings();
         return QJsonObject{{"status", "opened"}};
     }
     if (action == QLatin1String("pause_download") || action == QLatin1String("resume_download") ||
@@ -101,6 +103,53 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("sniff_media")) return QJsonObject{{"media", QJsonArray()}};
     return errorReply(QStringLiteral("Unknown action: ") + action);
+}
+
+QJsonObject BrowserBridge::downloadsReply() const {
+    // The host takes a longer frame for a broken connection, so a list that would not fit keeps
+    // the newest downloads, the ones a browser asks about.
+    static const qsizetype frameRoom = static_cast<qsizetype>(maxFrameLength) -
+                                       QJsonDocument(QJsonObject{{"downloads", QJsonArray()}, {"truncated", true}})
+                                           .toJson(QJsonDocument::Compact)
+                                           .size();
+    std::vector<QJsonObject> tasks;
+    for (const auto& task : manager->list_tasks()) tasks.push_back(taskToJson(*task));
+    qsizetype size = 0;
+    size_t first = tasks.size();
+    while (first > 0) {
+        // Compact objects joined by commas are exactly what the whole reply holds.
+        const qsizetype next = QJsonDocument(tasks[first - 1]).toJson(QJsonDocument::Compact).size() +
+                               (size > 0 ? 1 : 0);
+        if (size + next > frameRoom) break;
+        size += next;
+        --first;
+    }
+    QJsonArray downloads;
+    for (size_t i = first; i < tasks.size(); ++i) downloads.append(tasks[i]);
+    if (first == 0) return QJsonObject{{"downloads", downloads}};
+    return QJsonObject{{"downloads", downloads}, {"truncated", true}};
+}
+
+void BrowserBridge::showSettings() {
+    if (mainWindow == nullptr) return;
+    const auto raiseOpenOne = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* settings = qobject_cast<SettingsDialog*>(window);
+            if (settings == nullptr || !settings->isVisible()) continue;
+            settings->raise();
+            settings->activateWindow();
+            return true;
+        }
+        return false;
+    };
+    if (raiseOpenOne() || settingsQueued_) return;
+    // Queued: the settings dialog runs its own loop, and the reply must go out first. The bridge
+    // goes on answering inside that loop; further requests only raise the dialog.
+    settingsQueued_ = true;
+    QTimer::singleShot(0, this, [this, raiseOpenOne] {
+        settingsQueued_ = false;
+        if (!raiseOpenOne()) QMetaObject::invokeMethod(mainWindow, "onSettings");
+    });
 }
 
 QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArray& id) {
@@ -140,7 +189,8 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
     }
     if (!found || path.isEmpty()) return errorReply(tr("İndirme bulunamadı"));
     const QFileInfo file(path);
-    const QString target = action == QLatin1String("open_file") ? file.absoluteFilePath() : file.absolutePath();
+    const bool folder = action == QLatin1String("open_folder") || opensFolderInstead(path);
+    const QString target = folder ? file.absolutePath() : file.absoluteFilePath();
     if (opener_(QUrl::fromLocalFile(target))) return QJsonObject{{"status", "opened"}};
     return errorReply(tr("Açılamadı: %1").arg(QDir::toNativeSeparators(target)));
 }

@@ -1,9 +1,11 @@
 // The media formats of a page, listed by yt-dlp and ranked for the browser.
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -191,6 +193,10 @@ void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& req
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         return sendReply(socket, errorReply(tr("Geçersiz adres")));
     }
+    // Each listing is a yt-dlp process and its whole output in memory: a few at a time.
+    if (listings_ >= limits_.listings) {
+        return sendReply(socket, errorReply(tr("Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.")));
+    }
     const QByteArray encoded = url.toEncoded(QUrl::FullyEncoded);
     const engine::MediaTools tools = engine::find_media_tools(programDir_.empty() ? engine::executable_dir()
                                                                                   : programDir_);
@@ -236,7 +242,13 @@ void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& req
     QTimer::singleShot(formatsTimeout_, process, [process] { killToolGroup(process); });
 
     process->setWorkingDirectory(pathText(tools.tools_dir));
+    ++listings_;
     process->start(pathText(tools.ytdlp), args, QIODevice::ReadWrite);
+}
+
+void BrowserBridge::endListing(QPointer<QLocalSocket> socket, const QJsonObject& reply) {
+    --listings_;
+    if (stillConnected(socket) && !reply.isEmpty()) sendReply(socket, reply);
 }
 
 void BrowserBridge::onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket,
@@ -246,26 +258,37 @@ void BrowserBridge::onFormatsProcessError(QProcess* process, QPointer<QLocalSock
     ZLOG_WRN("yt-dlp could not be started ({}): {}", process->program().toStdString(),
              process->errorString().toStdString());
     process->deleteLater();
-    if (stillConnected(socket)) sendReply(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
+    endListing(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
 }
 
 void BrowserBridge::onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode) {
     process->deleteLater();
     const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
     if (!errors.isEmpty()) ZLOG_WRN("yt-dlp: {}", errors.toStdString());
-    if (!stillConnected(socket)) return;
+    if (!stillConnected(socket)) return endListing(socket, {});
 
     if (exitCode != 0) {
         QString message = errors.mid(errors.lastIndexOf(QLatin1Char('\n')) + 1);
         message.remove(QStringLiteral("ERROR: "));
-        return sendReply(socket, errorReply(message.isEmpty() ? tr("Bu video okunamadı") : message));
+        return endListing(socket, errorReply(message.isEmpty() ? tr("Bu video okunamadı") : message));
     }
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(process->readAllStandardOutput(), &parseError);
-    const QJsonObject reply = buildFormatOptions(document.object());
-    ZLOG_INF("Media formats: {} options, json: {}", reply.value("options").toArray().size(),
-             parseError.errorString().toStdString());
-    sendReply(socket, reply);
+    // A page with thousands of formats prints tens of megabytes: parsed off the GUI thread.
+    auto* watcher = new QFutureWatcher<QJsonObject>(this);
+    connect(watcher, &QFutureWatcher<QJsonObject>::finished, this,
+            [this, watcher, socket] { onFormatsParsed(watcher, socket); });
+    watcher->setFuture(QtConcurrent::run([output = process->readAllStandardOutput()] {
+        QJsonParseError parseError{};
+        const QJsonDocument document = QJsonDocument::fromJson(output, &parseError);
+        QJsonObject reply = buildFormatOptions(document.object());
+        ZLOG_INF("Media formats: {} options, json: {}", reply.value("options").toArray().size(),
+                 parseError.errorString().toStdString());
+        return reply;
+    }));
+}
+
+void BrowserBridge::onFormatsParsed(QFutureWatcher<QJsonObject>* watcher, QPointer<QLocalSocket> socket) {
+    watcher->deleteLater();
+    endListing(socket, watcher->result());
 }
 
 }  // namespace zandrel::gui

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTimer>
 #include <QtEndian>
 
 #include "engine/downloads/download_manager.h"
@@ -37,9 +38,15 @@ BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, 
       manager(std::move(manager_)),
       mainWindow(mainWindow_),
       server(new QLocalServer(this)),
+      relisten_(new QTimer(this)),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, &BrowserBridge::onNewConnection);
+    // The server drops its listening notifier when it closes itself; that is the only sign of it.
+    server->installEventFilter(this);
+    relisten_->setSingleShot(true);
+    relisten_->setInterval(250);
+    connect(relisten_, &QTimer::timeout, this, &BrowserBridge::retryListening);
 }
 
 BrowserBridge::~BrowserBridge() {
@@ -61,7 +68,42 @@ bool BrowserBridge::start(const QString& name) {
         ZLOG_ERR("Browser bridge failed: {}", server->errorString().toStdString());
         return false;
     }
+    path_ = path;
     return true;
+}
+
+bool BrowserBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == server && event->type() == QEvent::ChildRemoved) onServerChildRemoved();
+    return QObject::eventFilter(watched, event);
+}
+
+void BrowserBridge::onServerChildRemoved() {
+    if (path_.isEmpty() || server->isListening() || relisten_->isActive()) return;
+    ZLOG_WRN("Browser bridge stopped listening ({}); listening again on {}", server->errorString().toStdString(),
+             path_.toStdString());
+    retryListening();
+}
+
+void BrowserBridge::retryListening() {
+    if (server->isListening()) return;
+    // Another start of the program may have taken the path meanwhile: it keeps it.
+    if (platform::local_socket_answers(path_.toStdString())) {
+        ZLOG_ERR("Browser bridge failed: another program already answers on {}", path_.toStdString());
+        path_.clear();
+        return;
+    }
+    // A file is removed only once listening got as far as finding it there: while descriptors are
+    // short, the check above cannot connect and would take a living server for a dead one.
+    if (!server->listen(path_) && server->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(path_);
+        (void)server->listen(path_);
+    }
+    if (server->isListening()) {
+        ZLOG_WRN("Browser bridge listens again on {}", path_.toStdString());
+        return;
+    }
+    // Most likely still out of descriptors: try again shortly, without a line each time.
+    relisten_->start();
 }
 
 QString BrowserBridge::serverPath() const { return server->fullServerName(); }
@@ -87,34 +129,58 @@ void BrowserBridge::onNewConnection() {
             socket->deleteLater();
             continue;
         }
-        buffers.insert(socket, QByteArray());
+        // Closed at once, so that idle connections cannot use up the program's descriptors.
+        if (connections.size() >= limits_.connections) {
+            if (!refusing_) ZLOG_WRN("Browser bridge refuses connections: {} are open", connections.size());
+            refusing_ = true;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        refusing_ = false;
+        auto* partialFrame = new QTimer(socket);
+        partialFrame->setSingleShot(true);
+        partialFrame->setInterval(limits_.partialFrame);
+        connect(partialFrame, &QTimer::timeout, this,
+                [this, socket] { dropClient(socket, "a request did not arrive in full in time"); });
+        connections.insert(socket, Connection{QByteArray(), partialFrame});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { processIncoming(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
     }
 }
 
 void BrowserBridge::onSocketDisconnected(QLocalSocket* socket) {
-    buffers.remove(socket);
+    connections.remove(socket);
+    socket->deleteLater();
+}
+
+void BrowserBridge::dropClient(QLocalSocket* socket, const char* reason) {
+    connections.remove(socket);
+    if (reason != nullptr) ZLOG_WRN("Browser bridge dropped a client: {}", reason);
+    socket->abort();
     socket->deleteLater();
 }
 
 void BrowserBridge::processIncoming(QLocalSocket* socket) {
-    auto entry = buffers.find(socket);
-    if (entry == buffers.end()) return;
-    entry->append(socket->readAll());
+    auto entry = connections.find(socket);
+    if (entry == connections.end()) return;
+    entry->buffer.append(socket->readAll());
+    bool answered = false;
     while (true) {
-        entry = buffers.find(socket);  // a handler may have closed the connection
-        if (entry == buffers.end() || entry->size() < 4) return;
-        const quint32 length = qFromLittleEndian<quint32>(entry->constData());
+        entry = connections.find(socket);  // a handler may have closed the connection
+        if (entry == connections.end()) return;
+        QByteArray& buffer = entry->buffer;
+        if (buffer.size() < 4) break;
+        const quint32 length = qFromLittleEndian<quint32>(buffer.constData());
         if (length > maxFrameLength) {
-            // The buffer goes with the disconnection; nothing more is read or answered.
-            buffers.remove(socket);
-            socket->abort();
+            // Nothing more is read or answered.
+            dropClient(socket, nullptr);
             return;
         }
-        if (entry->size() < 4 + static_cast<qsizetype>(length)) return;
-        const QByteArray body = entry->mid(4, length);
-        entry->remove(0, 4 + static_cast<qsizetype>(length));
+        if (buffer.size() < 4 + static_cast<qsizetype>(length)) break;
+        const QByteArray body = buffer.mid(4, length);
+        buffer.remove(0, 4 + static_cast<qsizetype>(length));
+        answered = true;
 
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
@@ -124,8 +190,14 @@ void BrowserBridge::processIncoming(QLocalSocket* socket) {
         }
         dispatch(socket, document.object());
     }
+    // The frame in front has its time from its first byte on; trickling it in buys none.
+    if (entry->buffer.isEmpty()) {
+        entry->buffer = QByteArray();  // gives back what a large frame took
+        entry->partialFrame->stop();
+    } else if (answered || !entry->partialFrame->isActive()) {
+        entry->partialFrame->start();
+    }
 }
-
 void BrowserBridge::dispatch(QLocalSocket* socket, const QJsonObject& request) {
     const QString action = request.value("action").toString();
     if (action == QLatin1String("get_media_formats")) return getMediaFormats(socket, request);
@@ -134,12 +206,18 @@ void BrowserBridge::dispatch(QLocalSocket* socket, const QJsonObject& request) {
 }
 
 void BrowserBridge::sendReply(QLocalSocket* socket, const QJsonObject& reply) {
-    const QByteArray body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    QByteArray body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    if (body.size() > static_cast<qsizetype>(maxFrameLength)) {
+        // The host takes a longer frame for a broken connection, so the browser would get nothing.
+        ZLOG_WRN("Browser bridge reply of {} bytes is too large to send", body.size());
+        body = QJsonDocument(errorReply(QStringLiteral("Reply too large"))).toJson(QJsonDocument::Compact);
+    }
     char length[4];
     qToLittleEndian<quint32>(static_cast<quint32>(body.size()), length);
     socket->write(length, sizeof length);
     socket->write(body);
     socket->flush();
+    if (socket->bytesToWrite() > limits_.unsentBytes) dropClient(socket, "it does not read its replies");
 }
 
 }  // namespace zandrel::gui

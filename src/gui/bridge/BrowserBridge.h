@@ -19,6 +19,7 @@ class QFutureWatcher;
 class QLocalServer;
 class QLocalSocket;
 class QTemporaryFile;
+class QTimer;
 class QWidget;
 
 namespace zandrel::engine {
@@ -40,10 +41,23 @@ class BrowserBridge : public QObject {
     Q_OBJECT
 
 public:
-    // The largest frame body a client may announce.
+    // The largest frame body a client may announce, and the largest reply the host relays.
     static constexpr quint32 maxFrameLength = 1048576;
     // How long a media-format listing may run.
     static constexpr std::chrono::milliseconds formatsTimeout{60000};
+
+    // What one client may hold of the program: a browser needs one connection and a few small
+    // replies, so anything far beyond that is a stuck or hostile client.
+    struct Limits {
+        // Open connections; one more is closed as soon as it is accepted.
+        int connections = 64;
+        // Replies written but not yet read by the client; beyond this the client is dropped.
+        qint64 unsentBytes = 4 * 1024 * 1024;
+        // Time for a frame that has begun to arrive in full; then the client is dropped.
+        std::chrono::milliseconds partialFrame{15000};
+        // Media-format listings at once; one more is answered with the busy text.
+        int listings = 3;
+    };
 
     // Opens a local file or folder URL with the desktop; true when the desktop took it.
     using DesktopOpener = std::function<bool(const QUrl&)>;
@@ -64,6 +78,8 @@ public:
     void setFormatsTimeout(std::chrono::milliseconds timeout) { formatsTimeout_ = timeout; }
     // Tests drive the came-back tracker's clock (milliseconds since 1970) instead of waiting.
     void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+    // Tests shrink the limits so that a flood is short.
+    void setLimits(const Limits& limits) { limits_ = limits; }
 
     // True when `link` was handed back to the browser less than 4 s ago; with `record`, notes
     // that it is handed back now.
@@ -86,7 +102,11 @@ public:
     QJsonObject openPath(const QString& action, const QString& path);
     static QJsonObject taskToJson(const engine::DownloadTask& task);
     static QJsonObject errorReply(const QString& text);
-    static void sendReply(QLocalSocket* socket, const QJsonObject& reply);
+    // The "get_downloads" reply: every download, or when that would not fit in one frame, the
+    // newest that fit (still in the order of adding), marked "truncated".
+    QJsonObject downloadsReply() const;
+    // Writes one frame; a client whose unread replies pass the limit is dropped instead.
+    void sendReply(QLocalSocket* socket, const QJsonObject& reply);
 
     // The address a media request stands for: the embedding page for media on a social network's
     // content hosts, else the request's own "url".
@@ -101,8 +121,23 @@ private slots:
     void onNewConnection();
 
 private:
+    // One open connection: the bytes of frames still arriving, and the time the one in front has.
+    struct Connection {
+        QByteArray buffer;
+        QTimer* partialFrame = nullptr;
+    };
+
+    bool listen();
+    // Listening again after the server closed itself (it does so when an accept fails, for
+    // instance when the program ran out of file descriptors).
+    void onServerChildRemoved();
+    void retryListening();
     void processIncoming(QLocalSocket* socket);
     void onSocketDisconnected(QLocalSocket* socket);
+    void dropClient(QLocalSocket* socket, const char* reason);
+    // Shows the one settings window: a repeated request raises the open one.
+    void showSettings();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dispatch(QLocalSocket* socket, const QJsonObject& request);
 
     void addDownload(QLocalSocket* socket, const QJsonObject& request);
@@ -113,11 +148,19 @@ private:
     void getMediaFormats(QLocalSocket* socket, const QJsonObject& request);
     void onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode);
     void onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket, QProcess::ProcessError error);
+    void onFormatsParsed(QFutureWatcher<QJsonObject>* watcher, QPointer<QLocalSocket> socket);
+    void endListing(QPointer<QLocalSocket> socket, const QJsonObject& reply);
 
     std::shared_ptr<engine::DownloadManager> manager;
     QWidget* mainWindow;
     QLocalServer* server;
-    QHash<QLocalSocket*, QByteArray> buffers;
+    QHash<QLocalSocket*, Connection> connections;
+    QString path_;  // where the server listens once started
+    QTimer* relisten_;
+    bool refusing_ = false;  // over the connection limit: logged once, not per connection
+    bool settingsQueued_ = false;
+    int listings_ = 0;
+    Limits limits_;
 
     DesktopOpener opener_;
     std::filesystem::path programDir_;

@@ -25,6 +25,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
 #include "gui/DownloadListWidget.h"
+#include "gui/FinishedDownloads.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
 #include "gui/SegmentBar.h"
@@ -394,7 +395,7 @@ void DownloadProgressDialog::onCancel() {
 
 void DownloadProgressDialog::onOpenFile() {
     // Programs and scripts never run from here: their folder opens instead.
-    if (isNeverOpened(QFileInfo(filePath_).suffix())) {
+    if (opensFolderInstead(filePath_)) {
         folderShower_(filePath_);
     } else {
         opener_(QUrl::fromLocalFile(filePath_));
