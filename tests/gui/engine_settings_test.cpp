@@ -513,7 +513,7 @@ TEST_F(EngineSettingsPassword, FailedProtectionKeepsTheEarlierValue) {
 
 TEST_F(EngineSettingsNetwork, DefaultsReachTheEngine) {
     const ProxyEnvironment none;
-    engine::set_network_config({1, 2, 3, 10, 4, "http://old:1", "u", "p"});
+    engine::set_network_config({1, 2, 3, 10, 4, "http://old:1", "u", "p", ""});
     applyNetworkSettings();
     const engine::NetworkConfig config = engine::network_config();
     EXPECT_EQ(config.max_retries, 3);
