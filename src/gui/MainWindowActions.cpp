@@ -173,7 +173,12 @@ void MainWindow::showExtensionSetup() {
 
 void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
     QTimer::singleShot(delay, this, [this] {
-        if (!QSettings().value(key::extensionConnected, key::extensionConnectedDefault).toBool()) showExtensionSetup();
+        QSettings settings;
+        if (settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool() ||
+            settings.value(key::extensionSetupOffered, key::extensionSetupOfferedDefault).toBool())
+            return;
+        settings.setValue(key::extensionSetupOffered, true);
+        showExtensionSetup();
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
