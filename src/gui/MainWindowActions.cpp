@@ -317,6 +317,9 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 void MainWindow::onClipboardChanged() {
     if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool())
         return;
+    // A copy made in one of the program's own fields (the batch list, the download list) is no
+    // link the user found elsewhere.
+    if (QApplication::clipboard()->ownsClipboard()) return;
     const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
     if (intake.kind == ClipboardIntake::Playlist) {
         openPlaylist(intake.url);
