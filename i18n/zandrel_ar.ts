@@ -901,8 +901,8 @@ Bağlantı: %5</source>
         <translation>تثبيت إضافة المتصفح</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;متصفح Chrome:&lt;/b&gt; بعد تثبيت Zandrel يقترح Chrome الإضافة من تلقاء نفسه. في التنبيه الذي يظهر في أعلى نافذة Chrome، اضغط &lt;b&gt;تفعيل الإضافة&lt;/b&gt;. إذا لم يظهر لك التنبيه، فافتح صفحة المتجر بزر &lt;b&gt;التثبيت في Chrome&lt;/b&gt; واضغط &lt;b&gt;إضافة إلى Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;متصفح Edge:&lt;/b&gt; افتح صفحة المتجر بزر &lt;b&gt;التثبيت في Edge&lt;/b&gt;. اختر أولًا &lt;b&gt;السماح بالملحقات من المتاجر الأخرى&lt;/b&gt;، ثم &lt;b&gt;إضافة إلى Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;متصفح Chrome أو Chromium:&lt;/b&gt; افتح صفحة المتجر بزر &lt;b&gt;التثبيت في Chrome&lt;/b&gt;، واضغط &lt;b&gt;إضافة إلى Chrome&lt;/b&gt;، ثم أكِّد الإضافة عندما يسألك Chrome.&lt;br&gt;&lt;br&gt;&lt;b&gt;متصفح Edge:&lt;/b&gt; افتح الصفحة نفسها في Edge بزر &lt;b&gt;التثبيت في Edge&lt;/b&gt;. اختر أولًا &lt;b&gt;السماح بالملحقات من المتاجر الأخرى&lt;/b&gt; في أعلى الصفحة، ثم اضغط زر الإضافة في الصفحة، وأكِّد الإضافة عندما يسألك Edge.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -927,6 +927,10 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>فُتحت صفحة المتجر. اضغط «إضافة إلى Chrome».</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>فُتحت صفحة المتجر في Edge. اسمح بالملحقات من المتاجر الأخرى، ثم ثبِّت الإضافة.</translation>
     </message>
 </context>
 <context>

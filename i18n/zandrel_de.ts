@@ -893,8 +893,8 @@ Verbindungen: %5</translation>
         <translation>Browsererweiterung installieren</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Sobald Zandrel installiert ist, schlägt Chrome die Erweiterung von selbst vor. Klicken Sie im Hinweis oben rechts in Chrome auf &lt;b&gt;Erweiterung aktivieren&lt;/b&gt;. Wenn Sie den Hinweis nicht gesehen haben, öffnen Sie mit &lt;b&gt;In Chrome installieren&lt;/b&gt; die Store-Seite und klicken Sie auf &lt;b&gt;Hinzufügen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Öffnen Sie mit &lt;b&gt;In Edge installieren&lt;/b&gt; die Store-Seite. Wählen Sie zuerst &lt;b&gt;Erweiterungen aus anderen Stores zulassen&lt;/b&gt; und dann &lt;b&gt;Hinzufügen&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome oder Chromium:&lt;/b&gt; Öffnen Sie mit &lt;b&gt;In Chrome installieren&lt;/b&gt; die Store-Seite, klicken Sie auf &lt;b&gt;Hinzufügen&lt;/b&gt; und, wenn Chrome nachfragt, auf &lt;b&gt;Erweiterung hinzufügen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Öffnen Sie mit &lt;b&gt;In Edge installieren&lt;/b&gt; dieselbe Seite in Edge. Wählen Sie zuerst oben auf der Seite &lt;b&gt;Erweiterungen aus anderen Stores zulassen&lt;/b&gt;, klicken Sie dann auf der Seite auf die Schaltfläche zum Hinzufügen und, wenn Edge nachfragt, auf &lt;b&gt;Erweiterung hinzufügen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -919,6 +919,10 @@ Verbindungen: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>Die Store-Seite wurde geöffnet. Klicken Sie auf „Hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>Die Store-Seite wurde in Edge geöffnet. Lassen Sie Erweiterungen aus anderen Stores zu und fügen Sie dann die Erweiterung hinzu.</translation>
     </message>
 </context>
 <context>

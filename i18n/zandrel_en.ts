@@ -893,8 +893,8 @@ Connections: %5</translation>
         <translation>Install Browser Extension</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Once Zandrel is installed, Chrome offers the extension by itself. In the notice at the top right of Chrome, press &lt;b&gt;Enable extension&lt;/b&gt;. If you did not see the notice, open the store page with &lt;b&gt;Install in Chrome&lt;/b&gt; and press &lt;b&gt;Add to Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Open the store page with &lt;b&gt;Install in Edge&lt;/b&gt;. First choose &lt;b&gt;Allow extensions from other stores&lt;/b&gt;, then &lt;b&gt;Add to Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome or Chromium:&lt;/b&gt; Open the store page with &lt;b&gt;Install in Chrome&lt;/b&gt;, press &lt;b&gt;Add to Chrome&lt;/b&gt; and, when Chrome asks, choose &lt;b&gt;Add extension&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Open the same page in Edge with &lt;b&gt;Install in Edge&lt;/b&gt;. First choose &lt;b&gt;Allow extensions from other stores&lt;/b&gt; at the top of the page, then press the page&apos;s add button and, when Edge asks, choose &lt;b&gt;Add extension&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -919,6 +919,10 @@ Connections: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>The store page has opened. Press Add to Chrome.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>The store page has opened in Edge. Allow extensions from other stores, then add the extension.</translation>
     </message>
 </context>
 <context>

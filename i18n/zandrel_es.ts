@@ -893,8 +893,8 @@ Conexiones: %5</translation>
         <translation>Instalar la extensión del navegador</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Cuando Zandrel está instalado, Chrome te propone la extensión por sí mismo. En el aviso que aparece arriba a la derecha de Chrome, pulsa &lt;b&gt;Habilitar extensión&lt;/b&gt;. Si no has visto el aviso, abre la página de la tienda con &lt;b&gt;Instalar en Chrome&lt;/b&gt; y pulsa &lt;b&gt;Añadir a Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Abre la página de la tienda con &lt;b&gt;Instalar en Edge&lt;/b&gt;. Elige primero &lt;b&gt;Permitir extensiones de otras tiendas&lt;/b&gt; y después &lt;b&gt;Añadir a Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome o Chromium:&lt;/b&gt; Abre la página de la tienda con &lt;b&gt;Instalar en Chrome&lt;/b&gt;, pulsa &lt;b&gt;Añadir a Chrome&lt;/b&gt; y, cuando Chrome lo pregunte, elige &lt;b&gt;Añadir extensión&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Abre la misma página en Edge con &lt;b&gt;Instalar en Edge&lt;/b&gt;. Elige primero &lt;b&gt;Permitir extensiones de otras tiendas&lt;/b&gt; en la parte superior de la página, pulsa después el botón para añadir de la página y, cuando Edge lo pregunte, elige &lt;b&gt;Agregar extensión&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -919,6 +919,10 @@ Conexiones: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>Se ha abierto la página de la tienda. Pulsa Añadir a Chrome.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>Se ha abierto la página de la tienda en Edge. Permite las extensiones de otras tiendas y después añade la extensión.</translation>
     </message>
 </context>
 <context>

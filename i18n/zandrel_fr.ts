@@ -893,8 +893,8 @@ Connexions&#xa0;: %5</translation>
         <translation>Installer l&apos;extension du navigateur</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome&#xa0;:&lt;/b&gt; une fois Zandrel installé, Chrome propose lui-même l&apos;extension. Dans l&apos;avertissement qui s&apos;affiche en haut à droite de Chrome, cliquez sur &lt;b&gt;Activer l&apos;extension&lt;/b&gt;. Si vous n&apos;avez pas vu l&apos;avertissement, ouvrez la page de la boutique avec &lt;b&gt;Installer dans Chrome&lt;/b&gt; et cliquez sur &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge&#xa0;:&lt;/b&gt; ouvrez la page de la boutique avec &lt;b&gt;Installer dans Edge&lt;/b&gt;. Choisissez d&apos;abord &lt;b&gt;Autoriser les extensions provenant d&apos;autres magasins&lt;/b&gt;, puis &lt;b&gt;Ajouter à Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome ou Chromium&#xa0;:&lt;/b&gt; ouvrez la page de la boutique avec &lt;b&gt;Installer dans Chrome&lt;/b&gt;, cliquez sur &lt;b&gt;Ajouter à Chrome&lt;/b&gt; puis, quand Chrome le demande, sur &lt;b&gt;Ajouter l&apos;extension&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge&#xa0;:&lt;/b&gt; ouvrez la même page dans Edge avec &lt;b&gt;Installer dans Edge&lt;/b&gt;. Choisissez d&apos;abord &lt;b&gt;Autoriser les extensions provenant d&apos;autres magasins&lt;/b&gt; en haut de la page, cliquez ensuite sur le bouton d&apos;ajout de la page puis, quand Edge le demande, sur &lt;b&gt;Ajouter l&apos;extension&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -919,6 +919,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>La page de la boutique s&apos;est ouverte. Cliquez sur «&#xa0;Ajouter à Chrome&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>La page de la boutique s&apos;est ouverte dans Edge. Autorisez les extensions provenant d&apos;autres magasins, puis ajoutez l&apos;extension.</translation>
     </message>
 </context>
 <context>

@@ -891,8 +891,8 @@ Koneksi: %5</translation>
         <translation>Pasang Ekstensi Browser</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Setelah Zandrel terpasang, Chrome akan menawarkan ekstensinya sendiri. Pada pemberitahuan di kanan atas Chrome, tekan &lt;b&gt;Aktifkan ekstensi&lt;/b&gt;. Jika pemberitahuan itu tidak muncul, buka halaman toko dengan &lt;b&gt;Pasang di Chrome&lt;/b&gt; lalu tekan &lt;b&gt;Tambahkan ke Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Buka halaman toko dengan &lt;b&gt;Pasang di Edge&lt;/b&gt;. Pilih dulu &lt;b&gt;Izinkan ekstensi dari toko lain&lt;/b&gt;, lalu &lt;b&gt;Tambahkan ke Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome atau Chromium:&lt;/b&gt; Buka halaman toko dengan &lt;b&gt;Pasang di Chrome&lt;/b&gt;, tekan &lt;b&gt;Tambahkan ke Chrome&lt;/b&gt;, lalu saat Chrome bertanya, pilih &lt;b&gt;Tambahkan ekstensi&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Buka halaman yang sama di Edge dengan &lt;b&gt;Pasang di Edge&lt;/b&gt;. Pilih dulu &lt;b&gt;Izinkan ekstensi dari toko lain&lt;/b&gt; di bagian atas halaman, lalu tekan tombol tambah di halaman itu dan, saat Edge bertanya, pilih &lt;b&gt;Tambahkan ekstensi&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -917,6 +917,10 @@ Koneksi: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>Halaman toko sudah terbuka. Tekan Tambahkan ke Chrome.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>Halaman toko sudah terbuka di Edge. Izinkan ekstensi dari toko lain, lalu tambahkan ekstensinya.</translation>
     </message>
 </context>
 <context>

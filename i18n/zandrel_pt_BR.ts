@@ -893,8 +893,8 @@ Conexões: %5</translation>
         <translation>Instalar extensão do navegador</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Depois que o Zandrel é instalado, o próprio Chrome sugere a extensão. No aviso que aparece no canto superior direito do Chrome, clique em &lt;b&gt;Ativar extensão&lt;/b&gt;. Se o aviso não apareceu, abra a página da loja com &lt;b&gt;Instalar no Chrome&lt;/b&gt; e clique em &lt;b&gt;Usar no Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Abra a página da loja com &lt;b&gt;Instalar no Edge&lt;/b&gt;. Escolha primeiro &lt;b&gt;Permitir extensões de outras lojas&lt;/b&gt; e depois &lt;b&gt;Usar no Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome ou Chromium:&lt;/b&gt; Abra a página da loja com &lt;b&gt;Instalar no Chrome&lt;/b&gt;, clique em &lt;b&gt;Usar no Chrome&lt;/b&gt; e, quando o Chrome perguntar, escolha &lt;b&gt;Adicionar extensão&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Abra a mesma página no Edge com &lt;b&gt;Instalar no Edge&lt;/b&gt;. Escolha primeiro &lt;b&gt;Permitir extensões de outras lojas&lt;/b&gt; no alto da página, depois clique no botão de adicionar da página e, quando o Edge perguntar, escolha &lt;b&gt;Adicionar extensão&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -919,6 +919,10 @@ Conexões: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>A página da loja foi aberta. Clique em Usar no Chrome.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>A página da loja foi aberta no Edge. Permita extensões de outras lojas e depois adicione a extensão.</translation>
     </message>
 </context>
 <context>

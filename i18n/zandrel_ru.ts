@@ -895,8 +895,8 @@ Bağlantı: %5</source>
         <translation>Установить расширение для браузера</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; после установки Zandrel браузер Chrome сам предложит расширение. В уведомлении в правом верхнем углу Chrome нажмите &lt;b&gt;Включить расширение&lt;/b&gt;. Если уведомления не было, откройте страницу магазина кнопкой &lt;b&gt;Установить в Chrome&lt;/b&gt; и нажмите &lt;b&gt;Установить&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; откройте страницу магазина кнопкой &lt;b&gt;Установить в Edge&lt;/b&gt;. Сначала выберите &lt;b&gt;Разрешить расширения из других магазинов&lt;/b&gt;, затем &lt;b&gt;Установить&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome или Chromium:&lt;/b&gt; откройте страницу магазина кнопкой &lt;b&gt;Установить в Chrome&lt;/b&gt;, нажмите &lt;b&gt;Установить&lt;/b&gt;, а когда Chrome спросит, выберите &lt;b&gt;Установить расширение&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; откройте ту же страницу в Edge кнопкой &lt;b&gt;Установить в Edge&lt;/b&gt;. Сначала выберите вверху страницы &lt;b&gt;Разрешить расширения из других магазинов&lt;/b&gt;, затем нажмите на странице кнопку добавления, а когда Edge спросит, выберите &lt;b&gt;Добавить расширение&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -921,6 +921,10 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>Страница магазина открыта. Нажмите «Установить».</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>Страница магазина открыта в Edge. Разрешите расширения из других магазинов, затем добавьте расширение.</translation>
     </message>
 </context>
 <context>

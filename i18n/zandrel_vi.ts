@@ -891,8 +891,8 @@ Kết nối: %5</translation>
         <translation>Cài tiện ích trình duyệt</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Chrome:&lt;/b&gt; Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome&apos;un sağ üstünde çıkan uyarıda &lt;b&gt;Uzantıyı etkinleştir&lt;/b&gt;&apos;e bas. Uyarıyı görmediysen &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç ve &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile mağaza sayfasını aç. Önce &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i, sonra &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;yi seç.</source>
-        <translation>&lt;b&gt;Chrome:&lt;/b&gt; Sau khi cài Zandrel, Chrome sẽ tự đề xuất tiện ích. Trong thông báo hiện ở góc trên bên phải Chrome, hãy nhấn &lt;b&gt;Bật tiện ích&lt;/b&gt;. Nếu không thấy thông báo, hãy mở trang cửa hàng bằng &lt;b&gt;Cài vào Chrome&lt;/b&gt; rồi nhấn &lt;b&gt;Thêm vào Chrome&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Mở trang cửa hàng bằng &lt;b&gt;Cài vào Edge&lt;/b&gt;. Trước tiên chọn &lt;b&gt;Cho phép tiện ích từ các cửa hàng khác&lt;/b&gt;, sau đó chọn &lt;b&gt;Thêm vào Chrome&lt;/b&gt;.</translation>
+        <source>&lt;b&gt;Chrome veya Chromium:&lt;/b&gt; &lt;b&gt;Chrome&apos;a Kur&lt;/b&gt; ile mağaza sayfasını aç, &lt;b&gt;Chrome&apos;a ekle&lt;/b&gt;&apos;ye bas ve Chrome sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; &lt;b&gt;Edge&apos;e Kur&lt;/b&gt; ile aynı sayfayı Edge&apos;de aç. Önce sayfanın üstündeki &lt;b&gt;Diğer mağazalardan uzantılara izin ver&lt;/b&gt;&apos;i seç, sonra sayfadaki ekleme düğmesine bas ve Edge sorduğunda &lt;b&gt;Uzantı ekle&lt;/b&gt;&apos;yi seç.</source>
+        <translation>&lt;b&gt;Chrome hoặc Chromium:&lt;/b&gt; Mở trang cửa hàng bằng &lt;b&gt;Cài vào Chrome&lt;/b&gt;, nhấn &lt;b&gt;Thêm vào Chrome&lt;/b&gt; rồi chọn &lt;b&gt;Thêm tiện ích&lt;/b&gt; khi Chrome hỏi.&lt;br&gt;&lt;br&gt;&lt;b&gt;Edge:&lt;/b&gt; Mở cùng trang đó trong Edge bằng &lt;b&gt;Cài vào Edge&lt;/b&gt;. Trước tiên chọn &lt;b&gt;Cho phép tiện ích từ các cửa hàng khác&lt;/b&gt; ở đầu trang, sau đó nhấn nút thêm trên trang rồi chọn &lt;b&gt;Thêm tiện ích&lt;/b&gt; khi Edge hỏi.</translation>
     </message>
     <message>
         <source>Eklenti bağlantısı bekleniyor...</source>
@@ -917,6 +917,10 @@ Kết nối: %5</translation>
     <message>
         <source>Mağaza sayfası açıldı. Chrome&apos;a ekle&apos;ye bas.</source>
         <translation>Đã mở trang cửa hàng. Hãy nhấn Thêm vào Chrome.</translation>
+    </message>
+    <message>
+        <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
+        <translation>Đã mở trang cửa hàng trong Edge. Hãy cho phép tiện ích từ các cửa hàng khác rồi thêm tiện ích.</translation>
     </message>
 </context>
 <context>

@@ -50,11 +50,20 @@ AfterDownloads::~AfterDownloads() = default;
 
 void AfterDownloads::setAction(int action) {
     if (action == action_) return;
+    const bool wasArmed = action_ != None;
     action_ = action;
-    sawActive_ = hasActiveDownloads();
-    if (action != None) checkTimer_.start();
-    else
+    if (action == None) {
         checkTimer_.stop();
+        runsAtArming_.clear();
+    } else if (!wasArmed) {
+        // Switching between shutdown and sleep keeps what was seen since the first choice.
+        runsAtArming_.clear();
+        for (const auto& task : manager_->list_tasks()) runsAtArming_[task->id()] = task->runs_started();
+        sawActive_ = hasActiveDownloads();
+        checkTimer_.start();
+    } else {
+        sawActive_ = sawActive_ || hasActiveDownloads();
+    }
     emit actionChanged(static_cast<Action>(action));
 }
 
@@ -63,15 +72,27 @@ bool AfterDownloads::hasActiveDownloads() const {
     return std::any_of(tasks.begin(), tasks.end(), [](const auto& task) { return isActive(task->state()); });
 }
 
+bool AfterDownloads::ranSinceArming() const {
+    const auto tasks = manager_->list_tasks();
+    return std::any_of(tasks.begin(), tasks.end(), [this](const auto& task) {
+        const auto before = runsAtArming_.find(task->id());
+        return task->runs_started() != (before == runsAtArming_.end() ? 0 : before->second);
+    });
+}
+
 void AfterDownloads::onTick() {
+    if (action_ == None) return;
     if (hasActiveDownloads()) {
         sawActive_ = true;
         return;
     }
+    // A download may have started and ended between two checks.
+    sawActive_ = sawActive_ || ranSinceArming();
     if (!sawActive_) return;  // set while nothing ran: waits until something runs and ends
     const int action = action_;
     action_ = None;
-    sawActive_ = hasActiveDownloads();
+    sawActive_ = false;
+    runsAtArming_.clear();
     checkTimer_.stop();
     emit actionChanged(None);
     showCountdown(action);

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 class QDialog;
 
@@ -15,9 +18,9 @@ namespace zandrel::gui {
 
 class LogindPower;
 
-// What the computer does once every download is done: nothing, power off or suspend. Once
-// downloads were seen running and none is left, the choice is cleared and a countdown window
-// performs it unless the user cancels.
+// What the computer does once every download is done: nothing, power off or suspend. Once a
+// download ran (or waited in the queue) since the choice was made and none is left, the choice
+// is cleared and a countdown window performs it unless the user cancels.
 class AfterDownloads : public QObject {
     Q_OBJECT
 public:
@@ -49,9 +52,14 @@ signals:
 private:
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<LogindPower> power_;
+    // Any download ran since the action was set: seen active, or started a run since then.
+    bool ranSinceArming() const;
+
     QTimer checkTimer_;
     int action_ = None;
     bool sawActive_ = false;
+    // The runs each download had started when the action was set; a later count means it ran.
+    std::map<std::string, uint64_t> runsAtArming_;
     int countdownSeconds_ = 60;
 };
 

@@ -1,5 +1,7 @@
 #include "gui/DownloadListWidget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -437,12 +439,26 @@ void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+// The cell width the widest "Son Deneme" text of the current language needs: every month, on a
+// two-digit day and hour, written as the rows write it.
+int DownloadListWidget::lastTryWidth() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        option.text = QLocale().toString(QDateTime(QDate(2000, month, 28), QTime(23, 58)), "d MMM HH:mm");
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).width());
+    }
+    return widest;
+}
+
 // A column never starts narrower than its own header text: the themes' bold, padded headers
 // would otherwise clip "Kalan süre" and "Aktarım oranı".
 void DownloadListWidget::widenColumnsToHeaders() {
     QHeaderView* header = horizontalHeader();
     for (int c = 0; c < ColumnCount - 1; ++c) {
-        const int needed = header->sectionSizeHint(c);
+        const int needed = std::max(header->sectionSizeHint(c), c == LastTry ? lastTryWidth() : 0);
         if (header->sectionSize(c) < needed) header->resizeSection(c, needed);
     }
 }

@@ -86,6 +86,7 @@ private:
     QStringList selectedIds() const;
     bool matchesCategory(const std::string& name, int state) const;
     void widenColumnsToHeaders();
+    int lastTryWidth() const;
 
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<engine::QueueManager> database_;

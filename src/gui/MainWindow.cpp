@@ -110,7 +110,8 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     : QMainWindow(parent), manager_(std::move(manager)), database_(std::move(database)) {
     (void)systemPrefersDark();  // read the platform's colour before any palette of ours
     setWindowTitle("Zandrel");
-    setWindowIcon(actionIcon(10));
+    // For every window of the program, also those without a parent that the browser opens.
+    QApplication::setWindowIcon(actionIcon(10));
     setMinimumSize(800, 500);
     list_ = new DownloadListWidget(manager_, database_, this);
     setCentralWidget(list_);

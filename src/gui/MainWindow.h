@@ -73,7 +73,8 @@ public:
     // Whether closing the window hides it in the tray instead of quitting.
     bool closesToTray() const;
 
-    // After `delay`, opens the extension set-up unless the extension has reached the program once.
+    // After `delay`, opens the extension set-up unless it did so by itself before or the
+    // extension has reached the program once.
     void offerExtensionSetup(std::chrono::milliseconds delay = std::chrono::seconds(8));
 
 public slots:

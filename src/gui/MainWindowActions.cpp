@@ -164,7 +164,12 @@ void MainWindow::showExtensionSetup() {
 
 void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
     QTimer::singleShot(delay, this, [this] {
-        if (!QSettings().value(key::extensionConnected, key::extensionConnectedDefault).toBool()) showExtensionSetup();
+        QSettings settings;
+        if (settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool() ||
+            settings.value(key::extensionSetupOffered, key::extensionSetupOfferedDefault).toBool())
+            return;
+        settings.setValue(key::extensionSetupOffered, true);
+        showExtensionSetup();
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
@@ -303,6 +308,9 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 void MainWindow::onClipboardChanged() {
     if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool())
         return;
+    // A copy made in one of the program's own fields (the batch list, the download list) is no
+    // link the user found elsewhere.
+    if (QApplication::clipboard()->ownsClipboard()) return;
     const ClipboardIntake intake = clipboardIntake(QApplication::clipboard()->text());
     if (intake.kind == ClipboardIntake::Playlist) {
         openPlaylist(intake.url);

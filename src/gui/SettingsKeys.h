@@ -101,6 +101,9 @@ inline constexpr bool browserIntegrationDefault = true;
 // Set the first time the extension reaches the program; never reset.
 inline constexpr const char* extensionConnected = "browser/extension_connected";
 inline constexpr bool extensionConnectedDefault = false;
+// Set once the extension set-up has opened by itself: it does so at most once.
+inline constexpr const char* extensionSetupOffered = "browser/extension_setup_offered";
+inline constexpr bool extensionSetupOfferedDefault = false;
 
 // appearance/
 inline constexpr const char* theme = "appearance/theme";  // "system", "light" or "dark"

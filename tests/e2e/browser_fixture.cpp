@@ -74,7 +74,9 @@ void BrowserEndToEnd::SetUp() {
     xdotool_ = find_in_path("xdotool");
     ASSERT_FALSE(xdotool_.empty()) << "xdotool is not installed (Debian package xdotool)";
 
-    for (const char* sub : {"config", "data", "cache", "runtime"})
+    // Chromium's own folder, as on a machine where it was used: the program registers its host
+    // only with browsers that have one.
+    for (const char* sub : {"config/chromium", "data", "cache", "runtime"})
         std::filesystem::create_directories(home_.path() / sub);
     std::filesystem::permissions(home_.path() / "runtime", std::filesystem::perms::owner_all);
     std::filesystem::create_directories(downloads());

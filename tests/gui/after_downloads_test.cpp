@@ -120,6 +120,49 @@ TEST_F(AfterDownloadsTest, FiresOnlyOnceDownloadsWereSeenAndEnded) {
     EXPECT_EQ(logind.calls(), "");
 }
 
+// Downloads that start and end between two checks count: one added after the choice, one that
+// was waiting and one that failed before and fails again, each too short for any check to see.
+TEST_F(AfterDownloadsTest, ADownloadBetweenTwoChecksFiresAndTheActionIsThenGone) {
+    serve("/short.bin", 2000);
+    const std::string waiting = *manager->add_download(record("/short.bin"));
+    const std::string failed = download("/missing.bin", engine::DownloadState::Failed);
+    const std::pair<const char*, std::function<std::string()>> cases[] = {
+        {"added after the choice", [&] { return download("/short.bin", engine::DownloadState::Completed); }},
+        {"waiting at the choice",
+         [&] {
+             EXPECT_TRUE(manager->start_task(waiting));
+             EXPECT_TRUE(
+                 waitUntil([&] { return manager->get_task(waiting)->state() == engine::DownloadState::Completed; }));
+             return waiting;
+         }},
+        {"failed again",
+         [&] {
+             EXPECT_TRUE(manager->retry_task(failed));
+             EXPECT_TRUE(waitUntil([&] { return manager->get_task(failed)->thread_done(); }));
+             EXPECT_EQ(manager->get_task(failed)->state(), engine::DownloadState::Failed);
+             return failed;
+         }},
+    };
+    for (const auto& [name, run] : cases) {
+        SCOPED_TRACE(name);
+        after->setAction(gui::AfterDownloads::Shutdown);
+        after->onTick();  // nothing has run yet
+        ASSERT_EQ(openCountdown(), nullptr);
+        run();
+        after->onTick();
+        EXPECT_EQ(after->action(), gui::AfterDownloads::None);
+        QDialog* countdown = openCountdown();
+        ASSERT_NE(countdown, nullptr);
+        countdown->reject();
+        ASSERT_TRUE(waitUntil([] { return openCountdown() == nullptr; }));
+    }
+    // Fired and gone: a later download brings no second countdown.
+    download("/short.bin", engine::DownloadState::Completed);
+    after->onTick();
+    EXPECT_EQ(openCountdown(), nullptr);
+    EXPECT_EQ(logind.calls(), "");
+}
+
 TEST_F(AfterDownloadsTest, ARealDownloadEndingFiresTheTimer) {
     serve("/file.bin", 300000, {{"rate", 200000}});
     after->setCountdownSeconds(1);

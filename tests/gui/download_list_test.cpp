@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include "engine/util/clock.h"
 #include "gui/DialogHelpers.h"
 #include "gui/MainWindow.h"
 #include "gui_fixture.h"
@@ -264,6 +265,33 @@ TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {
     list.clearSelection();
     QTest::keySequence(&list, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+// The "Son Deneme" column shows a date and time whole from the start, in every language and at
+// a larger font, whatever the month.
+TEST_F(DownloadList, LastTryColumnFitsADateAndTimeInEveryLanguage) {
+    for (int month = 1; month <= 12; ++month) {
+        const std::string id = *manager->add_download(record("/never.bin"));
+        manager->get_task(id)->info.completed_at =
+            engine::seconds_to_ticks(QDateTime(QDate(2023, month, 28), QTime(23, 58)).toSecsSinceEpoch());
+    }
+    const QFont font = QApplication::font();
+    for (const char* lang : {"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
+        for (const int points : {9, 12}) {
+            SCOPED_TRACE(testing::Message() << lang << " " << points << " pt");
+            WithLanguage language(lang);
+            QApplication::setFont(QFont(font.family(), points));
+            DownloadListWidget list(manager, database);
+            list.resize(1200, 900);
+            list.refresh();
+            list.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+            // What the cells' own texts ask for, as a double-click on the column's edge would size it.
+            EXPECT_LE(static_cast<QAbstractItemView&>(list).sizeHintForColumn(DownloadListWidget::LastTry),
+                      list.columnWidth(DownloadListWidget::LastTry));
+        }
+    }
+    QApplication::setFont(font);
 }
 
 }  // namespace

@@ -320,6 +320,24 @@ TEST_F(ProgressWindow, AHiddenWindowComesBackWithTheCompletionPage) {
     }
 }
 
+// The completion page takes its own size, also after the expanded details of a running download.
+TEST_F(ProgressWindow, TheCompletionPageTakesItsOwnSize) {
+    serve("/slow.bin", 60 * 1024, {{"rate", 40 * 1024}});
+    for (const bool details : {true, false}) {
+        SCOPED_TRACE(details ? "details shown" : "details hidden");
+        QSettings().setValue("progress/show_details", details);
+        const std::string id = add("/slow.bin");
+        ASSERT_TRUE(manager->start_task(id));
+        delete window.data();
+        open(id);
+        auto* stack = window->findChild<QStackedLayout*>();
+        ASSERT_TRUE(waitUntil([&] { return page() == 1; }));
+        settle();
+        const QMargins margins = stack->contentsMargins();
+        EXPECT_LE(window->height(), stack->widget(1)->sizeHint().height() + margins.top() + margins.bottom());
+    }
+}
+
 TEST_F(ProgressWindow, OpeningGoesThroughTheDesktopButNeverRunsAProgram) {
     struct Case {
         const char* path;

@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 const QString storePage = "https://chromewebstore.google.com/detail/komdpbmenillpabfedibnfbldbdlopij";
 const QString waiting = "Eklenti bağlantısı bekleniyor...";
 const QString pageOpened = "Mağaza sayfası açıldı. Chrome'a ekle'ye bas.";
+const QString pageOpenedInEdge =
+    "Mağaza sayfası Edge'de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.";
 const QString connected = "<b>Eklenti bağlandı.</b> Artık indirmeler Zandrel'e gelecek.";
 
 // PATH is the folder of stand-in browsers alone while a test runs.
@@ -98,7 +100,8 @@ TEST_F(StandInBrowsers, ButtonsFollowTheBrowsersOnThePathAndOpenTheStorePageInTh
         if (c.click == nullptr) continue;
         button(dialog, c.click)->click();
         EXPECT_EQ(startedWith(c.started), "1\n" + storePage.toStdString() + "\n");
-        EXPECT_EQ(statusOf(dialog), pageOpened);
+        // Each browser's next step, under its own name.
+        EXPECT_EQ(statusOf(dialog), c.click == std::string("installEdge") ? pageOpenedInEdge : pageOpened);
         for (const auto& [name, executable] : c.browsers) {
             if (name != c.started) {
                 EXPECT_FALSE(std::filesystem::exists(bin.path() / (name + ".args"))) << name;
@@ -174,6 +177,23 @@ TEST_F(ExtensionOffer, OpensAfterTheDelayOnlyWhileTheExtensionHasNeverConnected)
         QTest::qWait(400);
         EXPECT_EQ(shown() != nullptr, c.opens);
     }
+}
+
+// By itself it opens once, at the first start that gets that far; later only when asked for.
+TEST_F(ExtensionOffer, OpensByItselfOnlyOnce) {
+    window->offerExtensionSetup(50ms);
+    ASSERT_TRUE(waitUntil([&] { return shown() != nullptr; }));
+    EXPECT_TRUE(QSettings().value("browser/extension_setup_offered").toBool());
+    shown()->close();
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<ExtensionSetupDialog*>() == nullptr; }));
+
+    window.reset();  // the next start
+    window = std::make_unique<gui::MainWindow>(manager, database);
+    window->offerExtensionSetup(50ms);
+    QTest::qWait(300);
+    EXPECT_EQ(shown(), nullptr);
+    window->findChild<QAction*>("actionExtensionSetup")->trigger();
+    EXPECT_NE(shown(), nullptr);
 }
 
 TEST_F(ExtensionOffer, OneDialogAtATimeToldOfTheConnectionAndNewAfterItCloses) {

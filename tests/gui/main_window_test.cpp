@@ -1,12 +1,14 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -128,6 +130,16 @@ TEST_F(Window, LayoutMenusAndDefaults) {
     window->updateGlobalStats();
     EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");
     EXPECT_EQ(window->findChild<QLabel*>("activeLabel")->text(), "Etkin: 0");
+}
+
+// Windows without a parent, such as those the browser opens, carry the program's icon.
+TEST_F(Window, WindowsWithoutAParentCarryTheProgramsIcon) {
+    build();
+    QPointer<QDialog> countdown = window->afterDownloads()->showCountdown(gui::AfterDownloads::Shutdown);
+    ASSERT_EQ(countdown->parentWidget(), nullptr);
+    EXPECT_FALSE(countdown->windowIcon().isNull());
+    EXPECT_EQ(countdown->windowIcon().cacheKey(), window->windowIcon().cacheKey());
+    countdown->reject();
 }
 
 TEST_F(Window, AScheduledStartArmsTheActionTheMenuShows) {

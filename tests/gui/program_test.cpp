@@ -18,6 +18,7 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
+#include "support/wait.h"
 
 namespace zandrel::test {
 namespace {
@@ -319,6 +320,11 @@ std::string host_manifest(const std::string& host) {
 
 class Registration : public Program {
 protected:
+    void SetUp() override {
+        Program::SetUp();
+        for (const char* browser : {"google-chrome", "chromium", "microsoft-edge"})
+            std::filesystem::create_directories(home.path() / "config" / browser);
+    }
     // The data folder's manifest, then the one in each browser's folder.
     std::vector<std::filesystem::path> manifests() const {
         std::vector<std::filesystem::path> out{data() / "com.zandrel.native.json"};
@@ -373,6 +379,33 @@ TEST_F(Registration, EveryStartWritesTheManifestsForTheProgramThatStartedLast) {
     stop(again);
 }
 
+// Only a browser in use (its configuration folder exists) gets a manifest, at every start.
+TEST_F(Registration, OnlyBrowsersWithAConfigurationFolderAreRegistered) {
+    std::filesystem::remove_all(home.path() / "config" / "google-chrome");
+    std::filesystem::remove_all(home.path() / "config" / "microsoft-edge");
+    const auto chromium = home.path() / "config" / "chromium" / "NativeMessagingHosts" / "com.zandrel.native.json";
+    auto first = start({"--tray"});
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(chromium); }, 20s));
+    stop(first);  // registration is over by then
+    EXPECT_TRUE(std::filesystem::exists(data() / "com.zandrel.native.json"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "microsoft-edge"));
+
+    // Edge was started since: the next start registers it too.
+    std::filesystem::create_directories(home.path() / "config" / "microsoft-edge");
+    std::filesystem::remove(chromium);
+    auto second = start({"--tray"});
+    EXPECT_TRUE(eventually(
+        [&] {
+            return std::filesystem::exists(chromium) &&
+                   std::filesystem::exists(home.path() / "config" / "microsoft-edge" / "NativeMessagingHosts" /
+                                           "com.zandrel.native.json");
+        },
+        20s));
+    stop(second);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
+}
+
 TEST_F(Registration, AManifestThatCannotBeWrittenIsLoggedAndTheStartGoesOn) {
     std::filesystem::create_directories(data() / "com.zandrel.native.json");  // a folder where the file should be
     auto program = start({"--tray"});
@@ -382,7 +415,7 @@ TEST_F(Registration, AManifestThatCannotBeWrittenIsLoggedAndTheStartGoesOn) {
     const size_t begin = text.rfind('\n', end) + 1;  // npos + 1 is the first line
     EXPECT_NE(text.substr(begin, end - begin).find("] [WRN] gui/main.cpp:"), std::string::npos) << text;
     // The browsers keep what they had: here nothing.
-    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome" / "NativeMessagingHosts"));
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(program->running());
     stop(program);

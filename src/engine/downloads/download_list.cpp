@@ -1,6 +1,8 @@
 // The manager's side of the list files: saving a task and restoring the list at start-up.
 #include <algorithm>
+#include <string_view>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "core/error_codes.h"
@@ -74,8 +76,12 @@ void DownloadManager::restore() {
         }
         entries.push_back(std::move(*entry));
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ListEntry& a, const ListEntry& b) { return a.info.created_at < b.info.created_at; });
+    // In the order of adding; the id settles a tie (files of older programs hold whole seconds),
+    // so that the order at least stays the same from one start to the next.
+    std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
+        return std::tuple(a.info.created_at, std::string_view(a.info.id)) <
+               std::tuple(b.info.created_at, std::string_view(b.info.id));
+    });
 
     const size_t read = entries.size();
     for (auto& entry : entries) {

@@ -40,6 +40,7 @@ core::Result<> DownloadTask::start() {
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
+    runs_started_.fetch_add(1, std::memory_order_acq_rel);
     announce_state(DownloadState::Connecting, starting);
     thread_done_ = false;
     thread_ = std::thread([this] { thread_main(); });

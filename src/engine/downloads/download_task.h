@@ -61,6 +61,8 @@ public:
     // True when no task thread is left but, at most, one that only has to be joined: starting
     // the task then never waits for a callback that is still running.
     bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
+    // How many runs were started; a run too short for any poll to see still counts.
+    uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
     int64_t speed() const override { return speed_.load(std::memory_order_relaxed); }
     void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
@@ -139,6 +141,7 @@ private:
     std::mutex free_mutex_;
     std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
+    std::atomic<uint64_t> runs_started_{0};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap

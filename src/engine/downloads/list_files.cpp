@@ -79,6 +79,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
         {"error_message", info.error_message},
         {"speed_limit", info.speed_limit.load()},
         {"created_at", ticks_to_seconds(info.created_at)},
+        // The same moment to the tick: downloads added within one second keep their order.
+        {"created_at_ticks", info.created_at},
         {"completed_at", ticks_to_seconds(info.completed_at)},
         {"segments", segs},
     };
@@ -143,6 +145,12 @@ DownloadInfo info_from_json(const json& j) {
     info.error_message = j.value("error_message", std::string());
     info.speed_limit = integer<int64_t>(j, "speed_limit", 0);
     info.created_at = time_ticks(j, "created_at");
+    // Older programs write whole seconds only and drop this key; a value that is not the same
+    // second was not written with this "created_at" and is left alone.
+    if (const int64_t ticks = integer<int64_t>(j, "created_at_ticks", 0);
+        info.created_at != 0 && ticks_to_seconds(ticks) == ticks_to_seconds(info.created_at)) {
+        info.created_at = ticks;
+    }
     if (const int64_t done = time_ticks(j, "completed_at"); done > 0) info.completed_at = done;
     if (const auto it = j.find("segments"); it != j.end()) {
         int32_t index = 0;

@@ -1,9 +1,11 @@
 // Native-messaging registration: Chrome, Chromium and Edge start the host only through a manifest
-// in their own NativeMessagingHosts folder, so the program writes it there at every start.
+// in their own NativeMessagingHosts folder, so the program writes it there at every start, for
+// each of them that has a configuration folder (is in use for this user).
 #include "gui/bridge/BrowserBridge.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -49,6 +51,8 @@ bool BrowserBridge::registerNativeHost() {
     const QString config = QFile::decodeName(platform::user_config_home().c_str());
     if (config.isEmpty()) return true;
     for (const char* browser : browserFolders) {
+        // A browser that was never started here has no folder: making one would make it look in use.
+        if (!QFileInfo(config + "/" + browser).isDir()) continue;
         const QString folder = config + "/" + browser + "/NativeMessagingHosts";
         // The browser keeps whatever it had; the program runs on either way.
         if (!writeManifest(folder, text)) ZLOG_WRN("Could not register the native host in {}", folder.toStdString());

@@ -79,6 +79,12 @@ DownloadProgressDialog::DownloadProgressDialog(std::shared_ptr<engine::DownloadM
     pages_->addWidget(buildCompletionPage());
     // The window grows and shrinks with the details panel.
     pages_->setSizeConstraint(QLayout::SetFixedSize);
+    // A stack is as tall as its tallest page, hidden ones too: off its page, the progress
+    // content (details and all) no longer sizes the window.
+    connect(pages_, &QStackedLayout::currentChanged, this, [this, tabs](int current) {
+        tabs->setVisible(current == 0);
+        pages_->invalidate();
+    });
 
     // Closed before the download ends, the window is only hidden and keeps polling.
     connect(this, &QDialog::finished, this, [this] {

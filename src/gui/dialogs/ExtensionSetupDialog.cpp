@@ -31,11 +31,10 @@ ExtensionSetupDialog::ExtensionSetupDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     auto* help = new QLabel(
-        tr("<b>Chrome:</b> Zandrel kurulunca Chrome eklentiyi kendisi önerir. Chrome'un sağ üstünde çıkan "
-           "uyarıda <b>Uzantıyı etkinleştir</b>'e bas. Uyarıyı görmediysen <b>Chrome'a Kur</b> ile mağaza "
-           "sayfasını aç ve <b>Chrome'a ekle</b>'ye bas.<br><br><b>Edge:</b> <b>Edge'e Kur</b> ile mağaza "
-           "sayfasını aç. Önce <b>Diğer mağazalardan uzantılara izin ver</b>'i, sonra <b>Chrome'a ekle</b>'yi "
-           "seç."),
+        tr("<b>Chrome veya Chromium:</b> <b>Chrome'a Kur</b> ile mağaza sayfasını aç, <b>Chrome'a ekle</b>'ye bas "
+           "ve Chrome sorduğunda <b>Uzantı ekle</b>'yi seç.<br><br><b>Edge:</b> <b>Edge'e Kur</b> ile aynı sayfayı "
+           "Edge'de aç. Önce sayfanın üstündeki <b>Diğer mağazalardan uzantılara izin ver</b>'i seç, sonra sayfadaki "
+           "ekleme düğmesine bas ve Edge sorduğunda <b>Uzantı ekle</b>'yi seç."),
         this);
     help->setObjectName("help");
     help->setTextFormat(Qt::RichText);
@@ -73,7 +72,11 @@ void ExtensionSetupDialog::setConnected() {
 void ExtensionSetupDialog::openStorePage(const QStringList& executables, const QString& page) {
     // A browser that fails to start shows nothing; the user still sees what to do next.
     (void)QProcess::startDetached(findBrowserExecutable(executables), {page});
-    status->setText(tr("Mağaza sayfası açıldı. Chrome'a ekle'ye bas."));
+    // Edge asks first to allow extensions from other stores; the store's button names Chrome.
+    status->setText(executables == edgeExecutables
+                        ? tr("Mağaza sayfası Edge'de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi "
+                             "ekle.")
+                        : tr("Mağaza sayfası açıldı. Chrome'a ekle'ye bas."));
 }
 
 }  // namespace zandrel::gui

@@ -105,14 +105,15 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys.size(), 36u);
+    EXPECT_EQ(keys.size(), 37u);
     EXPECT_EQ(j["version"], 2);
     EXPECT_FALSE(j.contains("cookies"));
     EXPECT_FALSE(j.contains("auth"));
     EXPECT_FALSE(j.contains("retry_count"));
     EXPECT_FALSE(j.contains("started_at"));
     EXPECT_FALSE(j.contains("speed_sampled_at"));
-    EXPECT_EQ(j["created_at"], 1'700'000'000);
+    EXPECT_EQ(j["created_at"], 1'700'000'000);  // whole seconds, as every reader knows them
+    EXPECT_EQ(j["created_at_ticks"], original.created_at);
     EXPECT_EQ(j["completed_at"], 1'700'000'500);
     EXPECT_EQ(j["state"], 4);
     EXPECT_EQ(j["segments"], json::parse(R"([{"complete":true,"downloaded":1000,"start":0,"total":1000},
@@ -149,7 +150,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(r.error_message, "Paused by user");
     EXPECT_EQ(r.notice, "no subtitles");
     EXPECT_EQ(r.speed_limit, 50'000);
-    EXPECT_EQ(r.created_at, engine::seconds_to_ticks(1'700'000'000));  // whole seconds survive
+    EXPECT_EQ(r.created_at, original.created_at);  // to the tick
     EXPECT_EQ(r.completed_at, original.completed_at);
     EXPECT_TRUE(r.cookies.empty());
     EXPECT_TRUE(r.auth.empty());
@@ -380,6 +381,44 @@ std::string entry_text(const std::string& id, json fields = json::object()) {
     fields["id"] = id;
     if (!fields.contains("url")) fields["url"] = "http://h/" + id;
     return fields.dump();
+}
+
+// Downloads added within one second come back in the order of adding, whatever order the folder
+// lists their files in; files of older programs (whole seconds only) at least in the same order
+// at every start.
+TEST_F(ListFiles, RestoreKeepsTheOrderOfAddingWithinOneSecond) {
+    std::vector<std::string> added;
+    {
+        DownloadManager manager(dir.path());
+        for (int i = 0; i < 12; ++i) {
+            DownloadInfo info;
+            info.url = "http://h/" + std::to_string(i);
+            // Ids that sort against the order of adding: only the time can keep it.
+            info.id = test_id(100 - i);
+            info.created_at = engine::seconds_to_ticks(1'700'000'000) + 1000 * i;
+            added.push_back(*manager.add_task(info, false));
+        }
+    }
+    const auto restoredOrder = [&] {
+        DownloadManager manager(dir.path());
+        manager.restore();
+        std::vector<std::string> ids;
+        for (const auto& t : manager.list_tasks()) ids.push_back(t->id());
+        return ids;
+    };
+    EXPECT_EQ(restoredOrder(), added);
+    EXPECT_EQ(restoredOrder(), added);  // and again after the restore rewrote every file
+
+    // An older program's files, and a tick value that is not the stored second: the id decides.
+    std::filesystem::remove_all(list());
+    std::filesystem::create_directories(list());
+    const std::string a = test_id(0xa), b = test_id(0xb), c = test_id(0xc);
+    write_file(list() / (c + ".json"), entry_text(c, {{"created_at", 1'700'000'000}}));
+    write_file(list() / (a + ".json"),
+               entry_text(a, {{"created_at", 1'700'000'000}, {"created_at_ticks", engine::seconds_to_ticks(5)}}));
+    write_file(list() / (b + ".json"), entry_text(b, {{"created_at", 1'700'000'000}}));
+    EXPECT_EQ(restoredOrder(), (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(read_json(a)["created_at"], 1'700'000'000);
 }
 
 TEST_F(ListFiles, RestoreReadsOnlySmallRegularFiles) {
