@@ -189,4 +189,17 @@ std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::
     }
 }
 
+std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
+                                                       const std::filesystem::path& path) {
+    for (unsigned n = 0; n < max_free_name_tries; ++n) {
+        auto candidate = numbered(path, n, 0);
+        switch (platform::move_without_replacing(from, candidate)) {
+            case platform::MoveResult::moved: return candidate;
+            case platform::MoveResult::exists: continue;
+            case platform::MoveResult::failed: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace zandrel::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,15 @@ std::filesystem::path unique_path(const std::filesystem::path& path);
 // When the twin cannot be created for another reason, that candidate is returned unclaimed.
 // Names are cut so that the twin's name, too, fits in 255 bytes.
 std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix);
+
+// How many names move_to_free_name tries before it gives up.
+inline constexpr unsigned max_free_name_tries = 1000;
+
+// Moves `from` to `path` or, when that is taken, to the first free of "stem (1).ext", ... (the
+// names of unique_path), claiming each name in the same step as the move: a file that appears at
+// a name meanwhile is never replaced, and two files moved to one name at once both keep theirs.
+// The name it went to; empty when the move fails or `max_free_name_tries` names were taken.
+std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
+                                                       const std::filesystem::path& path);
 
 }  // namespace zandrel::engine
