@@ -127,7 +127,8 @@ private:
     bool finished_file_in_place() const;
     // Moves the finished temporary file to the target or, when that is taken, to a free name.
     core::Result<> move_into_place();
-    // The finished file now is `file`; the temporary path follows it, as a list file expects.
+    // The finished file now is `file`. No temporary file is left, and the one a list file would
+    // expect beside the new name is not this download's, so none is named any more.
     void place_output(const std::filesystem::path& file);
     void checkpoint();
 
