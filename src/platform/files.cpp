@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -117,39 +118,57 @@ int64_t regular_file_size(const std::filesystem::path& path) {
 
 namespace {
 
-bool copy_into_twin(const std::filesystem::path& from, const std::filesystem::path& to) {
+// rename(2) that never replaces: 0, or -1 with errno (EEXIST when `to` is taken).
+int rename_without_replacing(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // Some file systems (and old kernels) cannot rename without replacing; a hard link claims
+    // the name just as atomically.
+    if (::link(from, to) != 0) return -1;
+    ::unlink(from);
+    return 0;
+}
+
+MoveResult move_result_of_errno() { return errno == EEXIST ? MoveResult::exists : MoveResult::failed; }
+
+MoveResult copy_into_twin(const std::filesystem::path& from, const std::filesystem::path& to) {
     UniqueFd in = open_for_reading(from);
-    if (!in) return false;
+    if (!in) return MoveResult::failed;
     std::string twin_name = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
     UniqueFd out(::mkostemp(twin_name.data(), O_CLOEXEC));
-    if (!out) return false;
+    if (!out) return MoveResult::failed;
     const std::filesystem::path twin = twin_name;
-    auto fail = [&] {
+    auto fail = [&](MoveResult result) {
         std::error_code ec;
         std::filesystem::remove(twin, ec);
-        return false;
+        return result;
     };
     ::fchmod(out.get(), 0644);
     std::string buffer(1 << 20, '\0');
     for (;;) {
         ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail();
+        if (n < 0) return fail(MoveResult::failed);
         if (n == 0) break;
-        if (!write_all(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) return fail();
+        if (!write_all(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+            return fail(MoveResult::failed);
+        }
     }
-    if (::fsync(out.get()) != 0) return fail();
+    if (::fsync(out.get()) != 0) return fail(MoveResult::failed);
     out.reset();
-    if (::rename(twin.c_str(), to.c_str()) != 0) return fail();
+    if (rename_without_replacing(twin.c_str(), to.c_str()) != 0) return fail(move_result_of_errno());
     ::unlink(from.c_str());
-    return true;
+    return MoveResult::moved;
 }
 
 }  // namespace
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    if (errno != EXDEV) return false;
+MoveResult move_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (rename_without_replacing(from.c_str(), to.c_str()) == 0) return MoveResult::moved;
+    if (errno != EXDEV) return move_result_of_errno();
+    // A copy is costly: none for a name that is visibly taken already.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return MoveResult::exists;
     return copy_into_twin(from, to);
 }
 

@@ -44,9 +44,12 @@ bool set_file_size(int fd, int64_t size);
 // The size of a regular file, or -1 when it cannot be read.
 int64_t regular_file_size(const std::filesystem::path& path);
 
-// Moves `from` over `to`, replacing it; across file systems copies into a twin beside `to`,
-// syncs it, renames it into place and deletes `from`.
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to);
+enum class MoveResult { moved, exists, failed };
+// Moves `from` to `to` only when nothing exists at `to` (not even a dangling link): the name is
+// claimed in the same step as the move, so a file that appeared there meanwhile is never
+// replaced. Across file systems copies into a twin beside `to`, syncs it, claims `to` for it the
+// same way and deletes `from`. `exists` when `to` was taken; `from` then stays as it was.
+MoveResult move_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Records where a downloaded file came from in the freedesktop extended attributes
 // (user.xdg.origin.url, and user.xdg.referrer.url when a referrer is given). False when the file

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "platform/app_paths.h"
 #include "platform/files.h"
@@ -79,15 +80,33 @@ TEST(Files, CreateNewFileClaimsANameOnce) {
     EXPECT_EQ(create_new_file(dir.path() / "no" / "a"), CreateResult::failed);
 }
 
-TEST(Files, ReplaceFileWorksWithinAndAcrossFileSystems) {
+TEST(Files, MoveWithoutReplacingNeverTouchesATakenName) {
     test::TempDir dir;
-    test::write_file(dir.path() / "new", "new content");
-    test::write_file(dir.path() / "target", "old");
-    ASSERT_TRUE(replace_file(dir.path() / "new", dir.path() / "target"));
-    EXPECT_EQ(test::read_file(dir.path() / "target"), "new content");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new"));
-    EXPECT_FALSE(replace_file(dir.path() / "gone", dir.path() / "target"));
+    const auto from = dir.path() / "new";
+    const auto to = dir.path() / "target";
+    test::write_file(from, "new content");
+    ASSERT_EQ(move_without_replacing(from, to), MoveResult::moved);
+    EXPECT_EQ(test::read_file(to), "new content");
+    EXPECT_FALSE(std::filesystem::exists(from));
+    EXPECT_EQ(move_without_replacing(dir.path() / "gone", dir.path() / "free"), MoveResult::failed);
 
+    // A file, a folder or a link that leads nowhere all take the name; the mover keeps its file.
+    test::write_file(from, "second");
+    std::filesystem::create_directory(dir.path() / "folder");
+    std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
+    for (const char* taken : {"target", "folder", "dangling"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_EQ(move_without_replacing(from, dir.path() / taken), MoveResult::exists);
+        EXPECT_EQ(test::read_file(from), "second");
+    }
+    EXPECT_EQ(test::read_file(to), "new content");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "dangling"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
+TEST(Files, MoveWithoutReplacingAcrossFileSystems) {
+    test::TempDir dir;
     // /dev/shm is a separate tmpfs on most machines: a rename there fails with EXDEV.
     struct stat a {
     }, b{};
@@ -98,14 +117,19 @@ TEST(Files, ReplaceFileWorksWithinAndAcrossFileSystems) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::filesystem::path other = pattern;
     test::write_file(other / "moving", std::string(3 << 20, 'm'));
-    const bool moved = replace_file(other / "moving", dir.path() / "target");
+    test::write_file(dir.path() / "taken", "keep me");
+    const MoveResult refused = move_without_replacing(other / "moving", dir.path() / "taken");
+    const MoveResult moved = move_without_replacing(other / "moving", dir.path() / "target");
+    const bool source_left = std::filesystem::exists(other / "moving");
     std::filesystem::remove_all(other);
-    ASSERT_TRUE(moved);
+    EXPECT_EQ(refused, MoveResult::exists);
+    EXPECT_EQ(test::read_file(dir.path() / "taken"), "keep me");
+    ASSERT_EQ(moved, MoveResult::moved);
     EXPECT_EQ(test::read_file(dir.path() / "target"), std::string(3 << 20, 'm'));
-    EXPECT_FALSE(std::filesystem::exists(other / "moving"));
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        EXPECT_EQ(entry.path().filename(), "target");  // no twin left behind
-    }
+    EXPECT_FALSE(source_left);
+    std::set<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::filesystem::path>{"taken", "target"}));  // no twin left behind
 }
 
 }  // namespace

@@ -58,6 +58,51 @@ core::Result<> DownloadTask::fail_permanently(int32_t code, std::string_view mes
     return core::make_error(code, message);
 }
 
+int64_t DownloadTask::completed_bytes() const {
+    std::lock_guard lock(segment_mutex);
+    if (info.segments.empty()) return -1;
+    int64_t bytes = 0;
+    for (const Segment& s : info.segments) {
+        if (!s.complete) return -1;
+        bytes += s.downloaded;
+    }
+    return bytes;
+}
+
+bool DownloadTask::finished_file_in_place() const {
+    const int64_t bytes = completed_bytes();
+    if (bytes < 0 || info.output_path.empty()) return false;
+    std::error_code ec;
+    if (!info.temp_path.empty() && std::filesystem::exists(path_from_utf8(info.temp_path), ec)) return false;
+    return platform::regular_file_size(path_from_utf8(info.output_path)) == bytes;
+}
+
+void DownloadTask::place_output(const std::filesystem::path& file) {
+    std::lock_guard lock(run_mutex);
+    info.output_path = to_utf8(file);
+    info.suggested_filename = to_utf8(file.filename());
+    // No temporary file is left, and the one the new name would have is not ours.
+    info.temp_path.clear();
+}
+
+void DownloadTask::checkpoint() {
+    if (on_checkpoint) on_checkpoint();
+}
+
+core::Result<> DownloadTask::move_into_place() {
+    // A kill from here on must find the finished bytes again: the record holds them first.
+    checkpoint();
+    const std::filesystem::path target = path_from_utf8(info.output_path);
+    const auto placed = move_to_free_name(path_from_utf8(info.temp_path), target);
+    if (!placed) return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
+    if (*placed != target) {
+        // Something else took the name meanwhile: it stays, and the record follows the file.
+        place_output(*placed);
+        checkpoint();
+    }
+    return {};
+}
+
 core::Result<> DownloadTask::post_process() {
     const std::filesystem::path file = path_from_utf8(info.output_path);
     std::string head(head_size, '\0');
@@ -80,29 +125,23 @@ core::Result<> DownloadTask::post_process() {
     if (!sniffed.empty() && sniffed != ext && !accepted_pair(sniffed, ext)) {
         std::filesystem::path renamed = file;
         renamed.replace_extension(sniffed);
-        renamed = unique_path(renamed);
-        std::error_code ec;
-        std::filesystem::rename(file, renamed, ec);
-        if (ec) return fail_permanently(core::code::cannot_write, core::msg::cannot_rename_finished_file);
-        std::lock_guard lock(run_mutex);
-        info.output_path = to_utf8(renamed);
-        info.suggested_filename = to_utf8(renamed.filename());
+        const auto placed = move_to_free_name(file, renamed);
+        if (!placed) return fail_permanently(core::code::cannot_write, core::msg::cannot_rename_finished_file);
+        place_output(*placed);
+        checkpoint();
     }
 
     if (!wants_image) return {};
 
     const ImageProcessor hook = image_processor();
     if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
+    checkpoint();  // a conversion can take minutes
     set_text(&DownloadInfo::error_message, "Görsel işleniyor");
     if (on_progress) on_progress();
     auto converted = hook(info.output_path, info.image_format, info.remove_background);
     if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
     const std::filesystem::path result = path_from_utf8(*converted);
-    {
-        std::lock_guard lock(run_mutex);
-        info.output_path = *converted;
-        info.suggested_filename = to_utf8(result.filename());
-    }
+    place_output(result);
     info.total_size = platform::regular_file_size(result);
     info.downloaded = info.total_size.load();
     if (on_progress) on_progress();

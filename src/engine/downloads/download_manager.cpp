@@ -47,6 +47,7 @@ void DownloadManager::install_callbacks(DownloadTask& task, const std::string& i
     };
     task.on_complete = [this](const core::Result<>&) { update_stats(); };
     task.on_finished = [this, id] { save_task_by_id(id); };
+    task.on_checkpoint = [this, id] { save_task_by_id(id); };
 }
 
 core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }

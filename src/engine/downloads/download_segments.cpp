@@ -206,9 +206,7 @@ core::Result<> DownloadTask::run_segments() {
     if (info.total_size > 0 && info.total_size != info.downloaded) {
         return core::make_error(core::code::size_mismatch, core::msg::size_mismatch);
     }
-    if (!platform::replace_file(path_from_utf8(info.temp_path), path_from_utf8(info.output_path))) {
-        return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
-    }
+    if (auto moved = move_into_place(); !moved) return moved;
     info.total_size = info.downloaded.load();
     speed_ = 0;
     if (on_progress) on_progress();
@@ -220,7 +218,8 @@ core::Result<> DownloadTask::transfer_segments() {
     ranges_refused_ = false;
     const bool ranged = info.supports_range;
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
-    platform::UniqueFd file = platform::open_for_writing(temp, !ranged);
+    // Without ranges every run starts from byte 0, unless the bytes are all there already.
+    platform::UniqueFd file = platform::open_for_writing(temp, !ranged && completed_bytes() < 0);
     auto cannot_create = [&] {
         return core::make_error(core::code::cannot_read,
                                 std::string(core::msg::cannot_create_temp_file) + info.temp_path);

@@ -223,15 +223,27 @@ void DownloadTask::run() {
                 std::lock_guard lock(segment_mutex);
                 unplanned = info.segments.empty() || info.temp_path.empty();
             }
-            if (unplanned) {
-                result = detect_file_info();
-                if (result) result = plan_segments();
+            if (finished_file_in_place()) {
+                // Only the finishing steps are left: nothing is downloaded again.
+                if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
+                    result = core::make_error(core::code::cancelled, core::msg::cancelled);
+                }
             } else {
-                // A plan is only worth keeping with the temporary file it describes.
-                const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
-                if (size < 0 || (info.supports_range && size != info.total_size)) result = plan_segments();
+                if (unplanned) {
+                    result = detect_file_info();
+                    if (result) result = plan_segments();
+                } else {
+                    // A plan is only worth keeping with the temporary file it describes, a finished
+                    // one only with all its bytes.
+                    const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
+                    const int64_t finished = completed_bytes();
+                    if (size < 0 || (info.supports_range && size != info.total_size) ||
+                        (finished >= 0 && size != finished)) {
+                        result = plan_segments();
+                    }
+                }
+                if (result) result = run_segments();
             }
-            if (result) result = run_segments();
             if (result) result = post_process();
         }
 

@@ -101,6 +101,9 @@ public:
     std::function<void(DownloadState, const std::string&)> on_state;
     std::function<void(const core::Result<>&)> on_complete;
     std::function<void()> on_finished;
+    // The record must reach its list file now: the finished file is about to move or be
+    // converted, and a kill during that must find its bytes again. Runs on the task thread.
+    std::function<void()> on_checkpoint;
 
     std::atomic<bool> stop_requested{false};
     std::atomic<bool> paused{false};
@@ -129,6 +132,16 @@ private:
     void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
+    // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
+    int64_t completed_bytes() const;
+    // True when an earlier run moved the finished file into place and ended before finishing it.
+    bool finished_file_in_place() const;
+    // Moves the finished temporary file to the target or, when that is taken, to a free name.
+    core::Result<> move_into_place();
+    // The finished file now is `file`. No temporary file is left, and the one a list file would
+    // expect beside the new name is not this download's, so none is named any more.
+    void place_output(const std::filesystem::path& file);
+    void checkpoint();
 
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,14 @@ std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::
 // really are: links and ".." in the folders are resolved, the file's own name is not followed
 // (a link inside is the link). False for an empty folder and for a name that is ".", "..", or none.
 bool is_inside_folder(const std::filesystem::path& file, const std::filesystem::path& folder);
+// How many names move_to_free_name tries before it gives up.
+inline constexpr unsigned max_free_name_tries = 1000;
+
+// Moves `from` to `path` or, when that is taken, to the first free of "stem (1).ext", ... (the
+// names of unique_path), claiming each name in the same step as the move: a file that appears at
+// a name meanwhile is never replaced, and two files moved to one name at once both keep theirs.
+// The name it went to; empty when the move fails or `max_free_name_tries` names were taken.
+std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
+                                                       const std::filesystem::path& path);
 
 }  // namespace zandrel::engine

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/download_fixture.h"
+#include "engine/util/file_names.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -137,6 +138,85 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     EXPECT_EQ(saved["state"], 4);
     EXPECT_EQ(saved["error_message"], "Paused");
     resume_and_check(id, source);
+}
+
+// The names in the output folder.
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// A list file whose plan holds every byte.
+bool holds_every_byte(const json& j) {
+    if (j["segments"].empty() || j["downloaded"] != j["total_size"]) return false;
+    for (const auto& s : j["segments"]) {
+        if (!s["complete"].get<bool>()) return false;
+    }
+    return true;
+}
+
+TEST_F(CrashRestart, KilledWhileConvertingFinishesWithoutDownloadingAgain) {
+    const auto source = serve("/big.bin", 1 * MiB);
+    const auto out = dir.path() / "out";
+    auto first = helper({data().string(), "start", server.url("/big.bin"), out.string(), "-1", "webp"});
+    const std::string line = first->line();
+    ASSERT_TRUE(line.starts_with("ID ")) << line;
+    const std::string id = line.substr(3);
+    ASSERT_EQ(first->line(), "CONVERTING");
+    first->signal(SIGKILL);
+    first->wait();
+
+    const json saved = list_json(id);
+    EXPECT_EQ(saved["state"], 3);
+    EXPECT_TRUE(holds_every_byte(saved)) << saved.dump();
+    EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
+
+    const size_t requests = server.requests_for("/big.bin").size();
+    auto second = helper({data().string(), "resume", id});
+    EXPECT_EQ(second->line(), "STATE 4");
+    EXPECT_EQ(second->line(), "DONE 5 " + (out / "big.webp").string());
+    EXPECT_EQ(second->wait(), 0);
+    EXPECT_EQ(read_file(out / "big.webp"), "converted " + read_file(source));
+    EXPECT_EQ(names_in(out), (std::set<std::string>{"big.webp"}));
+    EXPECT_EQ(server.requests_for("/big.bin").size(), requests);
+}
+
+TEST_F(CrashRestart, KilledBeforeTheMoveFinishesWithoutDownloadingAgain) {
+    const auto source = serve("/big.bin", 1 * MiB, {{"rate", 256 * KiB}});
+    const auto out = dir.path() / "out";
+    auto first = helper({data().string(), "start", server.url("/big.bin"), out.string()});
+    const std::string line = first->line();
+    ASSERT_TRUE(line.starts_with("ID ")) << line;
+    const std::string id = line.substr(3);
+    // Once the name is chosen, folders take it and every other name the move would try, so the
+    // run stays before its move; the kill comes as soon as the list file holds every byte.
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(out / "big.bin.zandrelpart"); }));
+    std::vector<std::filesystem::path> blockers{out / "big.bin"};
+    for (unsigned n = 1; n < engine::max_free_name_tries; ++n) blockers.push_back(out / fmt::format("big ({}).bin", n));
+    for (const auto& b : blockers) std::filesystem::create_directory(b);
+    ASSERT_TRUE(eventually(
+        [&] {
+            try {
+                return holds_every_byte(list_json(id));
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        std::chrono::seconds(60)));
+    first->signal(SIGKILL);
+    first->wait();
+    for (const auto& b : blockers) std::filesystem::remove(b);
+    EXPECT_EQ(read_file(out / "big.bin.zandrelpart"), read_file(source));
+
+    const size_t requests = server.requests_for("/big.bin").size();
+    auto second = helper({data().string(), "resume", id});
+    EXPECT_EQ(second->line(), "STATE 4");
+    EXPECT_EQ(second->line(), "DONE 5 " + (out / "big.bin").string());
+    EXPECT_EQ(second->wait(), 0);
+    EXPECT_EQ(read_file(out / "big.bin"), read_file(source));
+    EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
+    EXPECT_EQ(server.requests_for("/big.bin").size(), requests);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
+#include <atomic>
+#include <set>
+
 #include "engine/download_fixture.h"
 #include "platform/files.h"
 
@@ -104,6 +107,106 @@ TEST_F(Finish, TargetFolderRulesPlaceTheFile) {
     DownloadInfo named = record_for("/a.zip");
     named.output_path = (dir.path() / "exact-name.zip").string();
     EXPECT_EQ(download(named).output_path, (dir.path() / "exact-name.zip").string());
+}
+
+TEST_F(Finish, FilesRenamedToOneNameAtOnceBothSurvive) {
+    // A PNG and a GIF that are both JPEGs both become shot.jpg. A barrier holds each task right
+    // after its file is in place, so that both choose the new name at the same moment.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const auto folder = out_dir() / std::to_string(round);
+        std::atomic<int> arrived{0};
+        std::vector<std::unique_ptr<DownloadTask>> tasks;
+        std::vector<std::unique_ptr<TaskWatcher>> watchers;
+        for (const char* ext : {".png", ".gif"}) {
+            const std::string path = fmt::format("/{}/shot{}", round, ext);
+            const auto body = dir.path() / "bodies" / path.substr(1);
+            write_file(body, jpeg_bytes + ext);
+            server.route(path, {{"file", body.string()}});
+            DownloadInfo info = record_for(path);
+            info.output_path = folder.string() + "/";
+            tasks.push_back(std::make_unique<DownloadTask>(info));
+            watchers.push_back(std::make_unique<TaskWatcher>(*tasks.back()));
+            DownloadTask& task = *tasks.back();
+            task.on_progress = [&task, &arrived, held = false]() mutable {
+                if (held || std::filesystem::exists(task.info.temp_path) ||
+                    !std::filesystem::exists(task.info.output_path))
+                    return;
+                held = true;
+                arrived.fetch_add(1);
+                eventually([&] { return arrived.load() >= 2; }, std::chrono::seconds(10),
+                           [] { std::this_thread::yield(); });
+            };
+        }
+        for (auto& task : tasks) ASSERT_TRUE(task->start());
+        for (auto& watcher : watchers) ASSERT_TRUE(watcher->wait_finished());
+        std::set<std::string> names;
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            const DownloadInfo done = tasks[i]->info_copy();
+            ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+            names.insert(done.suggested_filename);
+            EXPECT_EQ(read_file(done.output_path), jpeg_bytes + (i == 0 ? ".png" : ".gif"));
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"shot.jpg", "shot (1).jpg"}));
+    }
+}
+
+TEST_F(Finish, FileThatAppearsAtTheTargetMeanwhileIsNeverReplaced) {
+    const auto source = serve("/report.bin", 256 * KiB, {{"rate", 128 * KiB}});
+    DownloadTask task(record_for("/report.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 0; }));
+    write_file(out_dir() / "report.bin", "someone else's");
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo done = task.info_copy();
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    EXPECT_EQ(done.output_path, (out_dir() / "report (1).bin").string());
+    EXPECT_EQ(done.suggested_filename, "report (1).bin");
+    EXPECT_EQ(read_file(done.output_path), read_file(source));
+    EXPECT_EQ(read_file(out_dir() / "report.bin"), "someone else's");
+}
+
+TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
+    write_file(dir.path() / "picture.png", jpeg_bytes);
+    server.route("/picture.png", {{"file", (dir.path() / "picture.png").string()}});
+    struct Seen {
+        std::string output;
+        bool temp_full, output_exists, plan_complete;
+    };
+    std::vector<Seen> checkpoints;
+    DownloadInfo info = record_for("/picture.png");
+    info.image_format = "webp";
+    task_ = std::make_unique<DownloadTask>(info);
+    watcher_ = std::make_unique<TaskWatcher>(*task_);
+    task_->on_checkpoint = [&] {
+        const DownloadInfo now = task_->info_copy();
+        bool complete = !now.segments.empty();
+        for (const auto& s : now.segments) complete = complete && s.complete;
+        checkpoints.push_back({std::filesystem::path(now.output_path).filename().string(),
+                               platform::regular_file_size(now.temp_path) == static_cast<int64_t>(jpeg_bytes.size()),
+                               std::filesystem::exists(now.output_path), complete && now.downloaded == now.total_size});
+    };
+    size_t checkpoints_before_hook = 0;
+    engine::set_image_processor([&](const std::string& path, const std::string&, bool) -> core::Result<std::string> {
+        checkpoints_before_hook = checkpoints.size();
+        return path;
+    });
+    ASSERT_TRUE(task_->start());
+    ASSERT_TRUE(watcher_->wait_finished());
+    ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error_message;
+    ASSERT_EQ(checkpoints.size(), 3u);
+    EXPECT_EQ(checkpoints_before_hook, 3u);
+    // Before the move: the bytes are complete in the temporary file and the target is still free.
+    EXPECT_EQ(checkpoints[0].output, "picture.png");
+    EXPECT_TRUE(checkpoints[0].temp_full);
+    EXPECT_FALSE(checkpoints[0].output_exists);
+    // After the rename to its content's extension, and again before the conversion.
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(checkpoints[i].output, "picture.jpg");
+        EXPECT_TRUE(checkpoints[i].output_exists);
+    }
+    for (const Seen& seen : checkpoints) EXPECT_TRUE(seen.plan_complete);
 }
 
 TEST_F(Finish, ImageHookConvertsAndReportsProgress) {

@@ -1,16 +1,46 @@
 // A small program that uses the download manager the way the real one does, so that tests can
 // kill it in the middle of a download and start it again.
-//   manager_helper DATA_DIR start URL OUT_DIR [STOP_AFTER_BYTES]
+//   manager_helper DATA_DIR start URL OUT_DIR [STOP_AFTER_BYTES [IMAGE_FORMAT]]
 //   manager_helper DATA_DIR resume ID
+// With IMAGE_FORMAT the download asks for a conversion, and the image hook prints "CONVERTING"
+// and holds the run there (-1 as STOP_AFTER_BYTES lets it run that far). On resume the image hook
+// converts by writing "converted " and the file's bytes under the format's extension.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "engine/downloads/download_manager.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 
+using namespace zandrel;
 using namespace zandrel::engine;
+
+namespace {
+
+core::Result<std::string> hold_conversion(const std::string&, const std::string&, bool) {
+    std::printf("CONVERTING\n");
+    std::fflush(stdout);
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+core::Result<std::string> convert(const std::string& path, const std::string& format, bool) {
+    std::stringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    std::filesystem::path target = path;
+    target.replace_extension("." + format);
+    const std::string written = path + ".converting";
+    std::ofstream(written, std::ios::binary) << "converted " << bytes.str();
+    const auto placed = move_to_free_name(written, target);
+    if (!placed) return core::make_error(5004, "cannot place the converted file");
+    std::filesystem::remove(path);
+    return placed->string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
@@ -22,6 +52,10 @@ int main(int argc, char** argv) {
         DownloadInfo info;
         info.url = argv[3];
         info.output_path = std::string(argv[4]) + "/";
+        if (argc >= 7) {
+            info.image_format = argv[6];
+            set_image_processor(hold_conversion);
+        }
         auto id = manager.add_download(info);
         if (!id || !manager.start_task(*id)) return 3;
         std::printf("ID %s\n", id->c_str());
@@ -36,6 +70,7 @@ int main(int argc, char** argv) {
         }
     }
     if (mode == "resume") {
+        set_image_processor(convert);
         auto task = manager.get_task(argv[3]);
         if (!task) return 4;
         std::printf("STATE %d\n", static_cast<int>(task->state()));

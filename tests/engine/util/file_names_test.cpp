@@ -3,8 +3,15 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/util/text_utils.h"
 #include "support/test_files.h"
@@ -211,6 +218,53 @@ TEST(IsInsideFolder, JudgesWhereFilesReallyAre) {
         {"Clip.mp4", fs::path(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_inside_folder(c.file, c.folder), c.inside) << c.file << " in " << c.folder;
+}
+
+TEST(MoveToFreeName, RacingMovesToOneNameAllSurvive) {
+    constexpr int movers = 16;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        test::TempDir dir;
+        const auto target = dir.path() / "photo.jpg";
+        std::ofstream(dir.path() / "photo (3).jpg") << "not ours";
+        std::vector<std::optional<std::filesystem::path>> placed(movers);
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < movers; ++i) {
+            test::write_file(dir.path() / fmt::format("part{}", i), fmt::format("content {}", i));
+            threads.emplace_back([&, i] {
+                ready.fetch_add(1);
+                while (ready.load() < movers) std::this_thread::yield();
+                placed[i] = move_to_free_name(dir.path() / fmt::format("part{}", i), target);
+            });
+        }
+        for (auto& t : threads) t.join();
+        std::set<std::filesystem::path> names;
+        for (int i = 0; i < movers; ++i) {
+            ASSERT_TRUE(placed[i].has_value()) << i;
+            names.insert(*placed[i]);
+            EXPECT_EQ(test::read_file(*placed[i]), fmt::format("content {}", i));
+        }
+        EXPECT_EQ(names.size(), static_cast<size_t>(movers));
+        EXPECT_TRUE(names.contains(target));
+        EXPECT_FALSE(names.contains(dir.path() / "photo (3).jpg"));
+        EXPECT_TRUE(names.contains(dir.path() / fmt::format("photo ({}).jpg", movers)));
+        EXPECT_EQ(test::read_file(dir.path() / "photo (3).jpg"), "not ours");
+    }
+}
+
+TEST(MoveToFreeName, GivesUpAfterItsBoundAndKeepsTheFile) {
+    test::TempDir dir;
+    const auto from = dir.path() / "finished.part";
+    test::write_file(from, "bytes");
+    std::filesystem::create_directory(dir.path() / "a.bin");
+    for (unsigned n = 1; n < max_free_name_tries; ++n) {
+        std::filesystem::create_directory(dir.path() / fmt::format("a ({}).bin", n));
+    }
+    EXPECT_EQ(move_to_free_name(from, dir.path() / "a.bin"), std::nullopt);
+    EXPECT_EQ(test::read_file(from), "bytes");
+    EXPECT_EQ(move_to_free_name(dir.path() / "missing", dir.path() / "b.bin"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "b.bin"));
 }
 
 }  // namespace
