@@ -210,6 +210,8 @@ bool is_inside_folder(const std::filesystem::path& file, const std::filesystem::
     const std::filesystem::path parent = real_folder(file.has_parent_path() ? file.parent_path() : ".", ec);
     if (ec) return false;
     return std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
+}
+
 std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
                                                        const std::filesystem::path& path) {
     for (unsigned n = 0; n < max_free_name_tries; ++n) {
