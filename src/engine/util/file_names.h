@@ -38,6 +38,7 @@ std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::
 // really are: links and ".." in the folders are resolved, the file's own name is not followed
 // (a link inside is the link). False for an empty folder and for a name that is ".", "..", or none.
 bool is_inside_folder(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 // How many names move_to_free_name tries before it gives up.
 inline constexpr unsigned max_free_name_tries = 1000;
 
