@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<gui::MainWindow>(manager, database);
 
     engine::set_image_processor(gui::imageProcessorHook);
+    // Only now do the window's network settings and limits and the image hook apply to them.
+    manager->resume_interrupted();
 
     auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
