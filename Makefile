@@ -64,6 +64,7 @@ bench: build
 	./$(BUILD_DIR)/bench/bridge_bench
 	./$(BUILD_DIR)/bench/bridge_flood_bench
 	./$(BUILD_DIR)/bench/background_bench
+	PROGRAM=$(BUILD_DIR)/zandrel bash bench/startup.sh
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
 	bash bench/https.sh

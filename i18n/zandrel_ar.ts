@@ -1945,5 +1945,9 @@ Bağlantı: %5</source>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>تعذّر بدء التحديث: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>لا يوجد خادم تحديثات لهذا الإصدار، لذا لا يتم التحقق من وجود تحديثات.</translation>
+    </message>
 </context>
 </TS>

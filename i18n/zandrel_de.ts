@@ -1934,5 +1934,9 @@ stoppen</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Das Update konnte nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Diese Version hat keinen Update-Server, daher wird nicht nach Updates gesucht.</translation>
+    </message>
 </context>
 </TS>

@@ -1929,5 +1929,9 @@ Connections: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Could not start the update: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>This build has no update server, so it does not check for updates.</translation>
+    </message>
 </context>
 </TS>

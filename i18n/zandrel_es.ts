@@ -1929,5 +1929,9 @@ Conexiones: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>No se pudo iniciar la actualización: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Esta versión no tiene servidor de actualizaciones, así que no busca actualizaciones.</translation>
+    </message>
 </context>
 </TS>

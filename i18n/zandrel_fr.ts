@@ -1929,5 +1929,9 @@ Connexions&#xa0;: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Impossible de lancer la mise à jour : %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Cette version n&apos;a pas de serveur de mises à jour, elle ne recherche donc pas de mises à jour.</translation>
+    </message>
 </context>
 </TS>

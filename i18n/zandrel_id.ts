@@ -1925,5 +1925,9 @@ Koneksi: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Tidak dapat memulai pembaruan: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Versi ini tidak memiliki server pembaruan, jadi tidak memeriksa pembaruan.</translation>
+    </message>
 </context>
 </TS>

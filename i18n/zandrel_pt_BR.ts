@@ -1929,5 +1929,9 @@ Conexões: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Não foi possível iniciar a atualização: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Esta versão não tem servidor de atualizações, por isso não verifica se há atualizações.</translation>
+    </message>
 </context>
 </TS>

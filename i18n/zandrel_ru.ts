@@ -1933,5 +1933,9 @@ Bağlantı: %5</source>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Не удалось запустить обновление: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>В этой сборке нет сервера обновлений, поэтому обновления не проверяются.</translation>
+    </message>
 </context>
 </TS>

@@ -1925,5 +1925,9 @@ Bağlantı: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Güncelleme başlatılamadı: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</translation>
+    </message>
 </context>
 </TS>

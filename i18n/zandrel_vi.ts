@@ -1925,5 +1925,9 @@ Kết nối: %5</translation>
         <source>Güncelleme başlatılamadı: %1</source>
         <translation>Không thể bắt đầu cập nhật: %1</translation>
     </message>
+    <message>
+        <source>Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.</source>
+        <translation>Bản dựng này không có máy chủ cập nhật nên không kiểm tra cập nhật.</translation>
+    </message>
 </context>
 </TS>

@@ -132,6 +132,8 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::sh
     connect(statsTimer_, &QTimer::timeout, this, &MainWindow::openFinished);
     statsTimer_->start();
     QTimer::singleShot(100, this, &MainWindow::onQueueChanged);
+    // Closing to the tray must not hold up a quit, whoever asks for it.
+    QCoreApplication::instance()->installEventFilter(this);
     ZLOG_INF("Main window initialized");
 }
 
@@ -306,6 +308,8 @@ void MainWindow::setupToolBar() {
         action->setIconText(text);
         toolBar_->addAction(action);
     }
+    // A hidden tool bar comes back from the View menu, beside the category dock.
+    viewMenu_->insertAction(toggleTrayAction_, toolBar_->toggleViewAction());
 }
 
 void MainWindow::setupStatusBar() {
@@ -344,7 +348,8 @@ void MainWindow::saveSettings() {
     QSettings settings;
     settings.setValue(key::windowGeometry, saveGeometry());
     settings.setValue(key::windowState, saveState(0));
-    settings.setValue(key::mainToolBar, toolBar_->isVisible());
+    // What the user chose, not whether it is on screen now: a window in the tray shows nothing.
+    settings.setValue(key::mainToolBar, !toolBar_->isHidden());
     settings.setValue(key::minimizeToTray, toggleTrayAction_->isChecked());
 }
 

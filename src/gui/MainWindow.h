@@ -19,6 +19,7 @@ class QMenu;
 class QMimeData;
 class QProgressBar;
 class QSettings;
+class QSplashScreen;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
@@ -76,6 +77,11 @@ public:
     // After `delay`, opens the extension set-up unless it did so by itself before or the
     // extension has reached the program once.
     void offerExtensionSetup(std::chrono::milliseconds delay = std::chrono::seconds(8));
+    // How the window first appears: shown; minimised, to the tray when there is one to come back
+    // from, else to the task bar; or kept hidden in the tray (--tray).
+    enum class StartAs { Window, Minimized, Tray };
+    // Then `splash`, if any, goes.
+    void showAtStart(StartAs how, QSplashScreen* splash = nullptr);
 
 public slots:
     void onNewDownload();
@@ -119,6 +125,7 @@ public slots:
     void applyTheme();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -161,6 +168,7 @@ private:
     QAction* playlistAction_ = nullptr;
     QString lastClipboardText_;
     bool clipboardDialogOpen_ = false;
+    bool quitting_ = false;  // the application was told to quit: closing must not stop it
     QHash<QString, int> lastStates_;
     QAction* pasteAction_ = nullptr;
     QAction* resumeAction_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSet>
+#include <QSplashScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -377,7 +378,17 @@ bool MainWindow::closesToTray() const {
     return QSettings().value(key::closeToTray, key::closeToTrayDefault).toBool() && trayUsable(tray_);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A quit closes every window first and gives up at the first one that refuses.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) quitting_ = true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (quitting_) {
+        event->accept();
+        return;
+    }
     if (!closesToTray()) {
         event->accept();
         QCoreApplication::quit();
@@ -425,6 +436,17 @@ void MainWindow::onBrowserConnected() {
     if (!settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool())
         settings.setValue(key::extensionConnected, true);
     if (extensionSetup_ != nullptr) extensionSetup_->setConnected();
+}
+
+void MainWindow::showAtStart(StartAs how, QSplashScreen* splash) {
+    if (how == StartAs::Window) show();
+    else if (how == StartAs::Minimized && !trayUsable(tray_))
+        showMinimized();
+    if (splash == nullptr) return;
+    // The splash waits for the window to be on screen: only for one that is shown there.
+    if (isVisible() && !isMinimized()) splash->finish(this);
+    else
+        splash->close();
 }
 
 void MainWindow::showAndActivate() {

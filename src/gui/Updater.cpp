@@ -54,12 +54,22 @@ Updater::Updater(std::shared_ptr<engine::DownloadManager> manager, Places places
 // A check still running stops its transfers; its result, if it comes, finds no watcher.
 Updater::~Updater() { cancelFlag_->store(true); }
 
+QString Updater::noServerText() { return tr("Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor."); }
+
 void Updater::start() {
+    if (!hasServer()) {
+        ZLOG_INF("Updates are not checked: this build has no update server");
+        return;
+    }
     checkTimer_.start(timing_.interval);
     QTimer::singleShot(timing_.firstCheck, this, [this] { check(false); });
 }
 
 void Updater::check(bool interactive) {
+    if (!hasServer()) {
+        if (interactive) QMessageBox::information(nullptr, "Zandrel", noServerText());
+        return;
+    }
     if (checking_) {
         if (interactive) QMessageBox::information(nullptr, "Zandrel", tr("Güncelleme denetimi sürüyor."));
         return;

@@ -59,6 +59,10 @@ public:
     bool hasActiveDownloads() const;
     void promptUpdate();
 
+    // False in a build without an update server: nothing is ever checked then.
+    bool hasServer() const { return places_.source.has_server(); }
+    // What the user is told about a build without an update server.
+    static QString noServerText();
     bool checking() const { return checking_; }
     const engine::UpdateEntry& pendingApp() const { return pendingApp_; }
     // What "update now" calls once the installer runs; the application's quit unless replaced.

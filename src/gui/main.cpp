@@ -1,6 +1,7 @@
 // The program's start-up and orderly end.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSettings>
@@ -9,6 +10,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -39,6 +42,7 @@ using namespace zandrel;
 namespace {
 
 constexpr int bridgeWaitMs = 2000;
+constexpr qint64 splashMs = 500;
 
 bool hasTrayArgument() { return QCoreApplication::arguments().contains(QStringLiteral("--tray"), Qt::CaseSensitive); }
 
@@ -114,7 +118,9 @@ int main(int argc, char** argv) {
     (void)scheduler->start();
 
     QSplashScreen splash(QPixmap(":/images/splash.png"));
+    QElapsedTimer splashTime;
     if (!trayMode) {
+        splashTime.start();
         splash.show();
         splash.showMessage(QCoreApplication::translate("main", "Yükleniyor..."), Qt::AlignHCenter | Qt::AlignBottom,
                            Qt::white);
@@ -124,6 +130,8 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<gui::MainWindow>(manager, database);
 
     engine::set_image_processor(gui::imageProcessorHook);
+    // Only now do the window's network settings and limits and the image hook apply to them.
+    manager->resume_interrupted();
 
     auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
@@ -146,10 +154,16 @@ int main(int argc, char** argv) {
     tray->setVisible(true);
     window->setTrayIcon(tray.get());
 
-    QTimer::singleShot(500, [&] {
-        if (!trayMode) splash.finish(window.get());
+    // Half a second of splash in all: the set-up since it appeared counts towards it.
+    const auto splashLeft = std::chrono::milliseconds(trayMode ? splashMs
+                                                               : std::max<qint64>(0, splashMs - splashTime.elapsed()));
+    QTimer::singleShot(splashLeft, [&] {
         const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
-        if (!trayMode && !minimized) window->show();
+        using StartAs = gui::MainWindow::StartAs;
+        window->showAtStart(trayMode    ? StartAs::Tray
+                            : minimized ? StartAs::Minimized
+                                        : StartAs::Window,
+                            trayMode ? nullptr : &splash);
     });
 
     QObject::connect(

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSplashScreen>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
@@ -404,6 +405,78 @@ TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
     window->setWindowState(Qt::WindowMinimized);  // as the window manager reports a minimise
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->closesToTray());
+}
+
+// The tool bar keeps what the user chose in the View menu, not whether a window that waited in the
+// tray had it on screen.
+TEST_F(Window, TheToolBarKeepsTheUsersChoiceFromTheViewMenu) {
+    auto toolbar = [this] { return window->findChild<QToolBar*>("mainToolBar"); };
+    build();
+    window.reset();  // never shown, as after --tray
+    EXPECT_TRUE(QSettings().value("toolbars/main").toBool());
+
+    build();
+    window->show();
+    QAction* toggle = toolbar()->toggleViewAction();
+    auto* view = window->menuBar()->actions().at(3)->menu();
+    EXPECT_TRUE(view->actions().contains(toggle));
+    EXPECT_EQ(toggle->text(), "Araç Çubuğu");
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(toolbar()->isVisible());
+    window->hide();
+    window.reset();
+    EXPECT_FALSE(QSettings().value("toolbars/main").toBool());
+
+    build();
+    window->show();
+    toggle = toolbar()->toggleViewAction();
+    EXPECT_FALSE(toolbar()->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(toolbar()->isVisible());
+    window->hide();
+    window.reset();
+    EXPECT_TRUE(QSettings().value("toolbars/main").toBool());
+}
+
+// Without a tray to come back from, a minimised start puts the window in the task bar.
+TEST_F(Window, WithoutASystemTrayAMinimisedStartGoesToTheTaskBar) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    build();
+    gui::SystemTray tray(window.get());
+    tray.setVisible(true);
+    window->setTrayIcon(&tray);
+    window->showAtStart(MainWindow::StartAs::Tray);  // --tray asks for no window at all
+    EXPECT_FALSE(window->isVisible());
+    QSplashScreen splash(QPixmap(200, 100));
+    splash.show();
+    window->showAtStart(MainWindow::StartAs::Minimized, &splash);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+// The splash goes once the window is on screen, not before it is even shown.
+TEST_F(Window, TheSplashWaitsForAWindowAlreadyShown) {
+    build();
+    QSplashScreen splash(QPixmap(200, 100));
+    splash.show();
+    bool windowShownWhenSplashWent = false;
+    struct Watch : QObject {
+        std::function<void()> onHide;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) onHide();
+            return false;
+        }
+    } watch;
+    watch.onHide = [&] { windowShownWhenSplashWent = window->isVisible(); };
+    splash.installEventFilter(&watch);
+    window->showAtStart(MainWindow::StartAs::Window, &splash);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(windowShownWhenSplashWent);
+    EXPECT_FALSE(window->isMinimized());
 }
 
 TEST_F(Window, ClosingWithoutAVisibleTrayQuits) {

@@ -246,6 +246,41 @@ TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
     EXPECT_EQ(program->wait_for(10s), 0);
 }
 
+// A download the last quit stopped goes on by itself at the next start, as the quit question says.
+TEST_F(Program, ADownloadTheQuitStoppedGoesOnAtTheNextStart) {
+    TestHttpServer server;
+    const auto source = home.path() / "source.bin";
+    write_file(source, std::string(2 * 1024 * 1024, 'z'));
+    server.route("/file.bin", {{"file", source.string()}, {"rate", 64 * 1024}});
+    std::string id;
+    {
+        engine::DownloadManager manager(data());
+        engine::DownloadInfo info;
+        info.url = server.url("/file.bin");
+        info.output_path = (home.path() / "out").string() + "/";
+        id = *manager.add_download(info);
+        ASSERT_TRUE(manager.start_task(id));
+        for (int i = 0; i < 1000 && manager.get_task(id)->info.downloaded < 64 * 1024; ++i)
+            std::this_thread::sleep_for(20ms);
+        manager.shutdown();
+    }
+    server.route("/file.bin", {{"file", source.string()}});  // full speed now
+
+    auto program = start({"--tray"});
+    ASSERT_TRUE(logged("Restored 1 downloads")) << log();
+    const auto socket_path = home.path() / "runtime" / "ZandrelBridge";
+    int state = 0;
+    for (int i = 0; i < 600 && state != 5; ++i) {
+        const auto reply = nlohmann::json::parse(ask_program(socket_path, R"({"action":"get_downloads"})"), nullptr,
+                                                 false);
+        if (reply.is_object() && reply["downloads"].size() == 1) state = reply["downloads"][0].value("state", 0);
+        if (state != 5) std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(state, 5);
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->wait_for(10s), 0);
+}
+
 TEST_F(Program, StartsWithTheSessionByDefault) {
     auto program = start({"--tray"});
     ASSERT_TRUE(logged("Restored 0 downloads"));

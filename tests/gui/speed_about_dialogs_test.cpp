@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -467,6 +469,36 @@ TEST_F(AboutDialogTest, LinksOpenTheFilesBesideTheProgramWhateverTheWorkingFolde
     EXPECT_EQ(found[1].first, QUrl::fromLocalFile(programDir + "/LICENSE.txt").toString());
     EXPECT_EQ(found[1].second, "Lisans Sözleşmesi");
     EXPECT_EQ(QUrl(found[1].first).toLocalFile(), programDir + "/LICENSE.txt");
+}
+
+// A build without an update server says in the about box that it does not look for updates; this
+// test build is one (no address configured).
+TEST_F(AboutDialogTest, ABuildWithoutAnUpdateServerSaysItChecksForNone) {
+    const QString notice = "Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.";
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<AboutDialog>()> make;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"this build", [] { return std::make_unique<AboutDialog>(); }, true},
+        {"a build without a server", [] { return std::make_unique<AboutDialog>(false, nullptr); }, true},
+        {"a build with a server", [] { return std::make_unique<AboutDialog>(true, nullptr); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = c.make();
+        QStringList texts;
+        for (auto* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        EXPECT_EQ(texts.contains(notice), c.shown) << texts.join(" | ").toStdString();
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->size(), QSize(400, 350));
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_TRUE(dialog->rect().contains(label->geometry())) << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(AboutDialogTest, CloseEndsTheDialogAsAccepted) {

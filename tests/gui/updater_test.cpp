@@ -152,6 +152,28 @@ TEST_F(UpdaterTest, OnlyAManualCheckTellsItsOutcome) {
     }
 }
 
+// A build without an update server says so when asked and never checks by itself: no check runs,
+// so no "could not connect" for something that is not there.
+TEST_F(UpdaterTest, ABuildWithoutAnUpdateServerSaysSoAndNeverChecks) {
+    gui::Updater u(manager, gui::Updater::Places{{}, tools, updates}, {300ms, 50ms, 300ms, 400ms});
+    u.setQuit([this] { ++quits; });
+    EXPECT_FALSE(u.hasServer());
+    Boxes boxes;
+    u.start();
+    u.check(false);
+    EXPECT_FALSE(u.checking());
+    u.check(true);
+    EXPECT_FALSE(u.checking());
+    QTest::qWait(1000);  // past the first timed check and three daily ones of this timing
+    EXPECT_FALSE(u.checking());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxes.seen[0].title, "Zandrel");
+    EXPECT_EQ(u.noServerText(), boxes.seen[0].text);
+    EXPECT_TRUE(updater()->hasServer());
+}
+
 TEST_F(UpdaterTest, ASecondManualCheckWhileOneRunsStartsNothing) {
     https.route("/guncelleme/latest.json", {{"body", "{}"}, {"delay_ms", 3000}});
     Boxes boxes;

@@ -13,8 +13,9 @@
 
 namespace zandrel::engine {
 
-DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task) {
+DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task, bool interrupted) {
     DownloadInfo info = task.info_copy();
+    if (interrupted) info.state = DownloadState::Downloading;
     std::vector<SegmentSnapshot> segments;
     segments.reserve(info.segments.size());
     for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
@@ -71,6 +72,7 @@ void DownloadManager::restore() {
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
             entry->info.state = DownloadState::Paused;
+            interrupted_.push_back(entry->info.id);
         } else if (saved == DownloadState::Queued) {
             entry->info.state = DownloadState::Pending;
         }
@@ -98,6 +100,16 @@ void DownloadManager::restore() {
     ZLOG_INF("Restored {} downloads", read);
     std::lock_guard lock(mutex_);
     ensure_worker_locked();
+}
+
+void DownloadManager::resume_interrupted() {
+    std::vector<std::string> ids;
+    ids.swap(interrupted_);
+    for (const auto& id : ids) {
+        // A duplicate that the restore refused has no task; one the user touched meanwhile stays.
+        const TaskPtr task = get_task(id);
+        if (task && task->state() == DownloadState::Paused) (void)resume_task(id);
+    }
 }
 
 }  // namespace zandrel::engine

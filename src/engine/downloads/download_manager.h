@@ -71,6 +71,9 @@ public:
 
     void restore();   // start-up: reads the list folder back
     void shutdown();  // quit: stops every task and saves every download
+    // Start-up, once the engine is set up: goes on with the downloads that were running when the
+    // program last ended (restore brought them back paused).
+    void resume_interrupted();
 
     std::filesystem::path list_dir() const;
     // Copies the task's record and writes its list file; a failure is also logged.
@@ -95,7 +98,9 @@ private:
         uint64_t ticket = 0;
         std::string text;
     };
-    ListCopy copy_for_list_locked(const DownloadTask& task);
+    // `interrupted`: stopped by the quit only, so it is saved as running and resumes at the next
+    // start; a program that does not resume restores it paused, as any running download.
+    ListCopy copy_for_list_locked(const DownloadTask& task, bool interrupted = false);
     void write_list(const std::vector<ListCopy>& copies);
     core::Result<> write_list(const ListCopy& copy);
 
@@ -117,6 +122,7 @@ private:
     std::condition_variable wake_;
     std::filesystem::path data_dir_;
     ListFolder lists_;
+    std::vector<std::string> interrupted_;  // restored paused, were running; start-up thread only
     TaskCallback on_task_added_;
     TaskCallback on_task_removed_;
 };

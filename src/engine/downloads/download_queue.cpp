@@ -1,5 +1,7 @@
 // The queue, the worker's one-second tick, the statistics pass and the orderly end at quit.
 #include <chrono>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/error_codes.h"
@@ -107,15 +109,18 @@ void DownloadManager::worker_loop() {
 
 void DownloadManager::shutdown() {
     queue_running = false;
+    std::set<std::string, std::less<>> interrupted;
     for (const auto& task : list_tasks()) {
         if (task->state() == DownloadState::Queued) task->info.state = DownloadState::Pending;
+        const bool running = is_active(task->state());
         task->stop();
+        if (running && task->state() == DownloadState::Paused) interrupted.insert(task->id());
     }
     if (list_dir().empty()) return;
     std::vector<ListCopy> copies;
     {
         std::lock_guard lock(mutex_);
-        for (const auto& [id, task] : tasks_) copies.push_back(copy_for_list_locked(*task));
+        for (const auto& [id, task] : tasks_) copies.push_back(copy_for_list_locked(*task, interrupted.contains(id)));
     }
     write_list(copies);
 }

@@ -15,6 +15,9 @@ struct UpdateSource {
     std::string manifest_url;
     UpdatePublicKey public_key{};
     std::filesystem::path ca_file;  // certificates to trust instead of the system's; empty for those
+
+    // A build configured without an address has nowhere to look for updates.
+    bool has_server() const { return !manifest_url.empty(); }
 };
 
 // The address and key this build was configured with (ZANDREL_UPDATE_MANIFEST_URL and

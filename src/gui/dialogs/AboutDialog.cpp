@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "engine/update/update_source.h"
+#include "gui/Updater.h"
+
 namespace zandrel::gui {
 
 namespace {
@@ -24,14 +27,16 @@ QLabel* centredLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : AboutDialog(engine::default_update_source().has_server(), parent) {}
+
+AboutDialog::AboutDialog(bool hasUpdateServer, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Zandrel"));
     setFixedSize(400, 350);
     setModal(true);
-    setupUi();
+    setupUi(hasUpdateServer);
 }
 
-void AboutDialog::setupUi() {
+void AboutDialog::setupUi(bool hasUpdateServer) {
     auto* layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
 
@@ -55,6 +60,14 @@ void AboutDialog::setupUi() {
     description->setWordWrap(true);
     description->setMaximumWidth(350);
     layout->addWidget(description);
+    if (!hasUpdateServer) {
+        auto* updates = centredLabel(Updater::noServerText(), this);
+        updates->setObjectName("noUpdateServer");
+        updates->setWordWrap(true);
+        updates->setMaximumWidth(350);
+        layout->addSpacing(10);
+        layout->addWidget(updates);
+    }
     layout->addSpacing(15);
 
     // One multi-argument step, so that a "%" in the program's path is never read as a placeholder.

@@ -135,7 +135,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const std::string id = line.substr(3);
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 4);
+    EXPECT_EQ(saved["state"], 3);  // stopped by the quit: saved as running, restored paused
     EXPECT_EQ(saved["error_message"], "Paused");
     resume_and_check(id, source);
 }

@@ -130,11 +130,45 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
         EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
     }
     const json r = list_json(running);
-    EXPECT_EQ(r["state"], 4);
+    EXPECT_EQ(r["state"], 3);  // saved as running, so that the next start goes on with it
     EXPECT_EQ(r["error_message"], "Paused");
     EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
     EXPECT_EQ(r["segments"].size(), 4u);
     EXPECT_EQ(list_json(queued)["state"], 0);
+}
+
+// The next start goes on with what the quit stopped, from where it was; what the user paused or
+// never started stays as it was. Restoring alone (as a program that does not resume) pauses it.
+TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
+    const auto source = serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
+    std::string running, paused, pending;
+    {
+        DownloadManager manager(data());
+        running = *manager.add_download(record_for("/slow.bin"));
+        paused = *manager.add_download(record_for("/slow.bin"));
+        pending = *manager.add_download(record_for("/slow.bin"));
+        for (const auto& id : {running, paused}) ASSERT_TRUE(manager.start_task(id));
+        ASSERT_TRUE(eventually([&] { return manager.get_task(paused)->state() == DownloadState::Downloading; }));
+        ASSERT_TRUE(manager.pause_task(paused));
+        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->info.downloaded > 20 * KiB; }));
+        manager.shutdown();
+    }
+    EXPECT_EQ(list_json(paused)["state"], 4);
+    const int64_t saved = list_json(running)["downloaded"];
+
+    server.route("/slow.bin", {{"file", source.string()}});  // full speed now
+    const size_t before = server.requests_for("/slow.bin").size();
+    DownloadManager manager(data());
+    manager.restore();
+    EXPECT_EQ(states(manager, {running, paused, pending}),
+              (std::vector<DownloadState>{DownloadState::Paused, DownloadState::Paused, DownloadState::Pending}));
+    EXPECT_EQ(manager.get_task(running)->info.downloaded, saved);  // goes on from there
+    manager.resume_interrupted();
+    ASSERT_TRUE(eventually([&] { return manager.get_task(running)->state() == DownloadState::Completed; }));
+    EXPECT_EQ(sha256_of_file(manager.get_task(running)->info_copy().output_path), sha256_of_file(source));
+    EXPECT_EQ(states(manager, {paused, pending}),
+              (std::vector<DownloadState>{DownloadState::Paused, DownloadState::Pending}));
+    EXPECT_GT(server.requests_for("/slow.bin").size(), before);
 }
 
 TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {

@@ -1,0 +1,241 @@
+// The main window beside a system tray, on a private Xvfb that the test starts itself. A stand-in
+// tray owns the screen's tray selection, which is how a notification area tells X clients it is
+// there, so the window really closes and minimises to the tray. It docks no icon; nothing here
+// needs one on screen.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QAction>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QSystemTrayIcon>
+
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "gui/MainWindow.h"
+#include "gui/SystemTray.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadState;
+using gui::MainWindow;
+using namespace std::chrono_literals;
+
+class TrayWindow : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        QSettings().clear();
+        ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+    }
+    void TearDown() override {
+        window.reset();
+        tray.reset();
+        QSettings().clear();
+        ManagerFixture::TearDown();
+    }
+    void build() {
+        tray.reset();
+        window = std::make_unique<MainWindow>(manager, database);
+        tray = std::make_unique<gui::SystemTray>(window.get());
+        tray->setVisible(true);
+        window->setTrayIcon(tray.get());
+    }
+    // Runs the event loop as start-up does, with the manager's shutdown when it quits, after `quit`
+    // asked for the end. A quit that never comes ends the loop with -1 after a long wait.
+    int runUntilQuit(const std::function<void()>& quit) {
+        const auto saving = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { manager->shutdown(); });
+        QTimer::singleShot(0, quit);
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        stuck.start(30s);
+        const int code = QApplication::exec();
+        QObject::disconnect(saving);
+        return code;
+    }
+    nlohmann::json listFile(const std::string& id) const {
+        return nlohmann::json::parse(read_file(dir.path() / "data" / "list" / (id + ".json")));
+    }
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<gui::SystemTray> tray;
+};
+
+// Every way to quit ends the program, though closing the window only hides it in the tray; the
+// running download is paused and saved on the way.
+TEST_F(TrayWindow, QuitEndsTheProgramThoughClosingGoesToTheTray) {
+    serve("/slow.bin", 8 * 1024 * 1024, {{"rate", 64 * 1024}});
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&, gui::SystemTray&)> quit;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the Tasks menu's Quit (Ctrl+Q)",
+         [](MainWindow& w, gui::SystemTray&) { w.findChild<QAction*>("actionExit")->trigger(); }, true},
+        {"the tray's Quit", [](MainWindow&, gui::SystemTray& t) { t.onQuit(); }, true},
+        {"a quit from elsewhere, as the updater's", [](MainWindow&, gui::SystemTray&) { QCoreApplication::quit(); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        ASSERT_TRUE(window->closesToTray());
+        window->show();
+        const std::string id = download("/slow.bin", DownloadState::Downloading);
+        manager->update_stats();
+        auto answer = answerNextMessageBox(QMessageBox::Yes);
+        EXPECT_EQ(runUntilQuit([&] { c.quit(*window, *tray); }), 0);
+        EXPECT_EQ(answer->seen, c.asks);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
+        EXPECT_EQ(listFile(id)["state"], 3);  // saved as running: the next start goes on with it
+    }
+}
+
+TEST_F(TrayWindow, ClosingTheWindowHidesItAndTheProgramRunsOn) {
+    build();
+    window->show();
+    EXPECT_EQ(runUntilQuit([&] {
+                  window->close();
+                  QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+              }),
+              7);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QSettings().value("general/tray_hint_shown").toBool());
+}
+
+// A window that waited in the tray, or was closed to it, shows nothing of its tool bar; that is
+// no choice of the user's to keep.
+TEST_F(TrayWindow, TheToolBarComesBackAfterTheTray) {
+    build();
+    window->showAtStart(MainWindow::StartAs::Tray);
+    EXPECT_FALSE(window->isVisible());
+    window->showAndActivate();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+    EXPECT_TRUE(QSettings().value("toolbars/main").toBool());
+}
+
+// With a tray, a minimised start and --tray both keep the window there.
+TEST_F(TrayWindow, StartingInTheTrayKeepsTheWindowThere) {
+    build();
+    window->showAtStart(MainWindow::StartAs::Tray);
+    EXPECT_FALSE(window->isVisible());
+    QSplashScreen splash(QPixmap(200, 100));
+    splash.show();
+    window->showAtStart(MainWindow::StartAs::Minimized, &splash);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(splash.isVisible());
+    window->showAtStart(MainWindow::StartAs::Window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+}
+
+// What announces a notification area on X: the owner of the screen's tray selection.
+class StandInTray {
+public:
+    explicit StandInTray(const std::string& display) {
+        int screenNumber = 0;
+        connection_ = xcb_connect(display.c_str(), &screenNumber);
+        if (xcb_connection_has_error(connection_) != 0) return;
+        auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, 0, window, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, 0, 0,
+                          nullptr);
+        const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber);
+        auto* atom = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
+        if (atom == nullptr) return;
+        xcb_set_selection_owner(connection_, window, atom->atom, XCB_CURRENT_TIME);
+        auto* owner = xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, atom->atom),
+                                                    nullptr);
+        owned_ = owner != nullptr && owner->owner == window;
+        std::free(owner);
+        std::free(atom);
+    }
+    ~StandInTray() { xcb_disconnect(connection_); }
+    StandInTray(const StandInTray&) = delete;
+    StandInTray& operator=(const StandInTray&) = delete;
+    bool owned() const { return owned_; }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    bool owned_ = false;
+};
+
+// Starts Xvfb on a display it picks itself and returns its pid, or -1.
+pid_t startXvfb(std::string& display) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[16] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n <= 0) return -1;
+    display = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+    return pid;
+}
+
+}  // namespace
+}  // namespace zandrel::test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    std::string display;
+    const pid_t xvfb = zandrel::test::startXvfb(display);
+    if (xvfb < 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    char pattern[] = "/tmp/zandrel-tray-test-XXXXXX";
+    const std::filesystem::path home = mkdtemp(pattern);
+    for (const char* sub : {"config", "data", "runtime", "cache"}) std::filesystem::create_directories(home / sub);
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // No session bus: the icon takes the X11 tray, the stand-in's, and no bus is started for it.
+    for (const char* bus : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
+        setenv(bus, ("unix:path=" + (home / "no-bus").string()).c_str(), 1);
+    int code = 1;
+    {
+        zandrel::test::StandInTray tray(display);
+        if (!tray.owned()) {
+            std::fprintf(stderr, "the stand-in tray did not get the tray selection\n");
+        } else {
+            QApplication app(argc, argv);
+            QCoreApplication::setOrganizationName("Zandrel");
+            QCoreApplication::setApplicationName("Zandrel");
+            zandrel::gui::useSettingsFormat();
+            code = RUN_ALL_TESTS();
+        }
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return code;
+}
