@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/app_paths.h"
+#include "platform/claim_name.h"
 #include "platform/files.h"
 #include "support/test_files.h"
 
@@ -77,6 +78,19 @@ TEST(Files, CreateNewFileClaimsANameOnce) {
     EXPECT_EQ(create_new_file(dir.path() / "a"), CreateResult::created);
     EXPECT_EQ(create_new_file(dir.path() / "a"), CreateResult::exists);
     EXPECT_EQ(create_new_file(dir.path() / "no" / "a"), CreateResult::failed);
+}
+
+TEST(Files, RenameWithoutReplacingNeverTakesAUsedName) {
+    test::TempDir dir;
+    test::write_file(dir.path() / "made", "new");
+    test::write_file(dir.path() / "kept", "someone else's");
+    EXPECT_EQ(rename_without_replacing(dir.path() / "made", dir.path() / "kept"), ClaimResult::taken);
+    EXPECT_EQ(test::read_file(dir.path() / "kept"), "someone else's");
+    EXPECT_EQ(test::read_file(dir.path() / "made"), "new");
+    EXPECT_EQ(rename_without_replacing(dir.path() / "made", dir.path() / "free"), ClaimResult::claimed);
+    EXPECT_EQ(test::read_file(dir.path() / "free"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "made"));
+    EXPECT_EQ(rename_without_replacing(dir.path() / "gone", dir.path() / "other"), ClaimResult::failed);
 }
 
 TEST(Files, ReplaceFileWorksWithinAndAcrossFileSystems) {
