@@ -63,6 +63,7 @@ bench: build
 	./$(BUILD_DIR)/bench/image_bench
 	./$(BUILD_DIR)/bench/bridge_bench
 	./$(BUILD_DIR)/bench/background_bench
+	./$(BUILD_DIR)/bench/background_bench --memory
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
 
