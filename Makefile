@@ -65,6 +65,7 @@ bench: build
 	./$(BUILD_DIR)/bench/bridge_flood_bench
 	./$(BUILD_DIR)/bench/background_bench
 	PROGRAM=$(BUILD_DIR)/zandrel bash bench/startup.sh
+	./$(BUILD_DIR)/bench/background_bench --memory
 	bash bench/rate_limit.sh
 	bash bench/throughput.sh
 	bash bench/https.sh

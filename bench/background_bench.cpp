@@ -3,7 +3,15 @@
 //   background_bench [ROUNDS]
 // Prints, for each size, the median of ROUNDS removals (pre- and post-processing included) and of
 // ROUNDS bare inferences, their ratio, and the peak RSS so far.
+//   background_bench --memory [IDLE_RELEASE_SECONDS [WAIT_SECONDS]]
+// The remover's memory alone: the peak RSS during a 1024 x 1024 removal, the RSS right after an
+// 800 x 600 one and WAIT_SECONDS (60) later, with the session let go after IDLE_RELEASE_SECONDS
+// (the program's minute by default).
 #include <sys/resource.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "gui/BackgroundRemover.h"
@@ -68,13 +77,54 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
+// A field of /proc/self/status in KiB (VmRSS now, VmHWM the peak since the last reset).
+long statusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
+    }
+    return -1;
+}
+// Writing "5" to clear_refs starts the peak again from the current size.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+int memoryRun(const QString& model, std::chrono::milliseconds idleRelease, std::chrono::seconds wait) {
+    BackgroundRemover remover(model, idleRelease);
+    QString error;
+    const QImage large = scene(1024, 1024);
+    const QImage small = scene(800, 600);
+    std::printf("before: rss %ld MiB\n", statusKb("VmRSS:") / 1024);
+    resetPeak();
+    if (removeBackground(remover, large, error).isNull()) throw std::runtime_error(error.toStdString());
+    std::printf("1024x1024 removal: peak RSS %ld MiB (target 1536)\n", statusKb("VmHWM:") / 1024);
+    if (removeBackground(remover, small, error).isNull()) throw std::runtime_error(error.toStdString());
+    const auto done = Clock::now();
+    std::printf("800x600 removal: rss right after %ld MiB\n", statusKb("VmRSS:") / 1024);
+    std::fflush(stdout);
+    std::this_thread::sleep_until(done + wait);
+    std::printf("%lld s later: rss %ld MiB (target 400), session %s\n", static_cast<long long>(wait.count()),
+                statusKb("VmRSS:") / 1024, remover.holdsSession() ? "held" : "released");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QString model = BackgroundRemover::defaultModelPath();
+    if (argc > 1 && std::string(argv[1]) == "--memory") {
+        const auto idle = argc > 2 ? std::chrono::milliseconds(static_cast<long long>(std::atof(argv[2]) * 1000))
+                                   : BackgroundRemover::defaultIdleRelease;
+        const auto wait = std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 60);
+        try {
+            return memoryRun(model, idle, wait);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "background_bench: %s\n", e.what());
+            return 1;
+        }
+    }
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     try {
         BackgroundRemover remover(model);
         // The bare inference: a session of its own with the same default options.

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/ImageProcessor.h"
@@ -27,7 +28,17 @@ struct Step {
     std::string name;
     std::string source;  // "jpg" or "png": which copy of the picture it starts from
     std::function<QString(const QString& source, QString& error)> run;
+    // Makes the step's own source in its folder instead, before the measurement; returns its path.
+    std::function<QString(const QString& folder)> prepare = {};
+    bool refusalCounts = false;  // a refusal is the wanted outcome
 };
+
+// 23000 x 23000 pixels of one bit, all white: about 64 KB as a PNG, 2 GB once decoded at 4 bytes a pixel.
+QString hugeSparsePng(const QString& file) {
+    QImage image(23000, 23000, QImage::Format_Mono);
+    image.fill(0);
+    return image.save(file, "PNG") ? file : QString();
+}
 
 // Smooth gradients with fine noise, as a photo has: neither flat (too easy to encode) nor pure noise.
 QImage photoLike(int width, int height) {
@@ -65,6 +76,43 @@ std::vector<Step> conversionSteps() {
                              return zandrel::gui::convertImageFile(source, target, false, error);
                          }});
     }
+    // Pictures that claim far more pixels than they weigh: refused from their header (targets: under
+    // 1 GiB each, and four finishing at once, through the program's hook, under 2 GiB together).
+    for (const char* target : {"jpg", "bmp", "ico"}) {
+        steps.push_back({std::string("huge-1bit-png-to-") + target, "",
+                         [target](const QString& source, QString& error) {
+                             return zandrel::gui::convertImageFile(source, target, false, error);
+                         },
+                         [](const QString& folder) { return hugeSparsePng(folder + "/huge.png"); }, true});
+    }
+    steps.push_back({"huge-1bit-png-to-png-without-background", "",
+                     [](const QString& source, QString& error) {
+                         return zandrel::gui::convertImageFile(source, "png", true, error);
+                     },
+                     [](const QString& folder) { return hugeSparsePng(folder + "/huge.png"); }, true});
+    steps.push_back({"four-huge-at-once-through-the-hook", "",
+                     [](const QString& source, QString& error) {
+                         const QString folder = QFileInfo(source).absolutePath();
+                         std::vector<std::thread> threads;
+                         std::vector<std::string> results(4);
+                         for (int i = 0; i < 4; ++i) {
+                             threads.emplace_back([&, i] {
+                                 const auto converted = zandrel::gui::imageProcessorHook(
+                                     (folder + QString("/huge-%1.png").arg(i)).toStdString(), "jpg", false, "");
+                                 results[i] = converted ? *converted : converted.error().message;
+                             });
+                         }
+                         for (auto& thread : threads) thread.join();
+                         error = QString::fromStdString(results[0]);
+                         return QString();
+                     },
+                     [](const QString& folder) {
+                         for (int i = 0; i < 4; ++i) {
+                             if (hugeSparsePng(folder + QString("/huge-%1.png").arg(i)).isEmpty()) return QString();
+                         }
+                         return folder + "/huge-0.png";
+                     },
+                     true});
     return steps;
 }
 
@@ -97,10 +145,11 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const Step& step : steps) {
         const QString folder = work.path() + "/" + QString::fromStdString(step.name);
-        const QString source = folder + "/photo." + QString::fromStdString(step.source);
+        QString source = folder + "/photo." + QString::fromStdString(step.source);
         if (!QDir().mkpath(folder) ||
-            !QFile::copy(work.path() + "/photo." + QString::fromStdString(step.source), source)) {
-            std::fprintf(stderr, "cannot copy the source for %s\n", step.name.c_str());
+            (step.prepare ? (source = step.prepare(folder)).isEmpty()
+                          : !QFile::copy(work.path() + "/photo." + QString::fromStdString(step.source), source))) {
+            std::fprintf(stderr, "cannot make the source for %s\n", step.name.c_str());
             return 1;
         }
         QString error;
@@ -109,7 +158,7 @@ int main(int argc, char** argv) {
         const QString result = step.run(source, error);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         const bool ok = !result.isEmpty();
-        failed += ok ? 0 : 1;
+        failed += ok || step.refusalCounts ? 0 : 1;
         std::printf("step=%s ok=%d seconds=%.3f peak_rss_kb=%ld bytes=%lld%s%s\n", step.name.c_str(), ok ? 1 : 0,
                     took.count(), peakKib(), ok ? static_cast<long long>(QFileInfo(result).size()) : 0LL,
                     ok ? "" : " error=", ok ? "" : qPrintable(error));

@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>تعذّر تحميل مكتبة ONNX Runtime (%1). ضع الملف %2 في المجلد %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>الصورة كبيرة جدًا: %1 × %2 بكسل. لا يمكن تحويل إلا الصور التي لا تزيد على %3 ميغابكسل.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

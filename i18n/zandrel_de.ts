@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Die ONNX-Runtime-Bibliothek konnte nicht geladen werden (%1). Legen Sie die Datei %2 in den Ordner %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>Das Bild ist zu groß: %1 × %2 Pixel. Es können nur Bilder mit höchstens %3 Megapixeln konvertiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

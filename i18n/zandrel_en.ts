@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>The ONNX Runtime library could not be loaded (%1). Put the file %2 in the folder %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>The image is too large: %1 × %2 pixels. Only images of up to %3 megapixels can be converted.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>No se pudo cargar la biblioteca de ONNX Runtime (%1). Coloque el archivo %2 en la carpeta %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>La imagen es demasiado grande: %1 × %2 píxeles. Solo se pueden convertir imágenes de hasta %3 megapíxeles.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Impossible de charger la bibliothèque ONNX Runtime (%1). Placez le fichier %2 dans le dossier %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>L’image est trop grande : %1 × %2 pixels. Seules les images d’au plus %3 mégapixels peuvent être converties.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Pustaka ONNX Runtime tidak dapat dimuat (%1). Letakkan berkas %2 di folder %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>Gambar terlalu besar: %1 × %2 piksel. Hanya gambar hingga %3 megapiksel yang dapat dikonversi.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

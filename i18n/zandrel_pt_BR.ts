@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Não foi possível carregar a biblioteca do ONNX Runtime (%1). Coloque o arquivo %2 na pasta %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>A imagem é grande demais: %1 × %2 pixels. Só é possível converter imagens de até %3 megapixels.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

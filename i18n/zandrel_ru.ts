@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Не удалось загрузить библиотеку ONNX Runtime (%1). Поместите файл %2 в папку %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>Изображение слишком большое: %1 × %2 пикселей. Преобразовать можно только изображения размером до %3 Мп.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

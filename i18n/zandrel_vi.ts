@@ -275,6 +275,10 @@
         <source>ONNX Runtime kitaplığı yüklenemedi (%1). %2 dosyasını %3 klasörüne koyun.</source>
         <translation>Không thể tải thư viện ONNX Runtime (%1). Hãy đặt tệp %2 vào thư mục %3.</translation>
     </message>
+    <message>
+        <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
+        <translation>Hình ảnh quá lớn: %1 × %2 điểm ảnh. Chỉ có thể chuyển đổi hình ảnh có tối đa %3 megapixel.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1,5 +1,7 @@
 #include "gui/BackgroundRemover.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -96,13 +98,42 @@ struct BackgroundRemover::Runtime {
     std::optional<Ort::Session> session;
 };
 
-BackgroundRemover::BackgroundRemover(QString modelPath) : modelPath_(std::move(modelPath)) {
+BackgroundRemover::BackgroundRemover(QString modelPath, std::chrono::milliseconds idleRelease)
+    : modelPath_(std::move(modelPath)), idleRelease_(idleRelease) {
     const auto api = onnxRuntimeApi();
     if (!api) fail(api.error());
     runtime_ = std::make_unique<Runtime>(Runtime{Ort::Env(ORT_LOGGING_LEVEL_ERROR, "zandrel"), std::nullopt});
+    releaser_ = std::jthread([this](std::stop_token stop) { releaseWhenIdle(stop); });
 }
 
 BackgroundRemover::~BackgroundRemover() = default;
+
+void BackgroundRemover::releaseWhenIdle(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        if (!lastUse_) {
+            used_.wait(lock, stop, [this] { return lastUse_.has_value(); });
+            continue;
+        }
+        const auto due = *lastUse_ + idleRelease_;
+        if (std::chrono::steady_clock::now() < due) {
+            // A mask made meanwhile moves the time on; this wakes at the old one and waits again.
+            used_.wait_until(lock, stop, due, [] { return false; });
+            continue;
+        }
+        runtime_->session.reset();
+        lastUse_.reset();
+        lock.unlock();
+        // The runtime frees into the C library's heap, which keeps freed pages unless asked.
+        ::malloc_trim(0);
+        lock.lock();
+    }
+}
+
+bool BackgroundRemover::holdsSession() {
+    const std::lock_guard lock(mutex_);
+    return runtime_->session.has_value();
+}
 
 QString BackgroundRemover::defaultModelPath() {
     return QString::fromStdString((platform::executable_dir() / "models" / "isnet-general-use.onnx").string());
@@ -110,14 +141,26 @@ QString BackgroundRemover::defaultModelPath() {
 
 QImage BackgroundRemover::computeBackgroundMask(const QImage& image) {
     if (image.isNull()) fail(QCoreApplication::translate("ImageProcessor", "Görsel boş"));
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (!runtime_->session) {
         // The runtime's own message for a missing file is less clear than this one.
         if (!QFileInfo(modelPath_).isFile())
             fail(QCoreApplication::translate("ImageProcessor", "Model dosyası bulunamadı: %1").arg(modelPath_));
-        const Ort::SessionOptions options;
+        Ort::SessionOptions options;
+        // The arena's planned blocks grow with every run (2.1 GiB after two); without the plan it
+        // stays at the first run's 1.3 GiB, as fast. Without the arena it would stay lower, but
+        // each run would cost a fifth more.
+        options.DisableMemPattern();
         runtime_->session.emplace(runtime_->env, QFile::encodeName(modelPath_).constData(), options);
     }
+    // Also when the inference fails: the session was used and is let go in its time.
+    struct NoteUse {
+        BackgroundRemover& remover;
+        ~NoteUse() {
+            remover.lastUse_ = std::chrono::steady_clock::now();
+            remover.used_.notify_all();
+        }
+    } noteUse{*this};
     Ort::Session& session = *runtime_->session;
 
     std::vector<float> input = modelInput(image);

@@ -17,16 +17,21 @@
 
 #include "core/error_codes.h"
 #include "engine/media/media_tools.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "gui/BackgroundRemover.h"
 #include "platform/child_process.h"
+#include "platform/files.h"
 #include "platform/process_paths.h"
+#include "platform/work_folder.h"
 
 namespace zandrel::gui {
 
 namespace {
 
-constexpr int readerLimitMb = 2048;
+// The reader's own limit, a second guard for formats whose header gives no size: the pixel limit at
+// 8 bytes a pixel, as 16 bits a channel decode.
+constexpr int readerLimitMb = static_cast<int>(maxImagePixels * 8 / (1024 * 1024)) + 1;
 constexpr int jpgQuality = 92;
 constexpr int icoSide = 256;
 constexpr auto killWait = std::chrono::milliseconds(30'000);
@@ -34,6 +39,12 @@ constexpr auto pollStep = std::chrono::milliseconds(20);
 constexpr qsizetype keptOutput = 64 * 1024;  // ffmpeg's last words are all that is shown
 // The intermediate PNG is read once by ffmpeg: fast compression beats a small file.
 constexpr int intermediatePngQuality = 80;
+
+// A conversion's work folder beside its result (the files it makes there: "input", "source.png",
+// "decoded.png", "output.<target>").
+constexpr const char* workFolderPrefix = ".zandrel-convert-";
+// A work folder not held and unchanged this long was left by a program that was killed.
+constexpr auto abandonedAfter = std::chrono::minutes(1);
 
 const char* const gifPalette = "split[a][b];[a]palettegen=reserve_transparent=1[p];[b][p]paletteuse";
 
@@ -67,29 +78,37 @@ QString findFfmpeg(const FfmpegSetup& setup) {
     return QStandardPaths::findExecutable(name, setup.searchPath.value_or(QStringList()));
 }
 
+// ffprobe comes with ffmpeg: the one beside the ffmpeg found, else the first on the search path.
+QString findFfprobe(const FfmpegSetup& setup) {
+    const QString ffmpeg = findFfmpeg(setup);
+    if (ffmpeg.isEmpty()) return {};
+    const QFileInfo beside(QFileInfo(ffmpeg).absolutePath() + "/ffprobe");
+    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+    if (setup.searchPath && setup.searchPath->isEmpty()) return {};
+    return QStandardPaths::findExecutable("ffprobe", setup.searchPath.value_or(QStringList()));
+}
+
 QString lastLine(const std::string& output) {
     const QString text = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size())).trimmed();
     return text.section('\n', -1).trimmed();
 }
 
-FfmpegOutcome ffmpegRun(const QStringList& arguments, QString& error, const FfmpegSetup& setup) {
-    const QString program = findFfmpeg(setup);
+// Runs ffmpeg, or ffprobe with `probe`, in `workDir` (empty: ours); what it wrote (the last 64 KiB)
+// lands in `output`.
+FfmpegOutcome toolRun(bool probe, const QStringList& arguments, QString& error, const FfmpegSetup& setup,
+                      std::string& output, const QString& workDir) {
+    const QString program = probe ? findFfprobe(setup) : findFfmpeg(setup);
     if (program.isEmpty()) {
         error = QCoreApplication::translate("ImageProcessor", "ffmpeg bulunamadı");
         return FfmpegOutcome::notFound;
     }
     // Local files only: a downloaded playlist must not make ffmpeg fetch anything.
-    std::vector<std::string> argv = {QFile::encodeName(program).toStdString(),
-                                     "-hide_banner",
-                                     "-loglevel",
-                                     "error",
-                                     "-y",
-                                     "-protocol_whitelist",
-                                     "file"};
+    std::vector<std::string> argv = {QFile::encodeName(program).toStdString(), "-hide_banner", "-loglevel", "error"};
+    if (!probe) argv.push_back("-y");
+    argv.insert(argv.end(), {"-protocol_whitelist", "file"});
     for (const QString& argument : arguments) argv.push_back(argument.toStdString());
 
-    auto child = platform::ChildGroup::start(argv, {}, true);
-    std::string output;
+    auto child = platform::ChildGroup::start(argv, QFile::encodeName(workDir).toStdString(), true);
     bool ended = false;
     if (child) {
         const auto until = std::chrono::steady_clock::now() + setup.timeout;
@@ -124,24 +143,88 @@ FfmpegOutcome ffmpegRun(const QStringList& arguments, QString& error, const Ffmp
     return FfmpegOutcome::ok;
 }
 
+FfmpegOutcome ffmpegRun(const QStringList& arguments, QString& error, const FfmpegSetup& setup,
+                        const QString& workDir = {}) {
+    std::string output;
+    return toolRun(false, arguments, error, setup, output, workDir);
+}
+
 QString fileUrl(const QString& path) { return "file:" + QFileInfo(path).absoluteFilePath(); }
+
+// A file of the work folder as ffmpeg, run in that folder, is told of it: by our own plain name, as
+// the folder's path (the user's download folder) may hold a "%d" the image demuxer would take for a
+// numbered sequence.
+QString inWork(const QString& path) { return "file:" + QFileInfo(path).fileName(); }
 
 // An output reaches ffmpeg as a "file:" URL with its muxer named, so that a name can never read as an
 // option or a protocol, and a "%d" in it never turns the file into a numbered image sequence.
-QStringList ffmpegOutput(const QString& target, const QString& path) {
-    if (target == "tiff") return {"-f", "image2", "-update", "1", fileUrl(path)};
-    return {"-f", target, fileUrl(path)};
+QStringList ffmpegOutput(const QString& target, const QString& url) {
+    if (target == "tiff") return {"-f", "image2", "-update", "1", url};
+    return {"-f", target, url};
 }
 
-// ffmpeg reads a downloaded file through a link of our own naming in the temporary folder: the
-// image demuxer would take a "%d" in the real name for a numbered sequence.
+// ffmpeg reads a downloaded file through a link of our own naming in the work folder: the image
+// demuxer would take a "%d" in the real name for a numbered sequence.
 QString ffmpegInput(const QString& path, const QString& tempDir) {
     static const QRegularExpression plainSuffix("^[A-Za-z0-9]{1,10}$");
     const QString suffix = QFileInfo(path).suffix();
     const QString link = tempDir + "/input" + (plainSuffix.match(suffix).hasMatch() ? "." + suffix : QString());
     QFile::remove(link);
-    if (QFile::link(QFileInfo(path).absoluteFilePath(), link)) return "file:" + link;
+    if (QFile::link(QFileInfo(path).absoluteFilePath(), link)) return inWork(link);
     return fileUrl(path);
+}
+
+// A refusal, with `error` saying why, when the picture has more pixels than a conversion may hold.
+bool fitsPixelLimit(QSize size, QString& error) {
+    if (qint64{size.width()} * size.height() <= maxImagePixels) return true;
+    error = QCoreApplication::translate("ImageProcessor",
+                                        "Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller "
+                                        "dönüştürülebilir.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(maxImagePixels / 1'000'000);
+    return false;
+}
+
+// ffmpeg's decoders refuse a picture of more pixels than this, before they allocate it.
+QStringList decoderLimit() { return {"-max_pixels", QString::number(maxImagePixels)}; }
+
+// The size of the first picture as ffprobe reads it from the file's header; an invalid size with
+// `error` set when ffprobe cannot say. A picture beyond the decoders' limit comes back with the
+// size ffprobe names in its refusal.
+QSize probedSize(const QString& input, QString& error, const FfmpegSetup& setup, const QString& workDir) {
+    QStringList arguments = decoderLimit();
+    arguments << "-select_streams"
+              << "v:0"
+              << "-show_entries"
+              << "stream=width,height"
+              << "-of"
+              << "csv=p=0" << input;
+    std::string output;
+    const FfmpegOutcome outcome = toolRun(true, arguments, error, setup, output, workDir);
+    if (outcome == FfmpegOutcome::notFound || outcome == FfmpegOutcome::timedOut) return {};
+    const QString text = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
+    static const QRegularExpression refused("Picture size (\\d{1,9})x(\\d{1,9})");
+    static const QRegularExpression widthHeight("^(\\d{1,9}),(\\d{1,9})", QRegularExpression::MultilineOption);
+    auto match = refused.match(text);
+    if (!match.hasMatch() && outcome == FfmpegOutcome::ok) match = widthHeight.match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (size.isEmpty()) {
+        error = QCoreApplication::translate("ImageProcessor", "Görsel okunamadı");
+        return {};
+    }
+    return size;
+}
+
+// Whether the picture's header allows decoding it: Qt's reading of the header where Qt reads the
+// format, else, with `probeOthers`, ffprobe's; a refusal sets `error`.
+bool headerFits(QImageReader& reader, const QString& path, const QString& tempDir, QString& error,
+                const FfmpegSetup& setup, bool probeOthers) {
+    const QSize claimed = reader.canRead() ? reader.size() : QSize();
+    if (claimed.isValid()) return fitsPixelLimit(claimed, error);
+    if (!probeOthers) return true;
+    const QSize probed = probedSize(ffmpegInput(path, tempDir), error, setup, tempDir);
+    return probed.isValid() && fitsPixelLimit(probed, error);
 }
 
 QImage onWhite(const QImage& image) {
@@ -172,9 +255,9 @@ bool writeWithFfmpeg(const QImage& image, const QString& target, const QString& 
         error = QCoreApplication::translate("ImageProcessor", "Görsel yazılamadı");
         return false;
     }
-    QStringList arguments = {"-i", "file:" + source};
-    arguments << ffmpegEncoderArgs(target, image.hasAlphaChannel()) << ffmpegOutput(target, out);
-    if (ffmpegRun(arguments, error, setup) != FfmpegOutcome::ok) {
+    QStringList arguments = {"-i", inWork(source)};
+    arguments << ffmpegEncoderArgs(target, image.hasAlphaChannel()) << ffmpegOutput(target, inWork(out));
+    if (ffmpegRun(arguments, error, setup, tempDir) != FfmpegOutcome::ok) {
         QFile::remove(out);
         return false;
     }
@@ -183,7 +266,7 @@ bool writeWithFfmpeg(const QImage& image, const QString& target, const QString& 
 
 bool convertAnimated(const QString& path, const QString& target, const QString& out, const QString& tempDir,
                      QString& error, const FfmpegSetup& setup) {
-    QStringList arguments = {"-i", ffmpegInput(path, tempDir)};
+    QStringList arguments = decoderLimit() + QStringList{"-i", ffmpegInput(path, tempDir)};
     if (target == "gif")
         arguments << "-vf" << gifPalette << "-loop"
                   << "0";
@@ -194,8 +277,8 @@ bool convertAnimated(const QString& path, const QString& target, const QString& 
                   << "90"
                   << "-loop"
                   << "0";
-    arguments << ffmpegOutput(target, out);
-    return ffmpegRun(arguments, error, setup) == FfmpegOutcome::ok;
+    arguments << ffmpegOutput(target, inWork(out));
+    return ffmpegRun(arguments, error, setup, tempDir) == FfmpegOutcome::ok;
 }
 
 // A written file counts only when it has content.
@@ -252,18 +335,23 @@ bool runFfmpeg(const QStringList& arguments, QString& error, const FfmpegSetup& 
 }
 
 QImage decodeImage(const QString& path, const QString& tempDir, QString& error, const FfmpegSetup& ffmpeg) {
-    // Images come from the web: a file may claim any size, so the reader refuses past this.
+    // Images come from the web: a file may claim any size, so the reader refuses past this too.
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(readerLimitMb); });
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+    // A few kilobytes can claim a picture of gigabytes: its header decides before anything is decoded.
+    if (!headerFits(reader, path, tempDir, error, ffmpeg, false)) return {};
     QImage image = reader.read();
-    if (!image.isNull()) return image;
+    if (!image.isNull()) return fitsPixelLimit(image.size(), error) ? image : QImage();
 
+    const QString input = ffmpegInput(path, tempDir);
+    const QSize size = probedSize(input, error, ffmpeg, tempDir);
+    if (!size.isValid() || !fitsPixelLimit(size, error)) return {};
     const QString decoded = tempDir + "/decoded.png";
-    const QStringList arguments = {"-i", ffmpegInput(path, tempDir), "-frames:v", "1", fileUrl(decoded)};
-    switch (ffmpegRun(arguments, error, ffmpeg)) {
+    const QStringList arguments = decoderLimit() + QStringList{"-i", input, "-frames:v", "1", inWork(decoded)};
+    switch (ffmpegRun(arguments, error, ffmpeg, tempDir)) {
         case FfmpegOutcome::ok: break;
         // What ffmpeg said is in the log; the user learns that the image is unreadable.
         case FfmpegOutcome::failed:
@@ -274,11 +362,29 @@ QImage decodeImage(const QString& path, const QString& tempDir, QString& error, 
     }
     image = QImage(decoded, "PNG");
     if (image.isNull()) error = QCoreApplication::translate("ImageProcessor", "Görsel okunamadı");
-    return image;
+    return fitsPixelLimit(image.size(), error) ? image : QImage();
 }
 
+namespace {
+
+// Gives the finished output at `written` the first free name of the form "folder/base.suffix",
+// "folder/base (1).suffix" and so on, in one step each, so that a name taken at the same moment
+// by another conversion or program is never replaced. Empty on failure.
+QString claimFreeName(const QString& written, const QString& folder, const QString& base, const QString& suffix) {
+    const auto placed = engine::move_to_free_name(
+        std::filesystem::path(QFile::encodeName(written).toStdString()),
+        std::filesystem::path(QFile::encodeName(QString("%1/%2.%3").arg(folder, base, suffix)).toStdString()));
+    return placed ? QFile::decodeName(placed->c_str()) : QString();
+}
+
+bool isFfmpegTarget(const QString& target) {
+    return target == "webp" || target == "avif" || target == "tiff" || target == "gif";
+}
+
+}  // namespace
+
 QString convertImageFile(const QString& path, const QString& format, bool removeBackground, QString& error,
-                         const FfmpegSetup& ffmpeg) {
+                         const FfmpegSetup& ffmpeg, const QString& wantedName) {
     const QFileInfo sourceInfo(path);
     const QString sourceFormat = normalisedFormat(sourceInfo.suffix());
     QString target = normalisedFormat(format);
@@ -290,54 +396,76 @@ QString convertImageFile(const QString& path, const QString& format, bool remove
         return {};
     }
 
-    QTemporaryDir temp;
-    if (!temp.isValid()) {
+    // Everything in the making lives in a hidden folder beside the result, on its file system, so
+    // that the output takes its name in one step and nothing of it is ever left in /tmp.
+    const QString folder = sourceInfo.absolutePath();
+    const std::filesystem::path folderPath = QFile::encodeName(folder).toStdString();
+    platform::remove_abandoned_work_folders(folderPath, workFolderPrefix,
+                                            {"input", "source.png", "decoded.png", "output."}, abandonedAfter);
+    QTemporaryDir work(folder + "/" + workFolderPrefix + "XXXXXX");
+    // Held while it lives, so that a later conversion can tell it from one a killed program left.
+    const platform::UniqueFd held = work.isValid()
+                                        ? platform::hold_work_folder(QFile::encodeName(work.path()).toStdString())
+                                        : platform::UniqueFd();
+    if (!held) {
         error = QCoreApplication::translate("ImageProcessor", "Geçici klasör oluşturulamadı");
         return {};
     }
-    const QString tempDir = temp.path();
-    const QString folder = sourceInfo.absolutePath();
+    const QString tempDir = work.path();
     const bool inPlace = target == sourceFormat;
-    const QString out = inPlace ? sourceInfo.absoluteFilePath()
-                                : uniqueFilePath(folder + "/" + sourceInfo.completeBaseName() + "." + target);
+    // Created here, never replacing anything, and written by whichever writer the target has.
+    const QString written = tempDir + "/output." + target;
+    if (platform::create_new_file(QFile::encodeName(written).toStdString()) != platform::CreateResult::created) {
+        error = QCoreApplication::translate("ImageProcessor", "Geçici klasör oluşturulamadı");
+        return {};
+    }
 
+    bool ok = false;
     if (!removeBackground && isAnimated(sourceFormat) && isAnimated(target)) {
-        if (!keepOutput(convertAnimated(path, target, out, tempDir, error, ffmpeg), out, error)) return {};
-        QFile::remove(path);
-        return out;
-    }
-
-    QImage image = decodeImage(path, tempDir, error, ffmpeg);
-    if (image.isNull()) return {};
-    if (removeBackground) {
-        image = gui::removeBackground(image, error);
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        if (!headerFits(reader, path, tempDir, error, ffmpeg, true)) return {};
+        ok = convertAnimated(path, target, written, tempDir, error, ffmpeg);
+    } else {
+        QImage image = decodeImage(path, tempDir, error, ffmpeg);
         if (image.isNull()) return {};
+        if (removeBackground) {
+            image = gui::removeBackground(image, error);
+            if (image.isNull()) return {};
+        }
+        ok = isFfmpegTarget(target) ? writeWithFfmpeg(image, target, written, tempDir, error, ffmpeg)
+                                    : writeWithQt(image, target, written);
     }
-
-    // Rewriting in place goes through a file beside the source, so that a failed write leaves it whole.
-    const QString written =
-        inPlace ? uniqueFilePath(folder + "/." + sourceInfo.completeBaseName() + ".converting." + target) : out;
-    const bool ok = target == "webp" || target == "avif" || target == "tiff" || target == "gif"
-                        ? writeWithFfmpeg(image, target, written, tempDir, error, ffmpeg)
-                        : writeWithQt(image, target, written);
     if (!keepOutput(ok, written, error)) return {};
+
     if (inPlace) {
-        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(out).constData()) != 0) {
-            QFile::remove(written);
+        // The source is our own download: the finished picture takes its place in one step.
+        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0) {
             error = QCoreApplication::translate("ImageProcessor", "Görsel kaydedilemedi");
             return {};
         }
-        return out;
+        return sourceInfo.absoluteFilePath();
+    }
+    const QString base = wantedName.isEmpty() ? sourceInfo.completeBaseName()
+                                              : QFileInfo(wantedName).completeBaseName();
+    const QString out = claimFreeName(written, folder, base.isEmpty() ? sourceInfo.completeBaseName() : base, target);
+    if (out.isEmpty()) {
+        error = QCoreApplication::translate("ImageProcessor", "Görsel kaydedilemedi");
+        return {};
     }
     QFile::remove(path);
     return out;
 }
 
 core::Result<std::string> imageProcessorHook(const std::string& path, const std::string& image_format,
-                                             bool remove_background) {
+                                             bool remove_background, const std::string& wanted_name) {
+    // One at a time: a conversion may hold a gigabyte, and downloads finishing together must not
+    // add theirs up.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     QString error;
     const QString result = convertImageFile(QString::fromStdString(path), QString::fromStdString(image_format),
-                                            remove_background, error);
+                                            remove_background, error, {}, QString::fromStdString(wanted_name));
     if (result.isEmpty()) return core::make_error(core::code::processing_failed, error.toStdString());
     return result.toStdString();
 }

@@ -21,15 +21,26 @@ struct FfmpegSetup {
     std::chrono::milliseconds timeout{120'000};  // then the run counts as hung and is killed
 };
 
+// The most pixels an image may have to be converted: 120 megapixels hold every camera's picture up
+// to 100-megapixel medium format (11648 x 8736) with room to spare, and keep one conversion near
+// 1 GiB (decoded at 4 bytes a pixel, plus the canvas a writer draws on). Checked from the file's
+// header before anything is decoded.
+inline constexpr qint64 maxImagePixels = 120'000'000;
+
 // Converts the image at `path` to `format` (jpg, png, webp, avif, bmp, tiff, gif, ico; empty keeps
-// the source's format), with its background removed when asked. Returns the new file's path (the
-// source is then deleted) or the unchanged path when there was nothing to do; an empty text with
-// `error` set on failure, and the downloaded file is then left as it was.
+// the source's format), with its background removed when asked. The result is named after
+// `wantedName` (its base name with the target's suffix; empty: the source's name), in the source's
+// folder, under the first free "name (n)" form. The output is written under a hidden name beside
+// it and takes its name only when complete, so that no other file is ever replaced and a final
+// name never holds a partial picture. Returns the new file's path (the source is then deleted) or
+// the unchanged path when there was nothing to do; an empty text with `error` set on failure, and
+// the downloaded file is then left as it was.
 QString convertImageFile(const QString& path, const QString& format, bool removeBackground, QString& error,
-                         const FfmpegSetup& ffmpeg = {});
+                         const FfmpegSetup& ffmpeg = {}, const QString& wantedName = {});
 
 // The file's first image, decided by its content, turned as its orientation tag says; when Qt cannot
-// read it, ffmpeg decodes it into `tempDir`. A null image with `error` set on failure.
+// read it, ffmpeg decodes it into `tempDir`. An image of more than maxImagePixels is refused from
+// its header. A null image with `error` set on failure.
 QImage decodeImage(const QString& path, const QString& tempDir, QString& error, const FfmpegSetup& ffmpeg = {});
 
 // ffmpeg's encoder arguments for the targets Qt does not write.
@@ -42,7 +53,8 @@ bool runFfmpeg(const QStringList& arguments, QString& error, const FfmpegSetup& 
 QString uniqueFilePath(const QString& path);
 
 // The engine's image hook: UTF-8 in and out, failures as error 5004 with the text as message.
+// Conversions run one at a time in the process, so that their memory does not add up.
 core::Result<std::string> imageProcessorHook(const std::string& path, const std::string& image_format,
-                                             bool remove_background);
+                                             bool remove_background, const std::string& wanted_name);
 
 }  // namespace zandrel::gui

@@ -14,6 +14,7 @@
 #include "gui/BackgroundRemover.h"
 #include "gui/OnnxRuntimeLibrary.h"
 #include "support/test_files.h"
+#include "support/wait.h"
 
 namespace zandrel::gui {
 namespace {
@@ -209,6 +210,22 @@ TEST(BackgroundRemoverTest, ModelPutInPlaceLaterIsUsedWithoutARestart) {
     ASSERT_FALSE(result.isNull()) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(result.size(), image.size());
+}
+
+// An idle session is let go with its memory, and the next mask makes it anew.
+TEST(BackgroundRemoverTest, AnIdleSessionIsReleasedAndMadeAgainOnDemand) {
+    BackgroundRemover remover(testModel("mix_anchored.onnx"), std::chrono::milliseconds(50));
+    EXPECT_FALSE(remover.holdsSession());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const QImage mask = remover.computeBackgroundMask(filled(64, 64, QColor(255, 0, 0)));
+        EXPECT_NEAR(mask.constScanLine(32)[32], 223, 1);
+        EXPECT_TRUE(test::eventually([&] { return !remover.holdsSession(); }));
+    }
+    // A session in use stays.
+    BackgroundRemover kept(testModel("mix_anchored.onnx"), std::chrono::hours(1));
+    (void)kept.computeBackgroundMask(filled(8, 8, Qt::black));
+    EXPECT_TRUE(kept.holdsSession());
 }
 
 // Threads asking at once, the first of them while the session is still being made: each gets the

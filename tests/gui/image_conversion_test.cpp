@@ -1,11 +1,15 @@
 // Image conversion with real images made here and the real ffmpeg beside the program.
 #include <QImageReader>
 
+#include <csignal>
 #include <fstream>
+#include <latch>
+#include <thread>
 
 #include "gui/ImageProcessor.h"
 #include "gui_fixture.h"
 #include "image_fixture.h"
+#include "support/wait.h"
 
 namespace zandrel::test {
 namespace {
@@ -298,6 +302,142 @@ TEST_F(ImageConversion, AFailureLeavesTheDownloadAsItWas) {
         EXPECT_EQ(sha256_of_file(source), sum);
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"sub"});
         EXPECT_EQ(namesIn(folder.path() / "sub"), std::set<std::string>{row.name});
+    }
+}
+
+// Two downloads finishing together may ask for the same new name: each picture keeps a name of
+// its own, and each source goes as a finished conversion's source does.
+TEST_F(ImageConversion, TwoConversionsToOneNameAtOnceKeepBothPictures) {
+    QImage red(1600, 1200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(1600, 1200, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const auto png = saveImage(red, at("pic.png"));
+    const auto gif = at("pic.gif");
+    ASSERT_TRUE(ffmpeg({"-i", saveImage(blue, dir.path() / "blue.png").string(), gif.string()}));
+
+    QString results[2], errors[2];
+    std::latch start(2);
+    {
+        std::jthread first([&] {
+            start.arrive_and_wait();
+            results[0] = convertImageFile(qpath(png), "jpg", false, errors[0]);
+        });
+        std::jthread second([&] {
+            start.arrive_and_wait();
+            results[1] = convertImageFile(qpath(gif), "jpg", false, errors[1]);
+        });
+    }
+    ASSERT_FALSE(results[0].isEmpty()) << errors[0].toStdString();
+    ASSERT_FALSE(results[1].isEmpty()) << errors[1].toStdString();
+    EXPECT_NE(results[0], results[1]);
+    EXPECT_EQ(namesIn(at("")), (std::set<std::string>{"pic.jpg", "pic (1).jpg"}));
+    EXPECT_TRUE(near(QImage(results[0]).pixelColor(800, 600), Qt::red));
+    EXPECT_TRUE(near(QImage(results[1]).pixelColor(800, 600), Qt::blue));
+}
+
+// A conversion killed midway leaves no piece of a picture under a final name and nothing in the
+// temporary folder; the download stays as it was.
+TEST_F(ImageConversion, AKilledConversionLeavesNoPartialPictureAndNothingInTmp) {
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    const auto made = saveImage(photo, dir.path() / "made.png");
+    for (const char* target : {"bmp", "tiff"}) {
+        SCOPED_TRACE(target);
+        TempDir folder, tmp;
+        const auto source = folder.path() / "pic.png";
+        std::filesystem::copy_file(made, source);
+        ChildProcess child({ZANDREL_CONVERT_IMAGE_CHILD, source.string(), target}, {{"TMPDIR", tmp.path().string()}});
+        // Killed once a picture is being written anywhere: beside the source or in the temporary folder.
+        const auto writing = [&] {
+            for (const auto& root : {folder.path(), tmp.path()}) {
+                // The conversion's own folders come and go meanwhile.
+                std::error_code ec;
+                for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end;
+                     it.increment(ec)) {
+                    std::error_code size_ec;
+                    if (it->path() != source && it->is_regular_file(size_ec) && it->file_size(size_ec) > 0 && !size_ec)
+                        return true;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(eventually(writing, std::chrono::seconds(120), [] { std::this_thread::yield(); }));
+        child.signal(SIGKILL);
+        ASSERT_EQ(child.wait(), -1) << "the conversion ended before it was killed";
+
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / (std::string("pic.") + target)));
+        EXPECT_EQ(namesIn(tmp.path()), std::set<std::string>{});
+        EXPECT_EQ(sha256_of_file(source), sha256_of_file(made));
+
+        // What it left in its hidden folder goes with the next conversion there, once it has lain
+        // for a while; a folder of that name holding anything else stays.
+        write_file(folder.path() / ".zandrel-convert-Mine00" / "notes.txt", "the user's");
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::filesystem::last_write_time(entry.path(),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+        }
+        const auto small = saveImage(halfRed(8, 8, false), folder.path() / "small.png");
+        ASSERT_FALSE(convertImageFile(qpath(small), "jpg", false, error).isEmpty()) << error.toStdString();
+        EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"pic.png", "small.jpg", ".zandrel-convert-Mine00"}));
+    }
+}
+
+// A little-endian TIFF whose header claims an 8-bit RGB picture of width x height, uncompressed,
+// with a few kilobytes of its data: only ffmpeg reads TIFF here.
+std::string tiffClaiming(uint32_t width, uint32_t height) {
+    std::string bytes("II*\0\x08\0\0\0", 8);
+    const auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    const std::vector<std::pair<uint16_t, uint32_t>> entries = {{256, width}, {257, height}, {258, 8},
+                                                                {259, 1},     {262, 2},      {273, 200},
+                                                                {277, 3},     {278, height}, {279, width * 3 * height}};
+    put(static_cast<uint32_t>(entries.size()), 2);
+    for (const auto& [tag, value] : entries) {
+        put(tag, 2);
+        put(4, 2);  // LONG
+        put(1, 4);
+        put(value, 4);
+    }
+    put(0, 4);
+    bytes.resize(200, '\0');
+    return bytes + std::string(4096, '\x7f');
+}
+
+// A few kilobytes can claim a picture of gigabytes: such a picture is refused from its header,
+// whatever it was to become, and the download stays as it was.
+TEST_F(ImageConversion, APictureOfTooManyPixelsIsRefusedAndKept) {
+    QImage huge(23000, 23000, QImage::Format_Mono);
+    huge.fill(0);
+    saveImage(huge, at("huge.png"), "PNG");
+    huge = QImage();
+    ASSERT_LT(std::filesystem::file_size(at("huge.png")), 200'000u);
+    write_file(at("huge.tif"), tiffClaiming(23000, 23000));
+    write_file(at("big.tif"), tiffClaiming(15000, 15000));
+    struct Row {
+        const char* name;
+        const char* target;
+        bool removeBackground;
+        const char* size;
+    };
+    const Row rows[] = {
+        {"huge.png", "jpg", false, "23000 × 23000"}, {"huge.png", "bmp", false, "23000 × 23000"},
+        {"huge.png", "ico", false, "23000 × 23000"}, {"huge.png", "webp", false, "23000 × 23000"},
+        {"huge.png", "png", true, "23000 × 23000"},  {"huge.tif", "jpg", false, "23000 × 23000"},
+        {"big.tif", "png", false, "15000 × 15000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " to " + row.target);
+        const std::string sum = sha256_of_file(at(row.name));
+        EXPECT_EQ(convert(at(row.name), row.target, row.removeBackground), QString());
+        EXPECT_EQ(error, QString("Görsel çok büyük: %1 piksel. En çok 120 megapiksellik görseller dönüştürülebilir.")
+                             .arg(QString::fromUtf8(row.size)));
+        EXPECT_EQ(sha256_of_file(at(row.name)), sum);
+        EXPECT_EQ(namesIn(at("")), (std::set<std::string>{"huge.png", "huge.tif", "big.tif"}));
     }
 }
 

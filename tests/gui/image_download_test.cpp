@@ -47,6 +47,29 @@ TEST_F(ImageDownload, AnImageAskedForAsWebpCompletesAsWebp) {
     EXPECT_EQ(fields.at("pix_fmt"), "yuva420p");
 }
 
+// The dialog shows the name with the chosen format's suffix: the result gets that name, made free
+// once, even when the download itself had to take another because an older file has its own; the
+// record then names the new format's type.
+TEST_F(ImageDownload, TheConvertedImageGetsTheNameTheDialogShowedAndItsType) {
+    const auto served = saveImage(halfRed(120, 80, true), dir.path() / "source" / "red-ball.png");
+    server.route("/red-ball.png", {{"file", served.string()}, {"headers", {{"Content-Type", "image/png"}}}});
+    write_file(dir.path() / "out" / "red-ball.png", "an older download");
+    engine::DownloadInfo info = record("/red-ball.png");
+    info.suggested_filename = "red-ball.webp";
+    info.image_format = "webp";
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 60s))
+        << manager->get_task(id)->info_copy().error_message;
+
+    const engine::DownloadInfo done = manager->get_task(id)->info_copy();
+    EXPECT_EQ(done.output_path, (dir.path() / "out" / "red-ball.webp").string());
+    EXPECT_EQ(done.suggested_filename, "red-ball.webp");
+    EXPECT_EQ(done.content_type, "image/webp");
+    EXPECT_EQ(namesIn(dir.path() / "out"), (std::set<std::string>{"red-ball.png", "red-ball.webp"}));
+    EXPECT_EQ(read_file(dir.path() / "out" / "red-ball.png"), "an older download");
+}
+
 TEST_F(ImageDownload, AnImageWithoutItsBackgroundCompletesAsATransparentWebp) {
     if (!QFile::exists(gui::BackgroundRemover::defaultModelPath())) GTEST_SKIP() << "the model is absent";
     QImage scene(400, 300, QImage::Format_RGB32);
@@ -82,7 +105,10 @@ TEST_F(ImageDownload, AnImageWithoutItsBackgroundCompletesAsATransparentWebp) {
 
 TEST_F(ImageDownload, AnImageThatCannotBeReadFailsAndStaysAsDownloaded) {
     const auto served = dir.path() / "source" / "pic.gif";
-    write_file(served, "GIF89a but nothing after it");
+    // A 16 x 16 screen, then no picture (a screen claimed larger than a conversion may hold is
+    // refused as too large before any reading).
+    const std::string broken = std::string("GIF89a\x10\0\x10\0", 10) + " but nothing after it";
+    write_file(served, broken);
     server.route("/pic.gif", {{"file", served.string()}});
     engine::DownloadInfo info = record("/pic.gif");
     info.image_format = "png";
@@ -90,7 +116,7 @@ TEST_F(ImageDownload, AnImageThatCannotBeReadFailsAndStaysAsDownloaded) {
     ASSERT_TRUE(manager->start_task(id));
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Failed; }, 60s));
     EXPECT_EQ(manager->get_task(id)->info_copy().error_message, "Görsel okunamadı");
-    EXPECT_EQ(read_file(dir.path() / "out" / "pic.gif"), "GIF89a but nothing after it");
+    EXPECT_EQ(read_file(dir.path() / "out" / "pic.gif"), broken);
 }
 
 }  // namespace

@@ -91,14 +91,14 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
 TEST(Ffmpeg, TheHookReportsFailuresAsProcessingErrors) {
     TempDir dir;
     write_file(dir.path() / "broken.png", "not an image");
-    const auto failed = gui::imageProcessorHook((dir.path() / "broken.png").string(), "jpg", false);
+    const auto failed = gui::imageProcessorHook((dir.path() / "broken.png").string(), "jpg", false, "");
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().code, 5004);
     EXPECT_EQ(failed.error().message, "Görsel okunamadı");
     EXPECT_EQ(failed.error().detail, "");
 
     const auto source = saveImage(halfRed(8, 8, false), dir.path() / "görsel ş.png");
-    const auto converted = gui::imageProcessorHook(source.string(), "JPEG", false);
+    const auto converted = gui::imageProcessorHook(source.string(), "JPEG", false, "");
     ASSERT_TRUE(converted) << converted.error().to_string();
     EXPECT_EQ(*converted, (dir.path() / "görsel ş.jpg").string());
     EXPECT_TRUE(std::filesystem::exists(*converted));

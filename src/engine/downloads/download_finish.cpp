@@ -1,4 +1,5 @@
 // After the transfer: web-page check, extension repair, the image hook and the mark of the web.
+#include <algorithm>
 #include <system_error>
 
 #include "core/error_codes.h"
@@ -138,10 +139,18 @@ core::Result<> DownloadTask::post_process() {
     checkpoint();  // a conversion can take minutes
     set_text(&DownloadInfo::error_message, "Görsel işleniyor");
     if (on_progress) on_progress();
-    auto converted = hook(info.output_path, info.image_format, info.remove_background);
+    auto converted = hook(info.output_path, info.image_format, info.remove_background, wanted_filename);
     if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
     const std::filesystem::path result = path_from_utf8(*converted);
     place_output(result);
+    const std::string result_ext = to_lower(result.extension().string());
+    const auto types = image_content_types();
+    const auto type = std::ranges::find(types, result_ext, &ContentTypeRow::extension);
+    if (type != types.end()) {
+        // The record describes the file as it now is, not as the server sent it.
+        std::lock_guard lock(run_mutex);
+        info.content_type = std::string(type->content_type);
+    }
     info.total_size = platform::regular_file_size(result);
     info.downloaded = info.total_size.load();
     if (on_progress) on_progress();

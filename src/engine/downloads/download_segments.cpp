@@ -134,6 +134,8 @@ core::Result<> DownloadTask::detect_file_info() {
         if (!output.empty()) std::filesystem::create_directories(target, ec);
         target /= path_from_utf8(detected_filename);
     }
+    // A converted image is named after this, not after the free name the download itself got.
+    wanted_filename = to_utf8(target.filename());
     // Claiming the temporary file keeps a download that starts at the same moment off this name.
     target = claim_unique_path(target, ".zandrelpart");
     {

@@ -23,9 +23,10 @@ namespace zandrel::engine {
 
 class TlsTrust;
 
-// The process-wide image hook: (finished file, target image format, remove background) -> new path.
+// The process-wide image hook: (finished file, target image format, remove background, the name the
+// download was meant to have before it was made unique, empty when unknown) -> new path.
 using ImageProcessor = std::function<core::Result<std::string>(const std::string& path, const std::string& image_format,
-                                                               bool remove_background)>;
+                                                               bool remove_background, const std::string& wanted_name)>;
 void set_image_processor(ImageProcessor processor);
 ImageProcessor image_processor();
 
@@ -110,6 +111,7 @@ public:
     int64_t bytes_at_last_sample = 0;  // task thread only
     std::string effective_url;         // task thread only
     std::string detected_filename;     // task thread only
+    std::string wanted_filename;       // task thread only: the file name before it was made unique
     std::atomic<bool> auto_retry_allowed{true};
 
     mutable std::mutex run_mutex;

@@ -188,10 +188,11 @@ TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
                                std::filesystem::exists(now.output_path), complete && now.downloaded == now.total_size});
     };
     size_t checkpoints_before_hook = 0;
-    engine::set_image_processor([&](const std::string& path, const std::string&, bool) -> core::Result<std::string> {
-        checkpoints_before_hook = checkpoints.size();
-        return path;
-    });
+    engine::set_image_processor(
+        [&](const std::string& path, const std::string&, bool, const std::string&) -> core::Result<std::string> {
+            checkpoints_before_hook = checkpoints.size();
+            return path;
+        });
     ASSERT_TRUE(task_->start());
     ASSERT_TRUE(watcher_->wait_finished());
     ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error_message;
@@ -209,21 +210,26 @@ TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
     for (const Seen& seen : checkpoints) EXPECT_TRUE(seen.plan_complete);
 }
 
+// The hook learns the name the download was meant to have (here taken by an older file), and the
+// record ends with the converted file's type, not the server's.
 TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
     write_file(dir.path() / "pic.png", png_bytes);
-    server.route("/pic.png", {{"file", (dir.path() / "pic.png").string()}});
+    server.route("/pic.png",
+                 {{"file", (dir.path() / "pic.png").string()}, {"headers", {{"Content-Type", "image/png"}}}});
+    write_file(out_dir() / "pic.png", "an older download");
 
     std::vector<std::string> seen_messages;
-    engine::set_image_processor(
-        [&](const std::string& path, const std::string& format, bool remove_background) -> core::Result<std::string> {
-            EXPECT_EQ(format, "webp");
-            EXPECT_FALSE(remove_background);
-            std::filesystem::path out = path;
-            out.replace_extension(".webp");
-            write_file(out, "converted!");
-            std::filesystem::remove(path);
-            return out.string();
-        });
+    engine::set_image_processor([&](const std::string& path, const std::string& format, bool remove_background,
+                                    const std::string& wanted_name) -> core::Result<std::string> {
+        EXPECT_EQ(path, (out_dir() / "pic (1).png").string());
+        EXPECT_EQ(format, "webp");
+        EXPECT_FALSE(remove_background);
+        EXPECT_EQ(wanted_name, "pic.png");
+        const std::filesystem::path out = out_dir() / "pic.webp";
+        write_file(out, "converted!");
+        std::filesystem::remove(path);
+        return out.string();
+    });
     DownloadInfo info = record_for("/pic.png");
     info.image_format = "webp";
     task_ = std::make_unique<DownloadTask>(info);
@@ -235,6 +241,7 @@ TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
     ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
     EXPECT_EQ(done.output_path, (out_dir() / "pic.webp").string());
     EXPECT_EQ(done.suggested_filename, "pic.webp");
+    EXPECT_EQ(done.content_type, "image/webp");
     EXPECT_EQ(done.total_size, 10);
     EXPECT_EQ(done.downloaded, 10);
     EXPECT_NE(std::find(seen_messages.begin(), seen_messages.end(), "Görsel işleniyor"), seen_messages.end());
@@ -251,9 +258,10 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
     EXPECT_EQ(done.error_message, "Image processing is not available");
     EXPECT_EQ(done.retry_count, 0);
 
-    engine::set_image_processor([](const std::string&, const std::string&, bool) -> core::Result<std::string> {
-        return core::make_error(5004, "Model missing");
-    });
+    engine::set_image_processor(
+        [](const std::string&, const std::string&, bool, const std::string&) -> core::Result<std::string> {
+            return core::make_error(5004, "Model missing");
+        });
     info.output_path = (dir.path() / "second").string() + "/";
     done = download(info);
     EXPECT_EQ(done.state, DownloadState::Failed);
