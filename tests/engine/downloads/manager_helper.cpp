@@ -21,13 +21,13 @@ using namespace zandrel::engine;
 
 namespace {
 
-core::Result<std::string> hold_conversion(const std::string&, const std::string&, bool) {
+core::Result<std::string> hold_conversion(const std::string&, const std::string&, bool, const std::string&) {
     std::printf("CONVERTING\n");
     std::fflush(stdout);
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-core::Result<std::string> convert(const std::string& path, const std::string& format, bool) {
+core::Result<std::string> convert(const std::string& path, const std::string& format, bool, const std::string&) {
     std::stringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     std::filesystem::path target = path;
