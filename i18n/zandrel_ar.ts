@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>تعذر بدء التحديث</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>لا يوجد هذا الملف على الخادم (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>يطلب الخادم اسم مستخدم وكلمة مرور (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>لا يسمح الخادم بهذا التنزيل (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>الخادم مشغول أو يواجه مشكلة (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>رفض الخادم الطلب (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -723,6 +743,10 @@ Bağlantı: %5</source>
             <numerusform>هل تريد إزالة %n تنزيلًا محددًا؟</numerusform>
             <numerusform>هل تريد إزالة %n تنزيل محدد؟</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>

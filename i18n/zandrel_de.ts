@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Das Update konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Der Server hat diese Datei nicht (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Der Server verlangt Benutzername und Passwort (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Der Server erlaubt diesen Download nicht (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Der Server ist ausgelastet oder gestört (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Der Server hat die Anfrage abgelehnt (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -715,6 +735,10 @@ Verbindungen: %5</translation>
             <numerusform>%n ausgewählten Download entfernen?</numerusform>
             <numerusform>Die %n ausgewählten Downloads entfernen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>The update could not be started</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>The server has no such file (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>The server asks for a user name and password (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>The server does not allow this download (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>The server is busy or having trouble (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>The server refused the request (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -715,6 +735,10 @@ Connections: %5</translation>
             <numerusform>Remove %n selected download?</numerusform>
             <numerusform>Remove the %n selected downloads?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

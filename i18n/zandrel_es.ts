@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>No se pudo iniciar la actualización</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>El servidor no tiene ese archivo (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>El servidor pide un nombre de usuario y una contraseña (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>El servidor no permite esta descarga (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>El servidor está ocupado o tiene problemas (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>El servidor rechazó la solicitud (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -715,6 +735,10 @@ Conexiones: %5</translation>
             <numerusform>¿Eliminar %n descarga seleccionada?</numerusform>
             <numerusform>¿Eliminar las %n descargas seleccionadas?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

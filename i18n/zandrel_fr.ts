@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Impossible de lancer la mise à jour</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Le serveur n&apos;a pas ce fichier (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Le serveur demande un nom d&apos;utilisateur et un mot de passe (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Le serveur n&apos;autorise pas ce téléchargement (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Le serveur est surchargé ou en panne (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Le serveur a refusé la requête (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -715,6 +735,10 @@ Connexions&#xa0;: %5</translation>
             <numerusform>Supprimer %n téléchargement sélectionné&#xa0;?</numerusform>
             <numerusform>Supprimer les %n téléchargements sélectionnés&#xa0;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>

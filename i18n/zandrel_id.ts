@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Pembaruan tidak dapat dimulai</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Server tidak memiliki berkas tersebut (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Server meminta nama pengguna dan kata sandi (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Server tidak mengizinkan unduhan ini (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Server sedang sibuk atau bermasalah (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Server menolak permintaan (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -713,6 +733,10 @@ Koneksi: %5</translation>
         <translation>
             <numerusform>Hapus %n unduhan yang dipilih?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Kesalahan: %1</translation>
     </message>
 </context>
 <context>

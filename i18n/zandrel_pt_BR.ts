@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Não foi possível iniciar a atualização</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>O servidor não tem esse arquivo (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>O servidor pede nome de usuário e senha (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>O servidor não permite este download (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>O servidor está ocupado ou com problemas (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>O servidor recusou a solicitação (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -715,6 +735,10 @@ Conexões: %5</translation>
             <numerusform>Remover %n download selecionado?</numerusform>
             <numerusform>Remover os %n downloads selecionados?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>

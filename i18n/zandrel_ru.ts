@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Не удалось запустить обновление</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>На сервере нет такого файла (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Сервер запрашивает имя пользователя и пароль (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Сервер не разрешает эту загрузку (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Сервер перегружен или неисправен (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Сервер отклонил запрос (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -717,6 +737,10 @@ Bağlantı: %5</source>
             <numerusform>Удалить %n выбранные загрузки?</numerusform>
             <numerusform>Удалить %n выбранных загрузок?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>

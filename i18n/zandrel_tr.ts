@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Güncelleme başlatılamadı</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Sunucuda böyle bir dosya yok (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Sunucu kullanıcı adı ve parola istiyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Sunucu bu indirmeye izin vermiyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Sunucu meşgul ya da sorun yaşıyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Sunucu isteği reddetti (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -713,6 +733,10 @@ Bağlantı: %5</translation>
         <translation>
             <numerusform>Seçili %n indirme silinsin mi?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>

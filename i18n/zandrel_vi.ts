@@ -212,6 +212,26 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Không thể bắt đầu cập nhật</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Máy chủ không có tệp này (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Máy chủ yêu cầu tên người dùng và mật khẩu (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Máy chủ không cho phép tải xuống này (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Máy chủ đang bận hoặc gặp sự cố (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Máy chủ đã từ chối yêu cầu (HTTP %1)</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -713,6 +733,10 @@ Kết nối: %5</translation>
         <translation>
             <numerusform>Xóa %n tải xuống đã chọn?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Lỗi: %1</translation>
     </message>
 </context>
 <context>
