@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation>Videos</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Kalite:</source>

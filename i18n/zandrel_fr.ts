@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation>Vidéos</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Kalite:</source>
