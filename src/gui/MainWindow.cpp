@@ -140,11 +140,16 @@ MainWindow::~MainWindow() {
     manager_->set_task_callbacks(nullptr, nullptr);
 }
 
+Qt::DockWidgetArea MainWindow::categorySide() const {
+    return isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+}
+
 void MainWindow::setupCategoryDock() {
     categoryDock_ = new QDockWidget(tr("Kategoriler"), this);
     categoryDock_->setObjectName("categoryDock");
     categoryDock_->setFeatures(QDockWidget::DockWidgetClosable);
-    categoryDock_->setAllowedAreas(Qt::LeftDockWidgetArea);
+    // Qt does not mirror dock areas: the categories go where a reader of the language starts.
+    categoryDock_->setAllowedAreas(categorySide());
 
     categoryTree_ = new QTreeWidget;
     categoryTree_->setHeaderHidden(true);
@@ -184,7 +189,7 @@ void MainWindow::setupCategoryDock() {
     layout->addWidget(categoryTree_);
     layout->addWidget(search);
     categoryDock_->setWidget(box);
-    addDockWidget(Qt::LeftDockWidgetArea, categoryDock_);
+    addDockWidget(categorySide(), categoryDock_);
     resizeDocks({categoryDock_}, {185}, Qt::Horizontal);
 }
 
@@ -193,7 +198,15 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& text, const char* nam
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
     if (iconKind >= 0) action->setIcon(actionIcon(iconKind));
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        // A menu lays its shortcut out in the window's direction, so "Ctrl+," would read ",+Ctrl":
+        // given after a tab, the menu shows this text instead, isolated left to right.
+        if (isRightToLeft()) {
+            action->setToolTip(QString(text).remove('&'));
+            action->setText(text + '\t' + QChar(0x2066) + shortcut.toString(QKeySequence::NativeText) + QChar(0x2069));
+        }
+    }
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
@@ -332,6 +345,8 @@ void MainWindow::loadSettings() {
     QSettings settings;
     if (settings.contains(key::windowGeometry)) restoreGeometry(settings.value(key::windowGeometry).toByteArray());
     if (settings.contains(key::windowState)) restoreState(settings.value(key::windowState).toByteArray(), 0);
+    // A state saved in another language may put the categories on the other side.
+    if (dockWidgetArea(categoryDock_) != categorySide()) addDockWidget(categorySide(), categoryDock_);
     toolBar_->setVisible(settings.value(key::mainToolBar, key::mainToolBarDefault).toBool());
     applySpeedLimit(*manager_);
     applyNetworkSettings();

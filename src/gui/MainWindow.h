@@ -127,6 +127,7 @@ protected:
 
 private:
     void setupCategoryDock();
+    Qt::DockWidgetArea categorySide() const;  // the side a reader of the language starts from
     void setupMenus();
     void setupAfterDownloadsMenu(QMenu* parent);
     void setupToolBar();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionMenuItem>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
@@ -279,6 +280,44 @@ TEST_F(Window, ButtonTextsStayInsideTheirButtonsInBothDirections) {
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A menu as it shows `action`: the text and, after a tab, the shortcut it draws.
+class MenuProbe : public QMenu {
+public:
+    QString shownText(QAction* action) {
+        addAction(action);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
+
+// In a right-to-left language the categories stand on the right, also when the saved window state
+// comes from a left-to-right one, and a menu's shortcut reads as it is typed.
+TEST_F(Window, RightToLeftPutsTheCategoriesRightAndShortcutsReadLeftToRight) {
+    const auto dockSide = [&] {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const auto* dock = window->findChild<QDockWidget*>("categoryDock");
+        return dock->geometry().center().x() < window->centralWidget()->geometry().center().x() ? Qt::LeftEdge
+                                                                                                : Qt::RightEdge;
+    };
+    build();
+    EXPECT_EQ(dockSide(), Qt::LeftEdge);
+    EXPECT_TRUE(MenuProbe().shownText(action("actionSettings")).endsWith("\tCtrl+,"));
+    window.reset();  // saves the state with the categories on the left
+    {
+        WithLanguage arabic("ar");
+        build();
+        EXPECT_EQ(dockSide(), Qt::RightEdge);
+        EXPECT_EQ(window->findChild<QDockWidget*>("categoryDock")->allowedAreas(), Qt::RightDockWidgetArea);
+        const QString isolated = QChar(0x2066) + QKeySequence("Ctrl+,").toString(QKeySequence::NativeText) +
+                                 QChar(0x2069);
+        EXPECT_EQ(MenuProbe().shownText(action("actionSettings")).section('\t', 1), isolated);
+        EXPECT_FALSE(action("actionSettings")->toolTip().contains('\t'));
+        window.reset();
+    }
 }
 
 TEST_F(Window, ActionsFollowSelectionAndDownloads) {
