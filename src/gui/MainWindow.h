@@ -53,6 +53,10 @@ DropIntake dropIntake(const QStringList& urls);
 // Suffixes never opened directly after a download: their folder is shown with the file selected.
 bool isNeverOpened(const QString& suffix);
 
+// Installs the light or the dark theme's palette, tool-tip palette and style sheet on the whole
+// application.
+void applyThemeColours(bool dark);
+
 // The program's main window: the download list with its category dock, menus, tool bar and
 // status bar, the themes, and what the window does while the program runs.
 class MainWindow : public QMainWindow {

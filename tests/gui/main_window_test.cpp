@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <QClipboard>
@@ -30,6 +32,8 @@
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/SystemTray.h"
+#include "gui/ThemeStyle.h"
+#include "legibility.h"
 #include "gui_fixture.h"
 
 namespace zandrel::test {
@@ -244,6 +248,56 @@ TEST_F(Window, ThemesFollowTheSetting) {
     window->applyTheme();
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(21, 24, 30));
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(120, 123, 128));
+}
+
+// In the dark theme a tool tip is dark with light text, also after one was shown in the light
+// theme, and an unchecked box shows its edge.
+TEST_F(Window, DarkThemeToolTipsAndCheckBoxesAreLegible) {
+    QSettings().setValue("appearance/theme", "light");
+    build();
+    QWidget host;
+    host.resize(200, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto showTip = [&]() -> QImage {
+        QToolTip::showText(host.mapToGlobal(QPoint(10, 10)), "Yeniden denenecek: sunucu meşgul", &host);
+        QWidget* tip = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+            }
+            return tip != nullptr;
+        }));
+        const QImage picture = tip != nullptr ? tip->grab().toImage() : QImage();
+        QToolTip::hideText();
+        waitUntil([&] { return !QToolTip::isVisible(); });
+        return picture;
+    };
+    const QImage lightTip = showTip();
+    ASSERT_FALSE(lightTip.isNull());
+    EXPECT_GT(backgroundIn(lightTip, lightTip.rect()).lightness(), 128);
+    QSettings().setValue("appearance/theme", "dark");
+    window->applyTheme();
+    const QImage tipPicture = showTip();
+    ASSERT_FALSE(tipPicture.isNull());
+    EXPECT_LE(backgroundIn(tipPicture, tipPicture.rect()).lightness(), 128);
+    EXPECT_GE(inkContrastIn(tipPicture, tipPicture.rect()), 4.5);
+
+    gui::ThemeStyle style;
+    QCheckBox box("Görev açık", &host);
+    box.setStyle(&style);
+    box.show();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage boxPicture = box.grab().toImage();
+    int lightest = 0;
+    for (int x = indicator.left(); x <= indicator.right(); ++x) {
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            lightest = std::max(lightest, QColor(boxPicture.pixel(x, y)).lightness());
+    }
+    // The edge against the window around the box, which the dark theme makes (21, 24, 30).
+    EXPECT_GE(lightest - QApplication::palette().color(QPalette::Window).lightness(), 60);
 }
 
 // The columns where a button's picture with `text` differs from the same button without it.
