@@ -232,6 +232,50 @@
         <source>The server refused the request (HTTP %1)</source>
         <translation>رفض الخادم الطلب (HTTP %1)</translation>
     </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>العنوان ليس رابط http أو https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>تعذّر العثور على اسم الخادم الوكيل</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>تعذّر العثور على اسم الخادم؛ تحقّق من العنوان والاتصال</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>تعذّر الاتصال بالخادم</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>أرسل الخادم جزءًا من الملف فقط</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>فشل الاتصال الآمن بالخادم</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>يعيد العنوان التوجيه مرات كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>لم يرسل الخادم أي رد</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>انقطع الاتصال أثناء استلام البيانات</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>تعذّر التحقق من شهادة الخادم</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -232,6 +232,50 @@
         <source>The server refused the request (HTTP %1)</source>
         <translation>Сервер отклонил запрос (HTTP %1)</translation>
     </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Адрес не является ссылкой http или https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Имя прокси-сервера не найдено</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Имя сервера не найдено; проверьте адрес и подключение</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Не удалось подключиться к серверу</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Сервер передал только часть файла</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Не удалось установить защищённое соединение с сервером</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Сервер ничего не ответил</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Соединение оборвалось при получении данных</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Не удалось проверить сертификат сервера</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

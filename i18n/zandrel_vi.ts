@@ -232,6 +232,50 @@
         <source>The server refused the request (HTTP %1)</source>
         <translation>Máy chủ đã từ chối yêu cầu (HTTP %1)</translation>
     </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Địa chỉ không phải là liên kết http hoặc https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Không tìm thấy tên máy chủ proxy</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Không tìm thấy tên máy chủ; hãy kiểm tra địa chỉ và kết nối</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Không thể kết nối đến máy chủ</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Máy chủ chỉ gửi một phần của tệp</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Máy chủ không phản hồi kịp thời</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Kết nối bảo mật đến máy chủ không thành công</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Địa chỉ chuyển hướng quá nhiều lần</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Máy chủ không gửi phản hồi nào</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Kết nối bị ngắt khi đang nhận dữ liệu</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Không thể xác minh chứng chỉ của máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

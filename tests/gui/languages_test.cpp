@@ -119,6 +119,9 @@ TEST(Languages, EngineMessagesUseTheirOwnContext) {
         {"[read_file_info] HTTP 503", "Der Server ist ausgelastet oder gestört (HTTP 503)"},
         {"[read_file_info] HTTP 418", "Der Server hat die Anfrage abgelehnt (HTTP 418)"},
         {"HTTP 404 and more", "HTTP 404 and more"},
+        // libcurl's commonest texts read as sentences too.
+        {"[read_file_info] Couldn't connect to server", "Keine Verbindung zum Server möglich"},
+        {"[download_segment] Timeout was reached", "Der Server hat nicht rechtzeitig geantwortet"},
     };
     for (const auto& [text, shown] : statuses) EXPECT_EQ(translateEngineMessage(text), QString::fromUtf8(shown));
     WithLanguage english("en");
