@@ -4,9 +4,9 @@
 
 namespace zandrel::gui {
 
-// The program's widget style: Fusion, with the edge of check boxes and radio buttons drawn so that
-// it shows on a dark palette too. Fusion draws that edge a shade darker than the window, which
-// leaves an unchecked box on a dark window all but invisible.
+// The program's widget style: Fusion, with the edge of check boxes drawn so that it shows on a
+// dark palette too. Fusion draws that edge a shade darker than the window, which leaves an
+// unchecked box on a dark window all but invisible.
 class ThemeStyle : public QProxyStyle {
 public:
     ThemeStyle();
