@@ -89,11 +89,14 @@ pid_t startXvfb(std::string& display) {
         _exit(127);
     }
     close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    // Xvfb writes the number and then a line end: closing the pipe before the line end has come
+    // makes that second write fail, and Xvfb stops.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (n <= 0) return -1;
-    display = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+    if (number.empty()) return -1;
+    display = ":" + number;
     return pid;
 }
 
