@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>تعذر بدء التحديث</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>لا يوجد هذا الملف على الخادم (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>يطلب الخادم اسم مستخدم وكلمة مرور (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>لا يسمح الخادم بهذا التنزيل (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>الخادم مشغول أو يواجه مشكلة (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>رفض الخادم الطلب (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>العنوان ليس رابط http أو https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>تعذّر العثور على اسم الخادم الوكيل</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>تعذّر العثور على اسم الخادم؛ تحقّق من العنوان والاتصال</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>تعذّر الاتصال بالخادم</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>أرسل الخادم جزءًا من الملف فقط</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>فشل الاتصال الآمن بالخادم</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>يعيد العنوان التوجيه مرات كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>لم يرسل الخادم أي رد</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>انقطع الاتصال أثناء استلام البيانات</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>تعذّر التحقق من شهادة الخادم</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -731,6 +795,10 @@ Bağlantı: %5</source>
             <numerusform>هل تريد إزالة %n تنزيلًا محددًا؟</numerusform>
             <numerusform>هل تريد إزالة %n تنزيل محدد؟</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Das Update konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Der Server hat diese Datei nicht (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Der Server verlangt Benutzername und Passwort (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Der Server erlaubt diesen Download nicht (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Der Server ist ausgelastet oder gestört (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Der Server hat die Anfrage abgelehnt (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Die Adresse ist kein http- oder https-Link</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Der Name des Proxy-Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Der Servername wurde nicht gefunden; prüfen Sie die Adresse und die Verbindung</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Keine Verbindung zum Server möglich</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Der Server hat nur einen Teil der Datei gesendet</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Die sichere Verbindung zum Server ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Die Adresse leitet zu oft weiter</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Der Server hat keine Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Die Verbindung ist beim Empfangen abgebrochen</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Das Zertifikat des Servers konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -466,7 +530,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation>Videos</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Kalite:</source>
@@ -723,6 +787,10 @@ Verbindungen: %5</translation>
             <numerusform>%n ausgewählten Download entfernen?</numerusform>
             <numerusform>Die %n ausgewählten Downloads entfernen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
 </context>
 <context>

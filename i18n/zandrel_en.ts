@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>The update could not be started</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>The server has no such file (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>The server asks for a user name and password (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>The server does not allow this download (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>The server is busy or having trouble (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>The server refused the request (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>The address is not an http or https link</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>The proxy server&apos;s name could not be found</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>The server&apos;s name could not be found; check the address and the connection</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Could not connect to the server</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>The server sent only part of the file</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>The server did not answer in time</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>The secure connection to the server failed</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>The address forwards too many times</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>The server sent no answer</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>The connection broke off while receiving data</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>The server&apos;s certificate could not be verified</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -466,7 +530,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation>Videos</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Kalite:</source>
@@ -723,6 +787,10 @@ Connections: %5</translation>
             <numerusform>Remove %n selected download?</numerusform>
             <numerusform>Remove the %n selected downloads?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>No se pudo iniciar la actualización</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>El servidor no tiene ese archivo (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>El servidor pide un nombre de usuario y una contraseña (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>El servidor no permite esta descarga (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>El servidor está ocupado o tiene problemas (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>El servidor rechazó la solicitud (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>La dirección no es un enlace http o https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>No se encontró el nombre del servidor proxy</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>No se encontró el nombre del servidor; comprueba la dirección y la conexión</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>No se pudo conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>El servidor envió solo una parte del archivo</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>El servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Falló la conexión segura con el servidor</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>La dirección redirige demasiadas veces</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>El servidor no envió ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>La conexión se cortó al recibir los datos</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>No se pudo verificar el certificado del servidor</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -723,6 +787,10 @@ Conexiones: %5</translation>
             <numerusform>¿Eliminar %n descarga seleccionada?</numerusform>
             <numerusform>¿Eliminar las %n descargas seleccionadas?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

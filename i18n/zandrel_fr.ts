@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Impossible de lancer la mise à jour</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Le serveur n&apos;a pas ce fichier (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Le serveur demande un nom d&apos;utilisateur et un mot de passe (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Le serveur n&apos;autorise pas ce téléchargement (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Le serveur est surchargé ou en panne (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Le serveur a refusé la requête (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>L&apos;adresse n&apos;est pas un lien http ou https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Le nom du serveur proxy est introuvable</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Le nom du serveur est introuvable&#xa0;; vérifiez l&apos;adresse et la connexion</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Impossible de se connecter au serveur</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Le serveur n&apos;a envoyé qu&apos;une partie du fichier</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>La connexion sécurisée au serveur a échoué</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>L&apos;adresse redirige trop de fois</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Le serveur n&apos;a envoyé aucune réponse</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>La connexion a été interrompue pendant la réception</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Le certificat du serveur n&apos;a pas pu être vérifié</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -466,7 +530,7 @@
     </message>
     <message>
         <source>Video</source>
-        <translation>Vidéos</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Kalite:</source>
@@ -723,6 +787,10 @@ Connexions&#xa0;: %5</translation>
             <numerusform>Supprimer %n téléchargement sélectionné&#xa0;?</numerusform>
             <numerusform>Supprimer les %n téléchargements sélectionnés&#xa0;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Pembaruan tidak dapat dimulai</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Server tidak memiliki berkas tersebut (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Server meminta nama pengguna dan kata sandi (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Server tidak mengizinkan unduhan ini (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Server sedang sibuk atau bermasalah (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Server menolak permintaan (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Alamat bukan tautan http atau https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Nama server proksi tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Nama server tidak ditemukan; periksa alamat dan koneksi</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Tidak dapat terhubung ke server</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Server hanya mengirim sebagian berkas</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Server tidak menjawab tepat waktu</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Koneksi aman ke server gagal</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Alamat dialihkan terlalu banyak kali</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Server tidak mengirim jawaban apa pun</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Koneksi terputus saat menerima data</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Sertifikat server tidak dapat diverifikasi</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -721,6 +785,10 @@ Koneksi: %5</translation>
         <translation>
             <numerusform>Hapus %n unduhan yang dipilih?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Kesalahan: %1</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Não foi possível iniciar a atualização</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>O servidor não tem esse arquivo (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>O servidor pede nome de usuário e senha (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>O servidor não permite este download (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>O servidor está ocupado ou com problemas (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>O servidor recusou a solicitação (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>O endereço não é um link http ou https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>O nome do servidor proxy não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>O nome do servidor não foi encontrado; verifique o endereço e a conexão</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Não foi possível conectar ao servidor</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>O servidor enviou apenas parte do arquivo</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>O servidor não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>A conexão segura com o servidor falhou</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>O endereço redireciona vezes demais</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>O servidor não enviou nenhuma resposta</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>A conexão caiu ao receber os dados</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Não foi possível verificar o certificado do servidor</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -723,6 +787,10 @@ Conexões: %5</translation>
             <numerusform>Remover %n download selecionado?</numerusform>
             <numerusform>Remover os %n downloads selecionados?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>

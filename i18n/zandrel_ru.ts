@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Не удалось запустить обновление</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>На сервере нет такого файла (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Сервер запрашивает имя пользователя и пароль (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Сервер не разрешает эту загрузку (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Сервер перегружен или неисправен (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Сервер отклонил запрос (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Адрес не является ссылкой http или https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Имя прокси-сервера не найдено</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Имя сервера не найдено; проверьте адрес и подключение</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Не удалось подключиться к серверу</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Сервер передал только часть файла</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Не удалось установить защищённое соединение с сервером</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Сервер ничего не ответил</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Соединение оборвалось при получении данных</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Не удалось проверить сертификат сервера</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -725,6 +789,10 @@ Bağlantı: %5</source>
             <numerusform>Удалить %n выбранные загрузки?</numerusform>
             <numerusform>Удалить %n выбранных загрузок?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>

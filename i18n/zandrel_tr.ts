@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Güncelleme başlatılamadı</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Sunucuda böyle bir dosya yok (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Sunucu kullanıcı adı ve parola istiyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Sunucu bu indirmeye izin vermiyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Sunucu meşgul ya da sorun yaşıyor (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Sunucu isteği reddetti (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Adres bir http ya da https bağlantısı değil</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Proxy sunucusunun adı bulunamadı</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Sunucunun adı bulunamadı; adresi ve bağlantını denetle</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Sunucuya bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Sunucu dosyanın yalnızca bir kısmını gönderdi</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Sunucu zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Sunucuyla güvenli bağlantı kurulamadı</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Adres çok fazla kez yönlendiriyor</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Sunucu hiçbir yanıt göndermedi</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Veri alınırken bağlantı koptu</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Sunucunun sertifikası doğrulanamadı</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -721,6 +785,10 @@ Bağlantı: %5</translation>
         <translation>
             <numerusform>Seçili %n indirme silinsin mi?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>

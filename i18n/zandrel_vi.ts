@@ -212,6 +212,70 @@
         <source>Güncelleme başlatılamadı</source>
         <translation>Không thể bắt đầu cập nhật</translation>
     </message>
+    <message>
+        <source>The server has no such file (HTTP %1)</source>
+        <translation>Máy chủ không có tệp này (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server asks for a user name and password (HTTP %1)</source>
+        <translation>Máy chủ yêu cầu tên người dùng và mật khẩu (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server does not allow this download (HTTP %1)</source>
+        <translation>Máy chủ không cho phép tải xuống này (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server is busy or having trouble (HTTP %1)</source>
+        <translation>Máy chủ đang bận hoặc gặp sự cố (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>The server refused the request (HTTP %1)</source>
+        <translation>Máy chủ đã từ chối yêu cầu (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>Unsupported protocol</source>
+        <translation>Địa chỉ không phải là liên kết http hoặc https</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve proxy name</source>
+        <translation>Không tìm thấy tên máy chủ proxy</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t resolve host name</source>
+        <translation>Không tìm thấy tên máy chủ; hãy kiểm tra địa chỉ và kết nối</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to server</source>
+        <translation>Không thể kết nối đến máy chủ</translation>
+    </message>
+    <message>
+        <source>Transferred a partial file</source>
+        <translation>Máy chủ chỉ gửi một phần của tệp</translation>
+    </message>
+    <message>
+        <source>Timeout was reached</source>
+        <translation>Máy chủ không phản hồi kịp thời</translation>
+    </message>
+    <message>
+        <source>SSL connect error</source>
+        <translation>Kết nối bảo mật đến máy chủ không thành công</translation>
+    </message>
+    <message>
+        <source>Number of redirects hit maximum amount</source>
+        <translation>Địa chỉ chuyển hướng quá nhiều lần</translation>
+    </message>
+    <message>
+        <source>Server returned nothing (no headers, no data)</source>
+        <translation>Máy chủ không gửi phản hồi nào</translation>
+    </message>
+    <message>
+        <source>Failure when receiving data from the peer</source>
+        <translation>Kết nối bị ngắt khi đang nhận dữ liệu</translation>
+    </message>
+    <message>
+        <source>SSL peer certificate or SSH remote key was not OK</source>
+        <translation>Không thể xác minh chứng chỉ của máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -721,6 +785,10 @@ Kết nối: %5</translation>
         <translation>
             <numerusform>Xóa %n tải xuống đã chọn?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hata: %1</source>
+        <translation>Lỗi: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "gui/DialogHelpers.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -108,6 +109,8 @@ bool isYoutubePlaylistUrl(const QString& text) {
     if (url.path(QUrl::FullyDecoded) == "/playlist") return true;
     return QUrlQuery(url).hasQueryItem("list");
 }
+
+void keepLeftToRight(QAbstractSpinBox* editor) { editor->setLayoutDirection(Qt::LeftToRight); }
 
 QLabel* smartSpeedNote(QWidget* parent) {
     // The text keeps the catalogue entry of the dialog that showed it first.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTime>
 
+class QAbstractSpinBox;
 class QLabel;
 class QWidget;
 
@@ -29,6 +30,10 @@ QString playlistEntryUrl(const QJsonObject& entry);
 
 // True for a video-site link that names a playlist.
 bool isYoutubePlaylistUrl(const QString& text);
+
+// Times and numbers read left to right in every language: mirrored, 23:00 would read 00:23.
+// Every time, date and number editor of the program goes through here when it is made.
+void keepLeftToRight(QAbstractSpinBox* editor);
 
 // The greyed, smaller note under a "smart speed" checkbox.
 QLabel* smartSpeedNote(QWidget* parent);

@@ -23,6 +23,7 @@
 
 #include "engine/util/clock.h"
 #include "engine/util/file_kinds.h"
+#include "engine/util/file_names.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
@@ -58,6 +59,13 @@ QString statusText(int state, double percent) {
         case DownloadState::Retrying: return DownloadListWidget::tr("Yeniden denenecek");
     }
     return {};
+}
+
+// A download that failed before the server named its file: the last part of its address, as the
+// engine would have cleaned it into a file name, else the address itself.
+QString nameFromUrl(const QString& url) {
+    const QString last = QUrl(url).fileName(QUrl::FullyDecoded);
+    return last.isEmpty() ? url : QString::fromStdString(engine::sanitize_filename(last.toStdString()));
 }
 
 }  // namespace
@@ -216,11 +224,13 @@ void DownloadListWidget::refresh() {
 
         const int64_t speed = task->speed();
         const int64_t eta = task->eta_ms();
+        const bool failed = state == static_cast<int>(DownloadState::Failed);
+        const bool failedOrRetrying = failed || state == static_cast<int>(DownloadState::Retrying);
         RowValues values{info.id,
                          info.suggested_filename,
                          info.url,
                          info.output_path,
-                         state == static_cast<int>(DownloadState::Failed) ? info.error_message : std::string(),
+                         failedOrRetrying ? info.error_message : std::string(),
                          info.content_type,
                          state,
                          info.total_size.load(),
@@ -248,15 +258,16 @@ void DownloadListWidget::refresh() {
         for (int c = 0; c < ColumnCount; ++c) cells[c] = model_->item(r, c);
 
         QStandardItem* first = cells[Name];
-        const qsizetype dot = name.lastIndexOf('.');
-        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1).toLower();
-        first->setText(name.isEmpty() ? url : name);
+        const QString shownName = !name.isEmpty() ? name : failed ? nameFromUrl(url) : url;
+        const qsizetype dot = shownName.lastIndexOf('.');
+        const QString suffix = dot < 0 || shownName == url ? QString() : shownName.mid(dot + 1).toLower();
+        first->setText(shownName);
         first->setToolTip(url);
         first->setData(url, ListRole::Url);
         first->setData(QString::fromStdString(info.output_path), ListRole::OutputPath);
         if (first->data(ListRole::IconSuffix).toString() != suffix || first->icon().isNull() ||
             !first->data(ListRole::IconSuffix).isValid()) {
-            first->setIcon(iconForFile(name));
+            first->setIcon(iconForFile(shownName == url ? QString() : shownName));
             first->setData(suffix, ListRole::IconSuffix);
         }
 
@@ -268,20 +279,20 @@ void DownloadListWidget::refresh() {
         cells[Size]->setText(total >= 1 ? formatBytes(static_cast<uint64_t>(total), 1) : QString());
         cells[Status]->setText(statusText(state, percent));
         cells[Status]->setData(percent, ListRole::Percent);
+        // The reason of a failure or of the next try, where the eye goes.
+        const QString reason = failedOrRetrying ? translateEngineMessage(info.error_message) : QString();
+        cells[Status]->setToolTip(reason);
         cells[Remaining]->setText(downloading && eta > 0 ? remainingTimeText(eta) : QString());
         cells[Rate]->setText(downloading && speed > 0 ? formatSpeed(static_cast<uint64_t>(speed), 1) : QString());
         const int64_t when = info.completed_at != 0 ? info.completed_at.load() : info.started_at.load();
         cells[LastTry]->setText(
             when != 0 ? QLocale().toString(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(when)), "d MMM HH:mm")
                       : QString());
-        cells[Description]->setText(state == static_cast<int>(DownloadState::Failed)
-                                        ? translateEngineMessage(info.error_message)
-                                        : QString::fromStdString(info.content_type));
+        cells[Description]->setText(failed ? reason : QString::fromStdString(info.content_type));
 
         const QVariant id(QString::fromStdString(info.id));
         const QVariant stateValue(state);
         const QBrush background = downloading ? downloadingBrush : QBrush();
-        const bool failed = state == static_cast<int>(DownloadState::Failed);
         for (int c = 0; c < ColumnCount; ++c) {
             QStandardItem* item = cells[c];
             item->setData(id, ListRole::Id);
@@ -388,13 +399,14 @@ void DownloadListWidget::showProperties() {
     if (!task) return;
     const engine::DownloadInfo info = task->info_copy();
     const int64_t size = std::max<int64_t>(info.total_size, 0);
-    QMessageBox::information(
-        this, tr("Özellikler"),
-        tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
-            .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
-                 formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
-                 QString::number(info.segment_count.load())),
-        QMessageBox::Ok);
+    QString text = tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
+                       .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
+                            formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
+                            QString::number(info.segment_count.load()));
+    if (info.state == DownloadState::Failed && !info.error_message.empty()) {
+        text += '\n' + tr("Hata: %1").arg(translateEngineMessage(info.error_message));
+    }
+    QMessageBox::information(this, tr("Özellikler"), text, QMessageBox::Ok);
 }
 
 void DownloadListWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
-// The engine's fixed messages (core/error_codes.h and the state texts of engine/record/download_info.h),
-// listed so that the translation tools offer them in the "Engine" context; translateEngineMessage
-// looks them up at run time. A test checks that none is missing.
+// The engine's fixed messages (core/error_codes.h and the state texts of engine/record/download_info.h)
+// and libcurl's commonest failure texts, listed so that the translation tools offer them in the
+// "Engine" context; translateEngineMessage looks them up at run time. A test checks that none of the
+// engine's own is missing.
 #include <QtGlobal>
 
 #include "gui/Languages.h"
@@ -55,6 +56,18 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Güncelleme listesi geçersiz"),
     QT_TRANSLATE_NOOP("Engine", "Güncelleme dosyası doğrulanamadı"),
     QT_TRANSLATE_NOOP("Engine", "Güncelleme başlatılamadı"),
+    // libcurl's texts for the transfer failures a user meets most; the others stay as libcurl says.
+    QT_TRANSLATE_NOOP("Engine", "Unsupported protocol"),
+    QT_TRANSLATE_NOOP("Engine", "Couldn't resolve proxy name"),
+    QT_TRANSLATE_NOOP("Engine", "Couldn't resolve host name"),
+    QT_TRANSLATE_NOOP("Engine", "Couldn't connect to server"),
+    QT_TRANSLATE_NOOP("Engine", "Transferred a partial file"),
+    QT_TRANSLATE_NOOP("Engine", "Timeout was reached"),
+    QT_TRANSLATE_NOOP("Engine", "SSL connect error"),
+    QT_TRANSLATE_NOOP("Engine", "Number of redirects hit maximum amount"),
+    QT_TRANSLATE_NOOP("Engine", "Server returned nothing (no headers, no data)"),
+    QT_TRANSLATE_NOOP("Engine", "Failure when receiving data from the peer"),
+    QT_TRANSLATE_NOOP("Engine", "SSL peer certificate or SSH remote key was not OK"),
 };
 
 }  // namespace

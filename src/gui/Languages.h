@@ -29,7 +29,9 @@ void installTranslators(QObject* parent);
 // itself when that catalogue does not have it.
 QString translateInLanguage(const QString& lang, const char* context, const char* source);
 
-// An engine message in the user's language (context "Engine"), unchanged when untranslated.
+// An engine message in the user's language (context "Engine"), unchanged when untranslated. A
+// failure's text form loses the "[where] " in front of its message, and a server's "HTTP 404"
+// becomes a sentence that keeps the status.
 QString translateEngineMessage(std::string_view text);
 // Every fixed engine message, as listed for the catalogues (EngineMessages.cpp).
 std::span<const char* const> engineMessages();

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -75,12 +76,14 @@ QPalette themePalette(bool dark) {
 QString themeStyleSheet(bool dark) {
     struct Colours {
         const char *menuBar, *toolBar, *border, *hover, *pressed, *headerBg, *headerFg, *selection, *tree, *dockBg,
-            *dockFg, *statusBg, *statusFg;
+            *dockFg, *statusBg, *statusFg, *tipFg, *tipBg, *tipBorder;
     };
-    static constexpr Colours light{"#ffffff", "#ffffff", "#dde2ea", "#e8eef9", "#d6e2f7", "#f3f5f8", "#5a6272",
-                                   "#2563eb", "#f3f5f8", "#f3f5f8", "#5a6272", "#f3f5f8", "#5a6272"};
-    static constexpr Colours darkColours{"#15181e", "#1b1f27", "#0f1216", "#2a3140", "#343d4f", "#1b1f27", "#9aa3b2",
-                                         "#285496", "#15181e", "#1b1f27", "#9aa3b2", "#15181e", "#9aa3b2"};
+    static constexpr Colours light{"#ffffff", "#ffffff", "#dde2ea", "#e8eef9", "#d6e2f7", "#f3f5f8",
+                                   "#5a6272", "#2563eb", "#f3f5f8", "#f3f5f8", "#5a6272", "#f3f5f8",
+                                   "#5a6272", "#1d2128", "#ffffff", "#c5ccd6"};
+    static constexpr Colours darkColours{"#15181e", "#1b1f27", "#0f1216", "#2a3140", "#343d4f", "#1b1f27",
+                                         "#9aa3b2", "#285496", "#15181e", "#1b1f27", "#9aa3b2", "#15181e",
+                                         "#9aa3b2", "#e8eaed", "#202124", "#5f6673"};
     const Colours& c = dark ? darkColours : light;
     return QString(
                "QMenuBar { background: %1; }\n"
@@ -98,9 +101,13 @@ QString themeStyleSheet(bool dark) {
                "QTreeWidget::item { padding: 3px 2px; }\n"
                "QTreeWidget::item:selected { background: %8; color: #ffffff; }\n"
                "QDockWidget::title { background: %10; color: %11; padding: 6px 8px; }\n"
-               "QStatusBar { background: %12; color: %13; }\n")
+               "QStatusBar { background: %12; color: %13; }\n"
+               "QToolTip { color: %14; background-color: %15; border: 1px solid %16; padding: 2px; }\n"
+               // The tray's own message bubble (X11 trays) keeps a pale yellow of its own otherwise,
+               // under whatever text colour the palette has.
+               "QBalloonTip { color: %14; background-color: %15; }\n")
         .arg(c.menuBar, c.toolBar, c.border, c.hover, c.pressed, c.headerBg, c.headerFg, c.selection, c.tree)
-        .arg(c.dockBg, c.dockFg, c.statusBg, c.statusFg);
+        .arg(c.dockBg, c.dockFg, c.statusBg, c.statusFg, c.tipFg, c.tipBg, c.tipBorder);
 }
 
 }  // namespace
@@ -143,11 +150,16 @@ MainWindow::~MainWindow() {
     manager_->set_task_callbacks(nullptr, nullptr);
 }
 
+Qt::DockWidgetArea MainWindow::categorySide() const {
+    return isRightToLeft() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+}
+
 void MainWindow::setupCategoryDock() {
     categoryDock_ = new QDockWidget(tr("Kategoriler"), this);
     categoryDock_->setObjectName("categoryDock");
     categoryDock_->setFeatures(QDockWidget::DockWidgetClosable);
-    categoryDock_->setAllowedAreas(Qt::LeftDockWidgetArea);
+    // Qt does not mirror dock areas: the categories go where a reader of the language starts.
+    categoryDock_->setAllowedAreas(categorySide());
 
     categoryTree_ = new QTreeWidget;
     categoryTree_->setHeaderHidden(true);
@@ -187,7 +199,7 @@ void MainWindow::setupCategoryDock() {
     layout->addWidget(categoryTree_);
     layout->addWidget(search);
     categoryDock_->setWidget(box);
-    addDockWidget(Qt::LeftDockWidgetArea, categoryDock_);
+    addDockWidget(categorySide(), categoryDock_);
     resizeDocks({categoryDock_}, {185}, Qt::Horizontal);
 }
 
@@ -196,7 +208,15 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& text, const char* nam
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
     if (iconKind >= 0) action->setIcon(actionIcon(iconKind));
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        // A menu lays its shortcut out in the window's direction, so "Ctrl+," would read ",+Ctrl":
+        // given after a tab, the menu shows this text instead, isolated left to right.
+        if (isRightToLeft()) {
+            action->setToolTip(QString(text).remove('&'));
+            action->setText(text + '\t' + QChar(0x2066) + shortcut.toString(QKeySequence::NativeText) + QChar(0x2069));
+        }
+    }
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
@@ -337,6 +357,8 @@ void MainWindow::loadSettings() {
     QSettings settings;
     if (settings.contains(key::windowGeometry)) restoreGeometry(settings.value(key::windowGeometry).toByteArray());
     if (settings.contains(key::windowState)) restoreState(settings.value(key::windowState).toByteArray(), 0);
+    // A state saved in another language may put the categories on the other side.
+    if (dockWidgetArea(categoryDock_) != categorySide()) addDockWidget(categorySide(), categoryDock_);
     toolBar_->setVisible(settings.value(key::mainToolBar, key::mainToolBarDefault).toBool());
     applySpeedLimit(*manager_);
     applyNetworkSettings();
@@ -355,10 +377,15 @@ void MainWindow::saveSettings() {
 
 void MainWindow::applyTheme() {
     const QString theme = QSettings().value(key::theme, key::themeDefault).toString().toLower();
-    const bool dark = theme == "system" ? systemPrefersDark() : theme == "dark";
-    QApplication::setPalette(themePalette(dark));
-    qApp->setStyleSheet(themeStyleSheet(dark));
+    applyThemeColours(theme == "system" ? systemPrefersDark() : theme == "dark");
     if (list_) list_->refresh();
+}
+
+void applyThemeColours(bool dark) {
+    const QPalette palette = themePalette(dark);
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);  // tool tips keep the platform's palette unless told
+    qApp->setStyleSheet(themeStyleSheet(dark));
 }
 
 }  // namespace zandrel::gui

@@ -7,7 +7,6 @@
 #include <QSettings>
 #include <QSplashScreen>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "gui/MainWindow.h"
 #include "gui/SmartSpeed.h"
 #include "gui/SystemTray.h"
+#include "gui/ThemeStyle.h"
 #include "gui/Updater.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationDomain("zandrel.app");
     gui::useSettingsFormat();
     const bool trayMode = hasTrayArgument();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new gui::ThemeStyle);
     gui::installTranslators(&app);
     gui::applyAppFont();
     gui::quitOnTerminationSignals();

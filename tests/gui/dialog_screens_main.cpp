@@ -4,6 +4,10 @@
 // With BASE_URL (the screenshot script's test server) the progress window is shown as well, for a
 // running and a finished download.
 #include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,7 +18,6 @@
 #include <QPointer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStyleFactory>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -27,7 +30,9 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/store/queue_manager.h"
+#include "gui/ActionIcons.h"
 #include "gui/AfterDownloads.h"
+#include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"
@@ -39,10 +44,12 @@
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/ScheduleRunner.h"
+#include "gui/ThemeStyle.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/SettingsFormat.h"
+#include "stand_in_tray.h"
 
 using namespace zandrel;
 
@@ -214,6 +221,85 @@ bool saveAfterDownloadsMenu(gui::MainWindow& window, const QString& prefix) {
     return ok;
 }
 
+// A tool tip over the settings' first check box, as the pointer brings it up, with the boxes around it.
+bool saveToolTip(gui::SettingsDialog& settings, const QString& prefix) {
+    settings.findChild<QTabWidget*>("tabs")->setCurrentIndex(0);
+    settings.move(0, 0);
+    settings.show();
+    QTest::qWait(300);
+    QCheckBox* box = nullptr;
+    for (auto* candidate : settings.findChildren<QCheckBox*>()) {
+        if (box == nullptr && candidate->isVisible()) box = candidate;
+    }
+    if (box == nullptr) return false;
+    const QString tip = box->toolTip().isEmpty() ? box->text() : box->toolTip();
+    QToolTip::showText(box->mapToGlobal(QPoint(box->width() / 3, box->height())), tip, box);
+    QTest::qWait(400);
+    QRect area = settings.frameGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible()) area = area.united(w->geometry());
+    }
+    const QString path = prefix + "tooltip.png";
+    const bool ok = settings.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::printf("screenshot: %s\n", qPrintable(path));
+    QToolTip::hideText();
+    settings.hide();
+    return ok;
+}
+
+// The main window with a download whose file the server does not have, the pointer resting on
+// its status: the reason shows where the eye goes.
+bool saveFailureReason(gui::MainWindow& window, const std::shared_ptr<engine::DownloadManager>& manager,
+                       const QString& base, const QString& folder, const QString& prefix) {
+    startDownload(*manager, base + "/missing/setup.exe", folder, engine::DownloadState::Failed);
+    window.resize(900, 360);
+    window.move(0, 0);
+    window.show();
+    gui::DownloadListWidget* list = window.downloadList();
+    list->refresh();
+    QTest::qWait(300);
+    QModelIndex status;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, gui::DownloadListWidget::Status);
+        if (index.data(gui::ListRole::State).toInt() == static_cast<int>(engine::DownloadState::Failed)) status = index;
+    }
+    if (!status.isValid()) return false;
+    const QPoint at = list->visualRect(status).center();
+    QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &hover);
+    QTest::qWait(400);
+    QRect area = window.frameGeometry();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible()) area = area.united(w->geometry());
+    }
+    const QString path = prefix + "main-failure-reason.png";
+    const bool ok = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::printf("screenshot: %s\n", qPrintable(path));
+    QToolTip::hideText();
+    window.hide();
+    return ok;
+}
+
+// The tray's message bubble that tells where the window went, as an X11 tray shows it.
+bool saveTrayBalloon(const QString& prefix) {
+    test::StandInTray standIn;
+    QSystemTrayIcon tray(gui::actionIcon(10));
+    tray.show();
+    tray.showMessage("Zandrel",
+                     QCoreApplication::translate("zandrel::gui::MainWindow",
+                                                 "Program arka planda çalışmaya devam ediyor. Kapatmak için sağ "
+                                                 "alttaki simgeye sağ tıklayıp Çıkış'ı seç."),
+                     QSystemTrayIcon::Information, 10000);
+    QWidget* balloon = nullptr;
+    for (int i = 0; i < 50 && (balloon = test::visibleTrayBalloon()) == nullptr; ++i) QTest::qWait(100);
+    QTest::qWait(300);
+    const QString path = prefix + "tray-balloon.png";
+    const bool ok = balloon != nullptr && balloon->grab().save(path);
+    std::printf("screenshot: %s\n", qPrintable(path));
+    if (balloon != nullptr) balloon->close();
+    return ok;
+}
+
 }  // namespace
 
 // The scheduler with a daily, a weekly and a one-time job; the store is left as it was.
@@ -257,7 +343,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Zandrel");
     QCoreApplication::setOrganizationName("Zandrel");
     gui::useSettingsFormat();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new gui::ThemeStyle);
     gui::installTranslators(&app);
     gui::applyAppFont();
     const QString prefix = QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLocal8Bit(argv[2]));
@@ -279,6 +365,7 @@ int main(int argc, char** argv) {
             tabs->setCurrentIndex(i);
             ok &= save(&settings, prefix + QString("settings-%1.png").arg(i + 1));
         }
+        ok &= saveToolTip(settings, prefix);
         gui::SpeedLimitDialog speed(manager, &window);
         ok &= save(&speed, prefix + "speed-limit.png");
         gui::AboutDialog about(&window);
@@ -287,10 +374,14 @@ int main(int argc, char** argv) {
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         ok &= saveCountdown(manager, prefix);
         ok &= saveAfterDownloadsMenu(window, prefix);
-        if (argc == 4) ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
+        if (argc == 4) {
+            ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
+            ok &= saveFailureReason(window, manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);
+        }
         ok &= saveInfoDialogs(manager, prefix);
         ok &= savePlaylistDialog(manager, data.path(), prefix);
         ok &= saveSchedulerDialog(manager, prefix);
+        if (QGuiApplication::platformName() == "xcb") ok &= saveTrayBalloon(prefix);
     }
     manager->shutdown();
     return ok ? 0 : 1;

@@ -335,6 +335,26 @@ TEST_F(DownloadInfoDialogTest, ShowsTheRowsOfEachKind) {
     }
 }
 
+// The quality list names the kind of one stream: a video, in the singular, in every language.
+TEST_F(DownloadInfoDialogTest, QualityListNamesAVideoInTheSingular) {
+    const QJsonArray formats{QJsonObject{{"id", "18"}, {"label", "MP4"}, {"size", 0}}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Video - MP4"}, {"de", "Video - MP4"},    {"fr", "Vidéo - MP4"},
+        {"es", "Vídeo - MP4"}, {"pt_BR", "Vídeo - MP4"}, {"ru", "Видео - MP4"},
+    };
+    for (const auto& [lang, text] : cases) {
+        SCOPED_TRACE(lang);
+        WithLanguage with(lang);
+        gui::DownloadInfoDialog media(manager, bridgeRecord("https://video.example/watch?v=1", "Clip"), false, formats,
+                                      "18");
+        QStringList items;
+        for (auto* combo : media.findChildren<QComboBox*>()) {
+            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        }
+        EXPECT_TRUE(items.contains(QString::fromUtf8(text))) << items.join(" | ").toStdString();
+    }
+}
+
 TEST_F(DownloadInfoDialogTest, StartsFromTheStoredChoices) {
     const struct {
         QVariant smart, whenDone;

@@ -106,7 +106,8 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     EXPECT_TRUE(cell(list, running, 3).startsWith("%"));
     EXPECT_TRUE(cell(list, running, 5).endsWith("/s"));
     EXPECT_EQ(cell(list, failed, 3), "Hata");
-    EXPECT_EQ(cell(list, failed, 7), "[read_file_info] HTTP 404");
+    EXPECT_EQ(cell(list, failed, 0), "missing.pdf");
+    EXPECT_EQ(cell(list, failed, 7), "The server has no such file (HTTP 404)");
     EXPECT_TRUE(cell(list, paused, 3).endsWith(" Durduruldu"));
     EXPECT_TRUE(cell(list, paused, 4).isEmpty());
     EXPECT_TRUE(cell(list, paused, 5).isEmpty());
@@ -144,6 +145,38 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
 
 // The dock's file-type entries and the engine's category folders are one table: a type the
 // engine files under a folder is listed under the matching entry.
+// A failure reads as a sentence of the user's language where the eye goes: the status cell's tool
+// tip, the description, the properties box; the row carries the file's name from its address.
+TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
+    WithLanguage with("de");
+    server.route("/busy/archive.zip", {{"status", 503}});
+    const std::string failed = download("/files/Quartals%20bericht.pdf", DownloadState::Failed);
+    engine::NetworkConfig config;
+    config.max_retries = 1;
+    config.retry_delay = 600;  // stays in its wait while the list is read
+    engine::set_network_config(config);
+    const std::string retrying = download("/busy/archive.zip", DownloadState::Retrying);
+
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    const QString missing = QString::fromUtf8("Der Server hat diese Datei nicht (HTTP 404)");
+    EXPECT_EQ(cell(list, failed, 0), "Quartals bericht.pdf");
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 0)->data(ListRole::IconSuffix).toString(), "pdf");
+    EXPECT_EQ(cell(list, failed, 3), "Fehler");
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 3)->toolTip(), missing);
+    EXPECT_EQ(cell(list, failed, 7), missing);
+    EXPECT_EQ(model(list)->item(rowOf(list, retrying), 3)->toolTip(),
+              QString::fromUtf8("Der Server ist ausgelastet oder gestört (HTTP 503)"));
+    EXPECT_TRUE(model(list)->item(rowOf(list, retrying), 7)->text().isEmpty());
+
+    select(list, {failed});
+    auto box = answerNextMessageBox(QMessageBox::Ok);
+    list.showProperties();
+    ASSERT_TRUE(box->seen);
+    EXPECT_TRUE(box->text.endsWith("\nFehler: " + missing)) << box->text.toStdString();
+    EXPECT_FALSE(box->text.contains("read_file_info")) << box->text.toStdString();
+}
+
 TEST_F(DownloadList, FileCategoriesFollowTheEnginesFolders) {
     const std::pair<const char*, int> cases[] = {
         {"/backup.tgz", 1}, {"/letter.odt", 2}, {"/voice.opus", 3}, {"/store.msix", 4}, {"/phone.3gp", 5}};

@@ -104,12 +104,28 @@ TEST(Languages, QtOwnTextsFollowExceptForIndonesianAndVietnamese) {
 TEST(Languages, EngineMessagesUseTheirOwnContext) {
     WithLanguage with("de");
     EXPECT_EQ(translateEngineMessage("Download complete"), "Download abgeschlossen");
-    EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "[read_file_info] HTTP 404");
-    // A failure's message is translated behind the name of the place where it happened.
+    // The place where a failure happened is for the log; the user reads its message alone.
     EXPECT_EQ(translateEngineMessage("[download_segment] Cannot write to disk"),
-              "[download_segment] " + translateEngineMessage("Cannot write to disk"));
+              translateEngineMessage("Cannot write to disk"));
     EXPECT_NE(translateEngineMessage("Cannot write to disk"), "Cannot write to disk");
     EXPECT_EQ(translateEngineMessage("[unclosed Cannot write to disk"), "[unclosed Cannot write to disk");
+    // A server's status becomes a sentence that keeps the number.
+    const std::pair<const char*, const char*> statuses[] = {
+        {"[read_file_info] HTTP 404", "Der Server hat diese Datei nicht (HTTP 404)"},
+        {"HTTP 410", "Der Server hat diese Datei nicht (HTTP 410)"},
+        {"[read_file_info] HTTP 401", "Der Server verlangt Benutzername und Passwort (HTTP 401)"},
+        {"[read_file_info] HTTP 403", "Der Server erlaubt diesen Download nicht (HTTP 403)"},
+        {"[read_file_info] HTTP 429", "Der Server ist ausgelastet oder gestört (HTTP 429)"},
+        {"[read_file_info] HTTP 503", "Der Server ist ausgelastet oder gestört (HTTP 503)"},
+        {"[read_file_info] HTTP 418", "Der Server hat die Anfrage abgelehnt (HTTP 418)"},
+        {"HTTP 404 and more", "HTTP 404 and more"},
+        // libcurl's commonest texts read as sentences too.
+        {"[read_file_info] Couldn't connect to server", "Keine Verbindung zum Server möglich"},
+        {"[download_segment] Timeout was reached", "Der Server hat nicht rechtzeitig geantwortet"},
+    };
+    for (const auto& [text, shown] : statuses) EXPECT_EQ(translateEngineMessage(text), QString::fromUtf8(shown));
+    WithLanguage english("en");
+    EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "The server has no such file (HTTP 404)");
 }
 
 TEST(Languages, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -13,9 +14,11 @@
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplashScreen>
+#include <QStyleOptionMenuItem>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <QClipboard>
@@ -32,6 +35,8 @@
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/SystemTray.h"
+#include "gui/ThemeStyle.h"
+#include "legibility.h"
 #include "gui_fixture.h"
 
 namespace zandrel::test {
@@ -258,6 +263,56 @@ TEST_F(Window, ThemesFollowTheSetting) {
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(120, 123, 128));
 }
 
+// In the dark theme a tool tip is dark with light text, also after one was shown in the light
+// theme, and an unchecked box shows its edge.
+TEST_F(Window, DarkThemeToolTipsAndCheckBoxesAreLegible) {
+    QSettings().setValue("appearance/theme", "light");
+    build();
+    QWidget host;
+    host.resize(200, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto showTip = [&]() -> QImage {
+        QToolTip::showText(host.mapToGlobal(QPoint(10, 10)), "Yeniden denenecek: sunucu meşgul", &host);
+        QWidget* tip = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+            }
+            return tip != nullptr;
+        }));
+        const QImage picture = tip != nullptr ? tip->grab().toImage() : QImage();
+        QToolTip::hideText();
+        waitUntil([&] { return !QToolTip::isVisible(); });
+        return picture;
+    };
+    const QImage lightTip = showTip();
+    ASSERT_FALSE(lightTip.isNull());
+    EXPECT_GT(backgroundIn(lightTip, lightTip.rect()).lightness(), 128);
+    QSettings().setValue("appearance/theme", "dark");
+    window->applyTheme();
+    const QImage tipPicture = showTip();
+    ASSERT_FALSE(tipPicture.isNull());
+    EXPECT_LE(backgroundIn(tipPicture, tipPicture.rect()).lightness(), 128);
+    EXPECT_GE(inkContrastIn(tipPicture, tipPicture.rect()), 4.5);
+
+    gui::ThemeStyle style;
+    QCheckBox box("Görev açık", &host);
+    box.setStyle(&style);
+    box.show();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage boxPicture = box.grab().toImage();
+    int lightest = 0;
+    for (int x = indicator.left(); x <= indicator.right(); ++x) {
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            lightest = std::max(lightest, QColor(boxPicture.pixel(x, y)).lightness());
+    }
+    // The edge against the window around the box, which the dark theme makes (21, 24, 30).
+    EXPECT_GE(lightest - QApplication::palette().color(QPalette::Window).lightness(), 60);
+}
+
 // The columns where a button's picture with `text` differs from the same button without it.
 std::pair<int, int> textInk(const QIcon& icon, const QString& text) {
     QPushButton with(icon, text), without(icon, QString());
@@ -292,6 +347,44 @@ TEST_F(Window, ButtonTextsStayInsideTheirButtonsInBothDirections) {
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A menu as it shows `action`: the text and, after a tab, the shortcut it draws.
+class MenuProbe : public QMenu {
+public:
+    QString shownText(QAction* action) {
+        addAction(action);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
+
+// In a right-to-left language the categories stand on the right, also when the saved window state
+// comes from a left-to-right one, and a menu's shortcut reads as it is typed.
+TEST_F(Window, RightToLeftPutsTheCategoriesRightAndShortcutsReadLeftToRight) {
+    const auto dockSide = [&] {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const auto* dock = window->findChild<QDockWidget*>("categoryDock");
+        return dock->geometry().center().x() < window->centralWidget()->geometry().center().x() ? Qt::LeftEdge
+                                                                                                : Qt::RightEdge;
+    };
+    build();
+    EXPECT_EQ(dockSide(), Qt::LeftEdge);
+    EXPECT_TRUE(MenuProbe().shownText(action("actionSettings")).endsWith("\tCtrl+,"));
+    window.reset();  // saves the state with the categories on the left
+    {
+        WithLanguage arabic("ar");
+        build();
+        EXPECT_EQ(dockSide(), Qt::RightEdge);
+        EXPECT_EQ(window->findChild<QDockWidget*>("categoryDock")->allowedAreas(), Qt::RightDockWidgetArea);
+        const QString isolated = QChar(0x2066) + QKeySequence("Ctrl+,").toString(QKeySequence::NativeText) +
+                                 QChar(0x2069);
+        EXPECT_EQ(MenuProbe().shownText(action("actionSettings")).section('\t', 1), isolated);
+        EXPECT_FALSE(action("actionSettings")->toolTip().contains('\t'));
+        window.reset();
+    }
 }
 
 TEST_F(Window, ActionsFollowSelectionAndDownloads) {

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -229,6 +230,22 @@ TEST_F(SchedulerDialogTest, EditorShowsOnlyTheRowsThatApply) {
     button("Görev Ekle")->click();
     EXPECT_TRUE(*seen);
     EXPECT_TRUE(runner->jobs().isEmpty());
+}
+
+// Mirrored, a time reads backwards (23:00 as 00:23): the editor's time and date stay left to right.
+TEST_F(SchedulerDialogTest, EditorTimeAndDateReadLeftToRightInAMirroredLayout) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto seen = whenEditorOpens([](const Editor& e) {
+        EXPECT_EQ(e.dialog->layoutDirection(), Qt::RightToLeft);
+        for (QAbstractSpinBox* editor : std::initializer_list<QAbstractSpinBox*>{e.time(), e.date()}) {
+            EXPECT_EQ(editor->layoutDirection(), Qt::LeftToRight);
+            EXPECT_EQ(editor->findChild<QLineEdit*>()->layoutDirection(), Qt::LeftToRight);
+        }
+        e.cancel();
+    });
+    button("Görev Ekle")->click();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_TRUE(*seen);
 }
 
 TEST_F(SchedulerDialogTest, EditorRefusesWhatCannotRunAndStaysOpen) {

@@ -1,6 +1,7 @@
 // What a user of each language sees: every text of the main window and of the dialogs, collected
 // from the real widgets after the catalogues are installed.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
@@ -106,6 +107,27 @@ TEST_F(TranslatedTexts, NoTurkishLeftInTheOtherLanguages) {
             if (lang == "en") {
                 EXPECT_FALSE(text.contains(turkishOrGerman)) << text.toStdString();
             }
+        }
+    }
+}
+
+// Mirrored, a time reads backwards (23:00 as 00:23): in Arabic every time and number editor
+// stays left to right while the dialog around it is right to left.
+TEST_F(TranslatedTexts, TimeAndNumberEditorsReadLeftToRightInArabic) {
+    WithLanguage with("ar");
+    gui::NewDownloadDialog newDownload(manager);
+    gui::SettingsDialog settings(manager);
+    gui::SpeedLimitDialog speed(manager);
+    const QJsonArray formats{QJsonObject{{"id", "22"}, {"label", "720p MP4"}, {"size", 0}}};
+    gui::DownloadInfoDialog media(manager, {}, false, formats, "22");
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&newDownload, &settings, &speed, &media}) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+        const auto editors = dialog->findChildren<QAbstractSpinBox*>();
+        EXPECT_FALSE(editors.isEmpty());
+        for (QAbstractSpinBox* editor : editors) {
+            EXPECT_EQ(editor->layoutDirection(), Qt::LeftToRight) << editor->metaObject()->className();
+            EXPECT_EQ(editor->findChild<QLineEdit*>()->layoutDirection(), Qt::LeftToRight);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "gui/SystemTray.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui_fixture.h"
+#include "xvfb.h"
 
 namespace zandrel::test {
 namespace {
@@ -173,27 +174,6 @@ private:
     bool owned_ = false;
 };
 
-// Starts Xvfb on a display it picks itself and returns its pid, or -1.
-pid_t startXvfb(std::string& display) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n <= 0) return -1;
-    display = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
-    return pid;
-}
-
 }  // namespace
 }  // namespace zandrel::test
 
@@ -201,7 +181,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     std::string display;
-    const pid_t xvfb = zandrel::test::startXvfb(display);
+    const pid_t xvfb = zandrel::test::startXvfb(display, "1280x1024x24");
     if (xvfb < 0) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;

@@ -8,23 +8,26 @@
 namespace zandrel::test {
 
 // Starts Xvfb on a display it picks itself and returns its pid, or -1; `display` is then its name.
-inline pid_t startXvfb(std::string& display) {
+inline pid_t startXvfb(std::string& display, const char* screen = "640x480x24") {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    char buffer[16] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    // Xvfb writes the number and then a line end: closing the pipe before the line end has come
+    // makes that second write fail, and Xvfb stops.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (n <= 0) return -1;
-    display = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+    if (number.empty()) return -1;
+    display = ":" + number;
     return pid;
 }
 

@@ -26,6 +26,16 @@ size_t discard_body(char*, size_t, size_t, void*) { return 0; }
 
 }  // namespace
 
+bool http_status_heals(long status, bool sent_credentials) {
+    switch (status) {
+        case 401:
+        case 404:
+        case 410: return false;
+        case 403: return sent_credentials;
+        default: return true;
+    }
+}
+
 int64_t content_range_total(std::string_view value) {
     const size_t slash = value.rfind('/');
     if (slash == std::string_view::npos || slash + 1 >= value.size() || value[slash + 1] == '*') return -1;
@@ -116,6 +126,7 @@ core::Result<> DownloadTask::read_file_info() {
         rc = curl_easy_perform(h);
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         if (rc == CURLE_HTTP_RETURNED_ERROR) {
+            if (!http_status_heals(status, !info.auth.empty())) auto_retry_allowed = false;
             return core::make_error(core::code::server_unreachable,
                                     fmt::format(fmt::runtime(core::msg::http_status_format), status),
                                     core::detail_name::read_file_info);

@@ -474,15 +474,20 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         if (ranges_refused_ || transfer.range_ignored) {
             return core::make_error(core::code::range_ignored, core::msg::range_ignored);
         }
+        long status = 0;
+        if (outcome == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        const bool heals = status == 0 || http_status_heals(status, !info.auth.empty());
+        if (!heals) auto_retry_allowed = false;
         // A server may end every answer early; only attempts that bring nothing use up the budget.
         fruitless = segment.downloaded > had ? 0 : fruitless + 1;
-        if (fruitless < segment_attempts && transfer.ranged) {
+        if (heals && fruitless < segment_attempts && transfer.ranged) {
             ZLOG_WRN("Segment {} retry {}: {}", segment.index, attempt, curl_easy_strerror(outcome));
             continue;
         }
         segment.failed = true;
-        return core::make_error(core::code::transfer_failed, curl_easy_strerror(outcome),
-                                core::detail_name::download_segment);
+        const std::string message = status > 0 ? fmt::format(fmt::runtime(core::msg::http_status_format), status)
+                                               : std::string(curl_easy_strerror(outcome));
+        return core::make_error(core::code::transfer_failed, message, core::detail_name::download_segment);
     }
 }
 

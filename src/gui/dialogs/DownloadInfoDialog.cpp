@@ -117,6 +117,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
         sectionRow->addWidget(sectionEnd_);
         sectionRow->addStretch();
         for (QTimeEdit* edit : {sectionStart_, sectionEnd_}) {
+            keepLeftToRight(edit);
             edit->setDisplayFormat("H:mm:ss");
             edit->setEnabled(false);
         }

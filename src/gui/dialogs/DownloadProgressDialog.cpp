@@ -179,6 +179,7 @@ QWidget* DownloadProgressDialog::buildLimitTab() {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("En fazla:"), tab));
     limit_ = new QSpinBox(tab);
+    keepLeftToRight(limit_);
     limit_->setObjectName("limit");
     limit_->setRange(1, limitMaxKb);
     limit_->setSuffix(tr(" KB/sn"));

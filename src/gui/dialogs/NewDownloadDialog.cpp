@@ -79,6 +79,7 @@ void NewDownloadDialog::setupUi() {
     passwordEdit_->setPlaceholderText(tr("Password"));
     advancedForm->addRow(tr("Password:"), passwordEdit_);
     segmentsSpin_ = new QSpinBox(advancedGroup);
+    keepLeftToRight(segmentsSpin_);
     segmentsSpin_->setRange(0, 32);
     segmentsSpin_->setSpecialValueText(tr("Auto"));
     segmentsSpin_->setValue(0);

@@ -17,6 +17,7 @@
 
 #include <array>
 
+#include "gui/DialogHelpers.h"
 #include "gui/ScheduleRunner.h"
 
 namespace zandrel::gui {
@@ -136,6 +137,7 @@ bool SchedulerDialog::editJob(ScheduledJob& job) {
     form->addRow(tr("İşlem:"), kind);
 
     auto* time = new QTimeEdit(job.time.isValid() ? job.time : QTime(2, 0), &editor);
+    keepLeftToRight(time);
     time->setDisplayFormat(QStringLiteral("HH:mm"));
     form->addRow(tr("Saat:"), time);
 
@@ -148,6 +150,7 @@ bool SchedulerDialog::editJob(ScheduledJob& job) {
 
     const QDate today = runner_->now().date();
     auto* date = new QDateEdit(job.date.isValid() && job.date >= today ? job.date : today, &editor);
+    keepLeftToRight(date);
     date->setCalendarPopup(true);
     date->setMinimumDate(today);
     form->addRow(tr("Tarih:"), date);

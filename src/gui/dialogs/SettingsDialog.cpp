@@ -25,6 +25,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
+#include "gui/DialogHelpers.h"
 #include "gui/EngineSettings.h"
 #include "gui/Languages.h"
 #include "gui/SettingsKeys.h"
@@ -50,6 +51,7 @@ QCheckBox* checkBox(const QString& text, const char* name) {
 
 QSpinBox* spinBox(int minimum, int maximum, const char* name, const QString& suffix = {}) {
     auto* box = new QSpinBox;
+    keepLeftToRight(box);
     box->setRange(minimum, maximum);
     box->setSuffix(suffix);
     box->setObjectName(QLatin1String(name));

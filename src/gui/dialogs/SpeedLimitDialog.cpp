@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
+#include "gui/DialogHelpers.h"
 #include "gui/EngineSettings.h"
 #include "gui/SettingsKeys.h"
 
@@ -24,6 +25,7 @@ const QString timeFormat = QStringLiteral("HH:mm");
 
 QSpinBox* limitSpinBox(QWidget* parent, int value, const QString& suffix) {
     auto* box = new QSpinBox(parent);
+    keepLeftToRight(box);
     box->setRange(1, 1'000'000);
     box->setSuffix(suffix);
     box->setValue(value);
@@ -32,6 +34,7 @@ QSpinBox* limitSpinBox(QWidget* parent, int value, const QString& suffix) {
 
 QTimeEdit* timeEdit(QWidget* parent, const QString& text) {
     auto* edit = new QTimeEdit(parent);
+    keepLeftToRight(edit);
     edit->setDisplayFormat(timeFormat);
     edit->setTime(QTime::fromString(text, timeFormat));
     return edit;

@@ -305,13 +305,71 @@ TEST_F(Transfer, StartWhileActiveAndPauseOutsideDownloadingChangeNothing) {
     EXPECT_EQ(server.requests_for("/late.bin").size(), 2u);  // one probe, one transfer
 }
 
+// A missing or forbidden file fails at once with its status; a busy or failing server is asked again.
+TEST_F(Transfer, ProbeStatusDecidesWhetherTheDownloadIsRetried) {
+    set_config(1);
+    const struct {
+        int status;
+        const char* auth;
+        bool retried;
+    } cases[] = {
+        {404, "", false},          {410, "", false}, {401, "", false}, {403, "", false},
+        {403, "Basic dTpw", true}, {408, "", true},  {429, "", true},  {503, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string path = fmt::format("/status-{}-{}.bin", c.status, c.retried);
+        server.route(path, {{"status", c.status}});
+        DownloadInfo record = record_for(path);
+        record.auth = c.auth;
+        DownloadTask task(record);
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        EXPECT_EQ(info.state, DownloadState::Failed);
+        EXPECT_EQ(info.error_message, fmt::format("[read_file_info] HTTP {}", c.status));
+        const auto states = watcher.states();
+        EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), c.retried ? 1 : 0);
+        EXPECT_EQ(info.retry_count, c.retried ? 1 : 0);
+        // Each probe asks with a range and without.
+        EXPECT_EQ(server.requests_for(path).size(), c.retried ? 4u : 2u);
+    }
+}
+
+// The same for a file that goes missing in the middle of its transfer: no more requests for it,
+// while a busy server gets its segment attempts and the download its retry.
+TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
+    set_config(1, 2);
+    for (const auto& [status, retried] : {std::pair{404, false}, std::pair{503, true}}) {
+        SCOPED_TRACE(status);
+        const std::string path = fmt::format("/going-{}.bin", status);
+        serve(path, 2 * MiB);
+        DownloadTask task(record_for(path));
+        ASSERT_TRUE(task.detect_file_info());
+        ASSERT_TRUE(task.plan_segments());
+        task.info.state = DownloadState::Pending;
+        server.route(path, {{"status", status}});
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        EXPECT_EQ(info.state, DownloadState::Failed);
+        EXPECT_EQ(info.error_message, fmt::format("[download_segment] HTTP {}", status));
+        EXPECT_EQ(info.retry_count, retried ? 1 : 0);
+        // Two segments: asked for once each, or three attempts each in each of two runs.
+        EXPECT_EQ(transfers(path).size(), retried ? 2u * 3u * 2u : 2u);
+    }
+}
+
 TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
     set_config(3);
-    DownloadTask task(record_for("/missing.bin"));
+    server.route("/busy.bin", {{"status", 503}});
+    DownloadTask task(record_for("/busy.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.state() == DownloadState::Retrying; }));
-    EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 404");
+    EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 503");
     const auto asked = std::chrono::steady_clock::now();
     task.stop();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));  // the wait checks every 100 ms
