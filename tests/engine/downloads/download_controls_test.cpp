@@ -19,8 +19,13 @@ class Controls : public DownloadTest {};
 // The run publishes its own states while pauses arrive from other threads; a pause that was
 // accepted must be the state the task is left in, or the task looks active with no thread.
 TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
-    serve("/race.bin", 512 * KiB, {{"rate", 64 * KiB}});
-    DownloadTask task(record_for("/race.bin"));
+    // Each run brings a few bytes before its pause: the file is large enough that two thousand
+    // short runs never complete it, however slow the machine makes them.
+    serve("/race.bin", 32 * MiB, {{"rate", 64 * KiB}});
+    DownloadInfo record = record_for("/race.bin");
+    record.dynamic_segmentation = false;
+    record.segment_count = 1;
+    DownloadTask task(record);
     // One probe; every start below goes straight to the transfer, where the pauses land.
     ASSERT_TRUE(task.detect_file_info());
     ASSERT_TRUE(task.plan_segments());
