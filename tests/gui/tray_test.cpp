@@ -20,6 +20,7 @@
 #include "gui/SystemTray.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui_fixture.h"
+#include "stand_in_tray.h"
 #include "xvfb.h"
 
 namespace zandrel::test {
@@ -140,39 +141,6 @@ TEST_F(TrayWindow, StartingInTheTrayKeepsTheWindowThere) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
 }
-
-// What announces a notification area on X: the owner of the screen's tray selection.
-class StandInTray {
-public:
-    explicit StandInTray(const std::string& display) {
-        int screenNumber = 0;
-        connection_ = xcb_connect(display.c_str(), &screenNumber);
-        if (xcb_connection_has_error(connection_) != 0) return;
-        auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-        for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
-        const xcb_window_t window = xcb_generate_id(connection_);
-        xcb_create_window(connection_, 0, window, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, 0, 0,
-                          nullptr);
-        const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber);
-        auto* atom = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
-        if (atom == nullptr) return;
-        xcb_set_selection_owner(connection_, window, atom->atom, XCB_CURRENT_TIME);
-        auto* owner = xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, atom->atom),
-                                                    nullptr);
-        owned_ = owner != nullptr && owner->owner == window;
-        std::free(owner);
-        std::free(atom);
-    }
-    ~StandInTray() { xcb_disconnect(connection_); }
-    StandInTray(const StandInTray&) = delete;
-    StandInTray& operator=(const StandInTray&) = delete;
-    bool owned() const { return owned_; }
-
-private:
-    xcb_connection_t* connection_ = nullptr;
-    bool owned_ = false;
-};
 
 }  // namespace
 }  // namespace zandrel::test
