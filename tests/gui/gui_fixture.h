@@ -79,7 +79,8 @@ struct MessageBoxAnswer {
 };
 inline std::shared_ptr<MessageBoxAnswer> answerNextMessageBox(QMessageBox::StandardButton button) {
     auto answer = std::make_shared<MessageBoxAnswer>();
-    auto* timer = new QTimer;
+    // Owned by the application: a box that never comes leaves no timer behind at the end.
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, answer, button] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
