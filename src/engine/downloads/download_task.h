@@ -52,6 +52,12 @@ public:
     void stop();               // shutdown: pause an active run and wait for its thread
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
+    // The queue's moves (Pending to Queued and back): `to` only while the task is in `from`, and
+    // published like every other change. False, and nothing changes, in any other state.
+    bool change_state(DownloadState from, DownloadState to);
+    // The one place a download's own limit changes: the record keeps it for the next run and the
+    // list file, the limiter applies it to this run at once. 0 is none.
+    void set_speed_limit(int64_t bytes_per_second);
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
@@ -69,7 +75,9 @@ public:
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
     DownloadInfo info_copy() const override;
-    DownloadInfo info_copy_without_segments() const;  // cheaper, for lists that show many downloads
+    // One consistent copy of the record without its segment plan (segments_snapshot() has that):
+    // what a list, the bridge and a progress window show.
+    DownloadInfo snapshot() const;
     std::vector<std::string> media_files() const;
     void set_media_files(const std::vector<std::string>& files);
 
