@@ -154,7 +154,7 @@ TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
     EXPECT_EQ(task->snapshot().speed_limit, 500 * 1024);
     limit->setValue(64);
     EXPECT_EQ(task->snapshot().speed_limit, 64 * 1024);
-    EXPECT_EQ(task->limiter.rate(), 64 * 1024);
+    EXPECT_EQ(task->applied_speed_limit(), 64 * 1024);
     EXPECT_EQ(label("limitHint"), "Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.");
     // What was received before the limit still counts when its batch is written, which at the low
     // rate may be seconds later; a long window keeps that from looking like a fast transfer.
@@ -163,12 +163,12 @@ TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
 
     const auto untouched = manager->get_task(other);
     EXPECT_EQ(untouched->snapshot().speed_limit, 0);
-    EXPECT_EQ(untouched->limiter.rate(), 0);
+    EXPECT_EQ(untouched->applied_speed_limit(), 0);
     EXPECT_EQ(engine::global_rate_limiter().rate(), 0);
 
     clickLimitBox();
     EXPECT_EQ(task->snapshot().speed_limit, 0);
-    EXPECT_EQ(task->limiter.rate(), 0);
+    EXPECT_EQ(task->applied_speed_limit(), 0);
     EXPECT_FALSE(limit->isEnabled());
 }
 
@@ -199,7 +199,7 @@ TEST_F(ProgressWindow, ALimitTheDownloadHadIsShownInWholeKilobytes) {
         EXPECT_EQ(checkbox->isChecked(), c.checked);
         EXPECT_EQ(child<QSpinBox>("limit")->value(), c.shown);
         EXPECT_EQ(manager->get_task(id)->snapshot().speed_limit, c.applied);
-        EXPECT_EQ(manager->get_task(id)->limiter.rate(), c.applied);
+        EXPECT_EQ(manager->get_task(id)->applied_speed_limit(), c.applied);
         const QString immediate = "Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.";
         EXPECT_EQ(label("limitHint"),
                   c.media ? "Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur."

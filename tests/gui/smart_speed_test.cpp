@@ -35,7 +35,7 @@ protected:
     }
     engine::DownloadState state(const std::string& id) const { return manager->get_task(id)->state(); }
     int64_t limitOf(const std::string& id) const { return manager->get_task(id)->snapshot().speed_limit; }
-    int64_t rateOf(const std::string& id) const { return manager->get_task(id)->limiter.rate(); }
+    int64_t rateOf(const std::string& id) const { return manager->get_task(id)->applied_speed_limit(); }
     // Polls once per letter: 'B' busy, 'I' idle.
     void poll(gui::SmartSpeed& smart, const std::string& polls) {
         for (char p : polls) {

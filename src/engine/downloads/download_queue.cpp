@@ -19,7 +19,7 @@ void DownloadManager::update_stats() {
             ++active;
             speed += task->speed();
         }
-        bytes += task->info.downloaded.load(std::memory_order_relaxed);
+        bytes += task->downloaded();
     }
     stats.active.store(active);
     stats.speed_total.store(speed);

@@ -137,7 +137,7 @@ bool DownloadTask::change_state(DownloadState from, DownloadState to) {
 void DownloadTask::set_speed_limit(int64_t bytes_per_second) {
     std::lock_guard lock(run_mutex);
     info.speed_limit = bytes_per_second;
-    limiter.set_rate(bytes_per_second);
+    limiter_.set_rate(bytes_per_second);
 }
 
 bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
@@ -229,7 +229,7 @@ void DownloadTask::run() {
     }
     {
         std::lock_guard lock(run_mutex);  // with set_speed_limit: the limiter follows the record
-        limiter.set_rate(info.speed_limit);
+        limiter_.set_rate(info.speed_limit);
     }
     for (;;) {
         core::Result<> result;

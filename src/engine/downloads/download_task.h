@@ -35,8 +35,8 @@ ImageProcessor image_processor();
 //
 // Threads: the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
-// `run_mutex` and read by other threads through info_copy() and media_files(); the segment list
-// is guarded by `segment_mutex`. No callback is called while either mutex is held.
+// `run_mutex` and read by other threads through info_copy(), snapshot() and media_files(); the
+// segment list is guarded by `segment_mutex`. No callback is called while either mutex is held.
 class DownloadTask : public MediaJob {
 public:
     explicit DownloadTask(DownloadInfo record);
@@ -71,6 +71,9 @@ public:
     // How many runs were started; a run too short for any poll to see still counts.
     uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
     int64_t speed() const override { return speed_.load(std::memory_order_relaxed); }
+    int64_t downloaded() const { return info.downloaded.load(std::memory_order_relaxed); }
+    // The rate the running transfer is held to now; set_speed_limit() changes it at once.
+    int64_t applied_speed_limit() const { return limiter_.rate(); }
     void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
@@ -124,7 +127,6 @@ public:
 
     mutable std::mutex run_mutex;
     std::vector<std::filesystem::path> media_paths;  // under run_mutex
-    RateLimiter limiter;
     mutable std::mutex segment_mutex;
 
 private:
@@ -153,6 +155,7 @@ private:
     void place_output(const std::filesystem::path& file);
     void checkpoint();
 
+    RateLimiter limiter_;  // this download's own limit; changed through set_speed_limit()
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
