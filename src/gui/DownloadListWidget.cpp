@@ -213,7 +213,7 @@ void DownloadListWidget::refresh() {
 
     int r = 0;
     for (const auto& task : manager_->list_tasks()) {
-        const engine::DownloadInfo info = task->info_copy_without_segments();
+        const engine::DownloadInfo info = task->snapshot();
         const int state = static_cast<int>(info.state.load());
         const QString name = QString::fromStdString(info.suggested_filename);
         const QString url = QString::fromStdString(info.url);

@@ -19,7 +19,7 @@ constexpr int64_t highestThrottle = 1048576;
 constexpr int mediaResumeDelayMs = 1000;
 
 bool takesPart(const engine::DownloadTask& task) {
-    return task.info.smart_speed && task.state() == engine::DownloadState::Downloading;
+    return task.state() == engine::DownloadState::Downloading && task.snapshot().smart_speed;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void SmartSpeed::applyThrottle() {
         const QString id = QString::fromStdString(task->id());
         if (saved_.contains(id)) continue;  // keeps its first throttled limit for the whole busy time
         const int64_t limit = std::clamp(task->speed() / throttleDivisor, lowestThrottle, highestThrottle);
-        const int64_t own = task->info.speed_limit;
+        const int64_t own = task->snapshot().speed_limit;
         if (own > 0 && own <= limit) continue;  // its own limit is already as low
         saved_.insert(id, SavedLimit{own, limit});
         setTaskLimit(id, limit);
@@ -95,16 +95,15 @@ void SmartSpeed::restoreLimits() {
     for (auto it = saved.begin(); it != saved.end(); ++it) {
         const auto task = manager_->get_task(it.key().toStdString());
         // A limit the user changed meanwhile is theirs to keep.
-        if (task && task->info.speed_limit == it->newLimit) setTaskLimit(it.key(), it->oldLimit);
+        if (task && task->snapshot().speed_limit == it->newLimit) setTaskLimit(it.key(), it->oldLimit);
     }
 }
 
 void SmartSpeed::setTaskLimit(const QString& taskId, int64_t bytesPerSecond) {
     const auto task = manager_->get_task(taskId.toStdString());
     if (!task) return;
-    task->info.speed_limit = bytesPerSecond;
-    task->limiter.set_rate(bytesPerSecond);
-    const bool media = !task->info_copy_without_segments().media_format.empty();
+    task->set_speed_limit(bytesPerSecond);
+    const bool media = !task->snapshot().media_format.empty();
     if (!media || task->state() != engine::DownloadState::Downloading) return;
     if (manager_->pause_task(taskId.toStdString())) {
         QTimer::singleShot(mediaResumeDelayMs, this, [this, taskId] { resumeIfPaused(taskId); });

@@ -97,7 +97,7 @@ TEST_F(Bridge, ListsAndControlsDownloads) {
     const std::string done = download("/done.bin", DownloadState::Completed);
     const std::string slow = *manager->add_download(record("/slow.bin"));
     ASSERT_TRUE(manager->start_task(slow));
-    ASSERT_TRUE(waitUntil([&] { return manager->get_task(slow)->info.downloaded > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(slow)->snapshot().downloaded > 0; }));
 
     RawClient client(socketPath);
     client.request(R"({"action":"get_downloads"})");

@@ -89,7 +89,7 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     const std::string failed = download("/missing.pdf", DownloadState::Failed);
     const std::string pending = *manager->add_download(record("/later"));  // no name yet: its URL shows
     const std::string paused = download("/slow.mp4", DownloadState::Downloading);
-    ASSERT_TRUE(waitUntil([&] { return manager->get_task(paused)->info.downloaded > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(paused)->snapshot().downloaded > 0; }));
     ASSERT_TRUE(manager->pause_task(paused));
     manager->max_concurrent = 1;  // keeps the queued one waiting behind the running one
     ASSERT_TRUE(manager->queue_task(pending));

@@ -131,11 +131,11 @@ TEST_F(ProgressWindow, AnUnknownSizeShowsABusyBarAndANotResumableDownload) {
 
 // What the server sends per second, as the task counts it, over `span`.
 double measuredRate(const engine::DownloadTask& task, std::chrono::milliseconds span) {
-    const int64_t before = task.info.downloaded;
+    const int64_t before = task.snapshot().downloaded;
     const auto began = std::chrono::steady_clock::now();
     QTest::qWait(static_cast<int>(span.count()));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    return static_cast<double>(task.info.downloaded - before) / seconds;
+    return static_cast<double>(task.snapshot().downloaded - before) / seconds;
 }
 
 TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
@@ -151,10 +151,10 @@ TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
     EXPECT_FALSE(limit->isEnabled());
     clickLimitBox();
     ASSERT_TRUE(limit->isEnabled());
-    EXPECT_EQ(task->info.speed_limit, 500 * 1024);
+    EXPECT_EQ(task->snapshot().speed_limit, 500 * 1024);
     limit->setValue(64);
-    EXPECT_EQ(task->info.speed_limit, 64 * 1024);
-    EXPECT_EQ(task->limiter.rate(), 64 * 1024);
+    EXPECT_EQ(task->snapshot().speed_limit, 64 * 1024);
+    EXPECT_EQ(task->applied_speed_limit(), 64 * 1024);
     EXPECT_EQ(label("limitHint"), "Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.");
     // What was received before the limit still counts when its batch is written, which at the low
     // rate may be seconds later; a long window keeps that from looking like a fast transfer.
@@ -162,13 +162,13 @@ TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
     EXPECT_LT(measuredRate(*task, std::chrono::milliseconds(4000)), 256 * 1024.0);
 
     const auto untouched = manager->get_task(other);
-    EXPECT_EQ(untouched->info.speed_limit, 0);
-    EXPECT_EQ(untouched->limiter.rate(), 0);
+    EXPECT_EQ(untouched->snapshot().speed_limit, 0);
+    EXPECT_EQ(untouched->applied_speed_limit(), 0);
     EXPECT_EQ(engine::global_rate_limiter().rate(), 0);
 
     clickLimitBox();
-    EXPECT_EQ(task->info.speed_limit, 0);
-    EXPECT_EQ(task->limiter.rate(), 0);
+    EXPECT_EQ(task->snapshot().speed_limit, 0);
+    EXPECT_EQ(task->applied_speed_limit(), 0);
     EXPECT_FALSE(limit->isEnabled());
 }
 
@@ -198,8 +198,8 @@ TEST_F(ProgressWindow, ALimitTheDownloadHadIsShownInWholeKilobytes) {
         auto* checkbox = child<QCheckBox>("limitEnabled");
         EXPECT_EQ(checkbox->isChecked(), c.checked);
         EXPECT_EQ(child<QSpinBox>("limit")->value(), c.shown);
-        EXPECT_EQ(manager->get_task(id)->info.speed_limit, c.applied);
-        EXPECT_EQ(manager->get_task(id)->limiter.rate(), c.applied);
+        EXPECT_EQ(manager->get_task(id)->snapshot().speed_limit, c.applied);
+        EXPECT_EQ(manager->get_task(id)->applied_speed_limit(), c.applied);
         const QString immediate = "Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.";
         EXPECT_EQ(label("limitHint"),
                   c.media ? "Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde geçerli olur."

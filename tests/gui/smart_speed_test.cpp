@@ -34,8 +34,8 @@ protected:
         return id;
     }
     engine::DownloadState state(const std::string& id) const { return manager->get_task(id)->state(); }
-    int64_t limitOf(const std::string& id) const { return manager->get_task(id)->info.speed_limit; }
-    int64_t rateOf(const std::string& id) const { return manager->get_task(id)->limiter.rate(); }
+    int64_t limitOf(const std::string& id) const { return manager->get_task(id)->snapshot().speed_limit; }
+    int64_t rateOf(const std::string& id) const { return manager->get_task(id)->applied_speed_limit(); }
     // Polls once per letter: 'B' busy, 'I' idle.
     void poll(gui::SmartSpeed& smart, const std::string& polls) {
         for (char p : polls) {
@@ -139,7 +139,7 @@ TEST_F(SmartSpeedTest, TasksThatEndOrChangeWhileThrottled) {
 
     ASSERT_TRUE(manager->remove_task(removed));
     ASSERT_TRUE(manager->cancel_task(cancelled));
-    manager->get_task(byHand)->info.speed_limit = 30000;  // as the progress dialog does
+    manager->get_task(byHand)->set_speed_limit(30000);  // as the progress dialog does
     // A download that starts during the busy time is throttled at the next poll.
     const std::string late = running("/late.bin", true);
     poll(smart, "B");

@@ -74,7 +74,7 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
         tasks_.emplace(id, task);
         order_.push_back(id);
         stats.task_count.fetch_add(1);
-        if (log) ZLOG_INF("Added download: {} ({})", id, task->info.url);
+        if (log) ZLOG_INF("Added download: {} ({})", id, task->snapshot().url);
         if (on_task_added_) on_task_added_(id);
         if (!list_dir().empty()) copy.push_back(copy_for_list_locked(*task));
         if (queue_running) process_queue();

@@ -19,7 +19,7 @@ void DownloadManager::update_stats() {
             ++active;
             speed += task->speed();
         }
-        bytes += task->info.downloaded.load(std::memory_order_relaxed);
+        bytes += task->downloaded();
     }
     stats.active.store(active);
     stats.speed_total.store(speed);
@@ -57,8 +57,7 @@ core::Result<> DownloadManager::queue_task(std::string_view id) {
     std::lock_guard lock(mutex_);
     const TaskPtr task = find_locked(id);
     if (!task) return core::make_error(core::code::invalid_state, core::msg::task_not_found);
-    if (task->state() != DownloadState::Pending) return {};
-    task->info.state = DownloadState::Queued;
+    if (!task->change_state(DownloadState::Pending, DownloadState::Queued)) return {};
     ensure_worker_locked();
     process_queue();
     return {};
@@ -79,8 +78,8 @@ core::Result<> DownloadManager::stop_queue() {
         const DownloadState state = task->state();
         if (state == DownloadState::Downloading) {
             (void)task->pause();
-        } else if (state == DownloadState::Queued) {
-            task->info.state = DownloadState::Pending;
+        } else {
+            (void)task->change_state(DownloadState::Queued, DownloadState::Pending);
         }
     }
     return {};
@@ -111,7 +110,7 @@ void DownloadManager::shutdown() {
     queue_running = false;
     std::set<std::string, std::less<>> interrupted;
     for (const auto& task : list_tasks()) {
-        if (task->state() == DownloadState::Queued) task->info.state = DownloadState::Pending;
+        (void)task->change_state(DownloadState::Queued, DownloadState::Pending);
         const bool running = is_active(task->state());
         task->stop();
         if (running && task->state() == DownloadState::Paused) interrupted.insert(task->id());

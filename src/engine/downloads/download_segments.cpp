@@ -548,7 +548,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
         transfer.pending.insert(transfer.pending.end(), data, data + take);
         if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
-        if (!limiter.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
+        if (!limiter_.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
     }
     // Bytes past a split belong to another connection: this answer ends here.
     if (transfer.reached_end && take < static_cast<int64_t>(n)) return 0;

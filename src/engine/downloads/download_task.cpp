@@ -124,6 +124,22 @@ void DownloadTask::set_state(DownloadState state, std::string_view message) {
     announce_state(state, message);
 }
 
+bool DownloadTask::change_state(DownloadState from, DownloadState to) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (info.state != from) return false;
+        publish_state(to, {});
+    }
+    announce_state(to, {});
+    return true;
+}
+
+void DownloadTask::set_speed_limit(int64_t bytes_per_second) {
+    std::lock_guard lock(run_mutex);
+    info.speed_limit = bytes_per_second;
+    limiter_.set_rate(bytes_per_second);
+}
+
 bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
         std::lock_guard lock(run_mutex);
@@ -165,7 +181,7 @@ DownloadInfo DownloadTask::info_copy() const {
     return info;
 }
 
-DownloadInfo DownloadTask::info_copy_without_segments() const {
+DownloadInfo DownloadTask::snapshot() const {
     std::lock_guard lock(run_mutex);
     return copy_without_segments(info);
 }
@@ -211,7 +227,10 @@ void DownloadTask::run() {
         std::lock_guard lock(tls_mutex_);
         tls_trust_.reset();
     }
-    limiter.set_rate(info.speed_limit);
+    {
+        std::lock_guard lock(run_mutex);  // with set_speed_limit: the limiter follows the record
+        limiter_.set_rate(info.speed_limit);
+    }
     for (;;) {
         core::Result<> result;
         const bool media = !info.media_format.empty();

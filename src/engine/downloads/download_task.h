@@ -35,8 +35,8 @@ ImageProcessor image_processor();
 //
 // Threads: the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
-// `run_mutex` and read by other threads through info_copy() and media_files(); the segment list
-// is guarded by `segment_mutex`. No callback is called while either mutex is held.
+// `run_mutex` and read by other threads through info_copy(), snapshot() and media_files(); the
+// segment list is guarded by `segment_mutex`. No callback is called while either mutex is held.
 class DownloadTask : public MediaJob {
 public:
     explicit DownloadTask(DownloadInfo record);
@@ -52,6 +52,12 @@ public:
     void stop();               // shutdown: pause an active run and wait for its thread
     void join_thread();
     void set_state(DownloadState state, std::string_view message);
+    // The queue's moves (Pending to Queued and back): `to` only while the task is in `from`, and
+    // published like every other change. False, and nothing changes, in any other state.
+    bool change_state(DownloadState from, DownloadState to);
+    // The one place a download's own limit changes: the record keeps it for the next run and the
+    // list file, the limiter applies it to this run at once. 0 is none.
+    void set_speed_limit(int64_t bytes_per_second);
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
@@ -65,11 +71,16 @@ public:
     // How many runs were started; a run too short for any poll to see still counts.
     uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
     int64_t speed() const override { return speed_.load(std::memory_order_relaxed); }
+    int64_t downloaded() const { return info.downloaded.load(std::memory_order_relaxed); }
+    // The rate the running transfer is held to now; set_speed_limit() changes it at once.
+    int64_t applied_speed_limit() const { return limiter_.rate(); }
     void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
     DownloadInfo info_copy() const override;
-    DownloadInfo info_copy_without_segments() const;  // cheaper, for lists that show many downloads
+    // One consistent copy of the record without its segment plan (segments_snapshot() has that):
+    // what a list, the bridge and a progress window show.
+    DownloadInfo snapshot() const;
     std::vector<std::string> media_files() const;
     void set_media_files(const std::vector<std::string>& files);
 
@@ -116,7 +127,6 @@ public:
 
     mutable std::mutex run_mutex;
     std::vector<std::filesystem::path> media_paths;  // under run_mutex
-    RateLimiter limiter;
     mutable std::mutex segment_mutex;
 
 private:
@@ -145,6 +155,7 @@ private:
     void place_output(const std::filesystem::path& file);
     void checkpoint();
 
+    RateLimiter limiter_;  // this download's own limit; changed through set_speed_limit()
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe

@@ -17,6 +17,7 @@
 #include "engine/util/clock.h"
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
+#include "engine/record/download_fields.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -34,6 +35,38 @@ bool is_download_id(std::string_view id) {
     return true;
 }
 
+namespace {
+
+template <typename T>
+T plain_value(const T& value) {
+    return value;
+}
+template <typename T>
+T plain_value(const CopyableAtomic<T>& value) {
+    return value.load();
+}
+
+template <typename Field, typename T>
+void write_field(json& j, const Field& field, const T& value) {
+    if (field.form == ListForm::none) return;
+    json& slot = j[field.key];
+    if constexpr (std::is_same_v<T, DownloadState>) {
+        slot = static_cast<int>(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
+        slot = address ? percent_encode_ill_formed(value) : value;
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        const bool in_seconds = field.form == ListForm::moment || field.form == ListForm::seconds;
+        slot = in_seconds ? ticks_to_seconds(value) : value;
+        // The same moment to the tick: downloads added within one second keep their order.
+        if (field.form == ListForm::moment) j[std::string(field.key) + "_ticks"] = value;
+    } else {
+        slot = value;
+    }
+}
+
+}  // namespace
+
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
                            const std::vector<std::string>& media_files) {
     json segs = json::array();
@@ -44,46 +77,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
         segs.push_back(
             {{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
     }
-    const json j = {
-        {"version", list_file_version},
-        {"id", info.id},
-        {"url", percent_encode_ill_formed(info.url)},
-        {"referer", percent_encode_ill_formed(info.referer)},
-        {"user_agent", info.user_agent},
-        {"origin", percent_encode_ill_formed(info.origin)},
-        {"output_path", info.output_path},
-        {"temp_path", info.temp_path},
-        {"suggested_filename", info.suggested_filename},
-        {"media_format", info.media_format},
-        {"media_section", info.media_section},
-        {"notice", info.notice},
-        {"media_full_size", info.media_full_size},
-        {"image_format", info.image_format},
-        {"remove_background", info.remove_background},
-        {"sort_by_type", info.sort_by_type},
-        {"smart_speed", info.smart_speed},
-        {"subtitles", info.subtitles},
-        {"subtitle_lang", info.subtitle_lang},
-        {"embed_subtitles", info.embed_subtitles},
-        {"open_when_done", info.open_when_done},
-        {"media_files", media_files},
-        {"total_size", info.total_size.load()},
-        {"downloaded", info.downloaded.load()},
-        {"etag", info.etag},
-        {"last_modified", info.last_modified},
-        {"content_type", info.content_type},
-        {"supports_range", info.supports_range.load()},
-        {"segment_count", info.segment_count.load()},
-        {"dynamic_segmentation", info.dynamic_segmentation},
-        {"state", static_cast<int>(info.state.load())},
-        {"error_message", info.error_message},
-        {"speed_limit", info.speed_limit.load()},
-        {"created_at", ticks_to_seconds(info.created_at)},
-        // The same moment to the tick: downloads added within one second keep their order.
-        {"created_at_ticks", info.created_at},
-        {"completed_at", ticks_to_seconds(info.completed_at)},
-        {"segments", segs},
-    };
+    json j = {{"version", list_file_version}, {"media_files", media_files}, {"segments", segs}};
+    for_each_download_field([&](const auto& field) { write_field(j, field, plain_value(info.*field.member)); });
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -109,49 +104,45 @@ int64_t time_ticks(const json& j, const char* key) {
     return seconds < -limit || seconds > limit ? 0 : seconds_to_ticks(seconds);
 }
 
+template <typename Field, typename T>
+void read_field(const json& j, const Field& field, T& value) {
+    const char* key = field.key;
+    if (field.form == ListForm::none) return;
+    if constexpr (std::is_same_v<T, DownloadState>) {
+        // An unknown state number would mean nothing to any reader: it comes back as Pending.
+        const int64_t state = integer<int64_t>(j, key, 0);
+        value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        const bool required = field.form == ListForm::required || field.form == ListForm::required_address;
+        value = required ? j.at(key).template get<std::string>() : j.value(key, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = j.value(key, value);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        if (field.form == ListForm::moment) {
+            value = time_ticks(j, key);
+            // Older programs write whole seconds only and drop the ticks; a value that is not the
+            // same second was not written with these seconds and is left alone.
+            if (const int64_t ticks = integer<int64_t>(j, (std::string(key) + "_ticks").c_str(), 0);
+                value != 0 && ticks_to_seconds(ticks) == ticks_to_seconds(value)) {
+                value = ticks;
+            }
+        } else if (field.form == ListForm::seconds) {
+            if (const int64_t done = time_ticks(j, key); done > 0) value = done;
+        } else {
+            value = integer<int64_t>(j, key, value);
+        }
+    } else {
+        value = integer<T>(j, key, value);  // the record's default when missing
+    }
+}
+
 DownloadInfo info_from_json(const json& j) {
     DownloadInfo info;
-    info.id = j.at("id").get<std::string>();
-    info.url = j.at("url").get<std::string>();
-    info.referer = j.value("referer", std::string());
-    info.user_agent = j.value("user_agent", std::string());
-    info.origin = j.value("origin", std::string());
-    info.output_path = j.value("output_path", std::string());
-    info.temp_path = j.value("temp_path", std::string());
-    info.suggested_filename = j.value("suggested_filename", std::string());
-    info.media_format = j.value("media_format", std::string());
-    info.media_section = j.value("media_section", std::string());
-    info.notice = j.value("notice", std::string());
-    info.media_full_size = integer<int64_t>(j, "media_full_size", -1);
-    info.image_format = j.value("image_format", std::string());
-    info.remove_background = j.value("remove_background", false);
-    info.sort_by_type = j.value("sort_by_type", false);
-    info.smart_speed = j.value("smart_speed", false);
-    info.subtitles = j.value("subtitles", false);
-    info.subtitle_lang = j.value("subtitle_lang", std::string());
-    info.embed_subtitles = j.value("embed_subtitles", false);
-    info.open_when_done = integer<int32_t>(j, "open_when_done", 0);
-    info.total_size = integer<int64_t>(j, "total_size", -1);
-    info.downloaded = integer<int64_t>(j, "downloaded", 0);
-    info.etag = j.value("etag", std::string());
-    info.last_modified = j.value("last_modified", std::string());
-    info.content_type = j.value("content_type", std::string());
-    info.supports_range = j.value("supports_range", false);
-    info.segment_count = integer<uint32_t>(j, "segment_count", 1);
-    info.dynamic_segmentation = j.value("dynamic_segmentation", true);
-    // An unknown state number would mean nothing to any reader: it comes back as Pending.
-    const int64_t state = integer<int64_t>(j, "state", 0);
-    info.state = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
-    info.error_message = j.value("error_message", std::string());
-    info.speed_limit = integer<int64_t>(j, "speed_limit", 0);
-    info.created_at = time_ticks(j, "created_at");
-    // Older programs write whole seconds only and drop this key; a value that is not the same
-    // second was not written with this "created_at" and is left alone.
-    if (const int64_t ticks = integer<int64_t>(j, "created_at_ticks", 0);
-        info.created_at != 0 && ticks_to_seconds(ticks) == ticks_to_seconds(info.created_at)) {
-        info.created_at = ticks;
-    }
-    if (const int64_t done = time_ticks(j, "completed_at"); done > 0) info.completed_at = done;
+    for_each_download_field([&](const auto& field) {
+        auto value = plain_value(info.*field.member);
+        read_field(j, field, value);
+        info.*field.member = value;
+    });
     if (const auto it = j.find("segments"); it != j.end()) {
         int32_t index = 0;
         for (const json& s : it->get_ref<const json::array_t&>()) {

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "engine/record/download_fields.h"
+
 namespace zandrel::engine {
 
 std::string_view state_name(DownloadState state) {
@@ -45,44 +47,7 @@ SegmentSnapshot snapshot_of(const Segment& segment) {
 
 DownloadInfo copy_without_segments(const DownloadInfo& info) {
     DownloadInfo out;
-    out.id = info.id;
-    out.url = info.url;
-    out.referer = info.referer;
-    out.user_agent = info.user_agent;
-    out.cookies = info.cookies;
-    out.auth = info.auth;
-    out.output_path = info.output_path;
-    out.temp_path = info.temp_path;
-    out.suggested_filename = info.suggested_filename;
-    out.media_format = info.media_format;
-    out.media_section = info.media_section;
-    out.media_full_size = info.media_full_size;
-    out.origin = info.origin;
-    out.image_format = info.image_format;
-    out.remove_background = info.remove_background;
-    out.sort_by_type = info.sort_by_type;
-    out.smart_speed = info.smart_speed;
-    out.subtitles = info.subtitles;
-    out.subtitle_lang = info.subtitle_lang;
-    out.embed_subtitles = info.embed_subtitles;
-    out.open_when_done = info.open_when_done;
-    out.total_size = info.total_size;
-    out.downloaded = info.downloaded;
-    out.etag = info.etag;
-    out.last_modified = info.last_modified;
-    out.content_type = info.content_type;
-    out.supports_range = info.supports_range;
-    out.segment_count = info.segment_count;
-    out.dynamic_segmentation = info.dynamic_segmentation;
-    out.state = info.state;
-    out.error_message = info.error_message;
-    out.notice = info.notice;
-    out.retry_count = info.retry_count;
-    out.created_at = info.created_at;
-    out.started_at = info.started_at;
-    out.completed_at = info.completed_at;
-    out.speed_sampled_at = info.speed_sampled_at;
-    out.speed_limit = info.speed_limit;
+    for_each_download_field([&](const auto& field) { out.*field.member = info.*field.member; });
     return out;
 }
 

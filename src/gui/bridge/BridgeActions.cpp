@@ -30,7 +30,7 @@ QString text(const QJsonObject& request, const char* key) { return request.value
 }  // namespace
 
 QJsonObject BrowserBridge::taskToJson(const engine::DownloadTask& task) {
-    const engine::DownloadInfo info = task.info_copy_without_segments();
+    const engine::DownloadInfo info = task.snapshot();
     const int64_t total = info.total_size;
     const int64_t downloaded = info.downloaded;
     return QJsonObject{
@@ -162,8 +162,8 @@ QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArr
         result = manager->pause_task(taskId);
         word = QStringLiteral("paused");
     } else if (action == QLatin1String("resume_download")) {
-        result = task->info.state == engine::DownloadState::Paused ? manager->resume_task(taskId)
-                                                                   : manager->retry_task(taskId);
+        result = task->state() == engine::DownloadState::Paused ? manager->resume_task(taskId)
+                                                                : manager->retry_task(taskId);
         word = QStringLiteral("resumed");
     } else if (action == QLatin1String("cancel_download")) {
         result = manager->cancel_task(taskId);
@@ -181,8 +181,8 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
     const std::string wanted = path.toStdString();
     bool found = false;
     for (const auto& task : manager->list_tasks()) {
-        if (task->info.state != engine::DownloadState::Completed) continue;
-        if (task->info_copy_without_segments().output_path == wanted) {
+        if (task->state() != engine::DownloadState::Completed) continue;
+        if (task->snapshot().output_path == wanted) {
             found = true;
             break;
         }

@@ -239,7 +239,7 @@ QWidget* DownloadProgressDialog::buildCompletionPage() {
 void DownloadProgressDialog::applyStartingLimit() {
     const auto task = manager_->get_task(taskId_);
     if (!task) return;
-    const int64_t limit = task->info.speed_limit;
+    const int64_t limit = task->snapshot().speed_limit;
     if (limit <= 0) return;
     {
         // The value alone must not reach the task: turning the checkbox on applies it once.
@@ -256,7 +256,7 @@ void DownloadProgressDialog::refresh() {
         closeForGood();
         return;
     }
-    const engine::DownloadInfo info = task->info_copy_without_segments();
+    const engine::DownloadInfo info = task->snapshot();
     const DownloadState state = info.state;
     if (state == DownloadState::Completed) {
         filePath_ = QString::fromStdString(info.output_path);
@@ -321,7 +321,7 @@ void DownloadProgressDialog::refreshSegments() {
     if (!task) return;
     std::vector<engine::SegmentSnapshot> segments = task->segments_snapshot();
     const bool paused = task->state() == DownloadState::Paused;
-    const int64_t total = task->info.total_size;
+    const int64_t total = task->snapshot().total_size;
 
     const int count = static_cast<int>(segments.size());
     while (connections_->topLevelItemCount() > count) delete connections_->takeTopLevelItem(count);
@@ -373,10 +373,8 @@ void DownloadProgressDialog::applySpeedLimit() {
     const auto task = manager_->get_task(taskId_);
     if (!task) return;
     const int64_t rate = limitEnabled_->isChecked() ? int64_t{limit_->value()} * 1024 : 0;
-    // The record keeps it for the next run and the list file; the limiter applies it to this one.
-    task->info.speed_limit = rate;
-    task->limiter.set_rate(rate);
-    const bool media = !task->info_copy_without_segments().media_format.empty();
+    task->set_speed_limit(rate);
+    const bool media = !task->snapshot().media_format.empty();
     limitHint_->setText(media && rate > 0
                             ? tr("Video ve ses indirmelerinde sınır, indirme durdurulup devam ettirildiğinde "
                                  "geçerli olur.")

@@ -40,7 +40,7 @@ TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
                 if (i % 2 == 0) {
                     (void)task.pause();
                 } else {
-                    (void)task.info_copy_without_segments();
+                    (void)task.snapshot();
                 }
             }
         });

@@ -114,6 +114,26 @@ TEST_F(Queue, LimitZeroStartsNothingButDirectStartsStillWork) {
     EXPECT_TRUE(engine::is_active(manager.get_task(a)->state()));
 }
 
+// Queueing and unqueueing reach the task's owner as every other state change does.
+TEST_F(Queue, QueueMovesAreAnnouncedLikeEveryOtherChange) {
+    DownloadManager manager(data());
+    manager.max_concurrent = 0;  // nothing leaves the queue
+    const std::string id = *manager.add_download(record_for("/never.bin"));
+    const auto task = manager.get_task(id);
+    std::vector<DownloadState> announced;
+    task->on_state = [&announced, owner = task->on_state](DownloadState state, const std::string& text) {
+        announced.push_back(state);
+        owner(state, text);
+    };
+    ASSERT_TRUE(manager.queue_task(id));
+    ASSERT_TRUE(manager.stop_queue());
+    ASSERT_TRUE(manager.queue_task(id));
+    manager.shutdown();
+    EXPECT_EQ(task->state(), DownloadState::Pending);
+    EXPECT_EQ(announced, (std::vector{DownloadState::Queued, DownloadState::Pending, DownloadState::Queued,
+                                      DownloadState::Pending}));
+}
+
 TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
     serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
     std::string running, queued;

@@ -12,6 +12,7 @@
 #include "engine/download_fixture.h"
 #include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/record/download_fields.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::test {
@@ -166,6 +167,55 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_FALSE(r.segments[1].complete);
     EXPECT_FALSE(r.segments[1].failed);
     EXPECT_TRUE(r.segments[0].complete);
+}
+
+template <typename T>
+T value_of(const T& value) {
+    return value;
+}
+template <typename T>
+T value_of(const engine::CopyableAtomic<T>& value) {
+    return value.load();
+}
+
+// A field added to the record's field list alone reaches the list file and comes back, or stays
+// out of it when it is not stored; the copy without segments takes every field either way.
+TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
+    using engine::ListForm;
+    DownloadInfo info;
+    int64_t k = 1;
+    engine::for_each_download_field([&](const auto& field) {
+        auto& member = info.*field.member;
+        using T = decltype(value_of(member));
+        if constexpr (std::is_same_v<T, std::string>) {
+            member = std::string(field.key) + "-value";
+        } else if constexpr (std::is_same_v<T, bool>) {
+            member = !value_of(member);
+        } else if constexpr (std::is_same_v<T, DownloadState>) {
+            member = DownloadState::Paused;
+        } else if (field.form == ListForm::moment) {
+            member = static_cast<T>(engine::seconds_to_ticks(1'700'000'000 + k) + 123);  // kept to the tick
+        } else if (field.form == ListForm::seconds) {
+            member = static_cast<T>(engine::seconds_to_ticks(1'700'000'000 + k));
+        } else {
+            member = static_cast<T>(value_of(member) + k);
+        }
+        ++k;
+    });
+    info.id = test_id(7);
+    info.temp_path = info.output_path + ".zandrelpart";  // the only temporary file a list file may name
+
+    const DownloadInfo copy = engine::copy_without_segments(info);
+    const auto read = engine::list_entry_from_text(engine::list_file_text(info, {}, {}));
+    ASSERT_TRUE(read) << read.error().to_string();
+    const DownloadInfo defaults;
+    engine::for_each_download_field([&](const auto& field) {
+        const auto m = field.member;
+        EXPECT_NE(value_of(info.*m), value_of(defaults.*m)) << field.key;
+        EXPECT_EQ(value_of(copy.*m), value_of(info.*m)) << field.key;
+        const auto& expected = field.form == ListForm::none ? defaults.*m : info.*m;
+        EXPECT_EQ(value_of(read->info.*m), value_of(expected)) << field.key;
+    });
 }
 
 TEST_F(ListFiles, MissingKeysTakeTheirDefaults) {
