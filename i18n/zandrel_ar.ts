@@ -61,6 +61,10 @@
         <translation>ألغاه المستخدم</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>جارٍ معالجة الصورة</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>ملغى</translation>
     </message>

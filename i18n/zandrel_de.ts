@@ -61,6 +61,10 @@
         <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Bild wird verarbeitet</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>

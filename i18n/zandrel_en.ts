@@ -61,6 +61,10 @@
         <translation>Canceled by user</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Processing image</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Canceled</translation>
     </message>

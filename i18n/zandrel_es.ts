@@ -61,6 +61,10 @@
         <translation>Cancelada por el usuario</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Procesando la imagen</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Cancelada</translation>
     </message>

@@ -61,6 +61,10 @@
         <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Traitement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>

@@ -61,6 +61,10 @@
         <translation>Dibatalkan oleh pengguna</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Memproses gambar</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
     </message>

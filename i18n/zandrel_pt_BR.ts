@@ -61,6 +61,10 @@
         <translation>Cancelado pelo usuário</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Processando a imagem</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>

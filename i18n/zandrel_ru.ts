@@ -61,6 +61,10 @@
         <translation>Отменено пользователем</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>

@@ -61,6 +61,10 @@
         <translation>Kullanıcı tarafından iptal edildi</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Görsel işleniyor</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
     </message>

@@ -61,6 +61,10 @@
         <translation>Người dùng đã hủy</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Đang xử lý hình ảnh</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Đã hủy</translation>
     </message>

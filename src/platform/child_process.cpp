@@ -36,7 +36,7 @@ namespace {
 
 core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
                                            const std::filesystem::path& working_dir, bool capture_output) {
-    if (argv.empty()) return core::make_error(core::code::processing_failed, "No program to start");
+    if (argv.empty()) return core::make_error(core::code::cannot_start, "No program to start");
     std::vector<std::string> args = argv;  // stable storage for the child's argv
     std::vector<char*> raw;
     for (auto& a : args) raw.push_back(a.data());
@@ -62,7 +62,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        return core::make_error(core::code::processing_failed,
+        return core::make_error(core::code::cannot_start,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
     }
     if (pid == 0)
@@ -79,7 +79,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     } while (n < 0 && errno == EINTR);
     ChildGroup child(pid, std::move(read_end));
     if (n > 0) {
-        return core::make_error(core::code::processing_failed,
+        return core::make_error(core::code::cannot_start,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
     }
     ::fcntl(child.output_.get(), F_SETFL, ::fcntl(child.output_.get(), F_GETFL) | O_NONBLOCK);

@@ -100,7 +100,7 @@ core::Result<> run_media_download(MediaJob& job, const MediaTools& tools) {
 
     auto child = platform::ChildGroup::start(command.args, tools.tools_dir, true);
     if (!child) {
-        const bool pipe = child.error().message == core::msg::cannot_create_pipe;
+        const bool pipe = child.error().code != core::code::cannot_start;
         ZLOG_ERR("Cannot start yt-dlp: {}", child.error().to_string());
         return fail(core::code::processing_failed,
                     pipe ? core::msg::cannot_create_pipe : core::msg::cannot_start_ytdlp);
