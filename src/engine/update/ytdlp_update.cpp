@@ -125,11 +125,6 @@ void remove_tree(const fs::path& path) {
 
 }  // namespace
 
-fs::path tools_dir() {
-    const fs::path program = platform::executable_dir();
-    return program.empty() ? program : program / tools_folder_name;
-}
-
 std::string read_text_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
