@@ -292,6 +292,10 @@
         <translation>لم يتم العثور على ffmpeg</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>تعذّر تشغيل ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>انتهت مهلة تحويل الصورة</translation>
     </message>

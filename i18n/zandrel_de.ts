@@ -292,6 +292,10 @@
         <translation>ffmpeg wurde nicht gefunden</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Zeitüberschreitung bei der Bildkonvertierung</translation>
     </message>

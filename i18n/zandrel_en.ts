@@ -292,6 +292,10 @@
         <translation>ffmpeg not found</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Could not start ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Image conversion timed out</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>No se encontró ffmpeg</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>No se pudo iniciar ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Se agotó el tiempo de conversión de la imagen</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>ffmpeg introuvable</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Impossible de lancer ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>La conversion de l’image a expiré</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>ffmpeg tidak ditemukan</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg tidak dapat dijalankan</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Waktu konversi gambar habis</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>ffmpeg não encontrado</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Não foi possível iniciar o ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>A conversão da imagem excedeu o tempo limite</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>ffmpeg не найден</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Не удалось запустить ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Время преобразования изображения истекло</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>ffmpeg bulunamadı</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg başlatılamadı</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Görsel dönüştürme zaman aşımına uğradı</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>Không tìm thấy ffmpeg</translation>
     </message>
     <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Không thể khởi động ffmpeg</translation>
+    </message>
+    <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>
         <translation>Chuyển đổi hình ảnh đã quá thời gian chờ</translation>
     </message>

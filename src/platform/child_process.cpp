@@ -135,17 +135,42 @@ std::string ChildGroup::read_available(size_t max) {
     return out;
 }
 
-bool run_process(const std::vector<std::string>& argv, const std::atomic<bool>& stop) {
-    auto child = ChildGroup::start(argv, {}, false);
-    if (!child) return false;
-    while (!child->wait_for(std::chrono::milliseconds(100))) {
-        if (stop) {
-            child->kill_group();
-            child->wait_for(std::chrono::milliseconds(5000));
-            return false;
-        }
+RunResult run_to_completion(const std::vector<std::string>& argv, const RunOptions& options) {
+    RunResult result;
+    auto child = ChildGroup::start(argv, options.working_dir, options.capture_output);
+    if (!child) {
+        result.start_error = child.error().to_string();
+        return result;
     }
-    return child->exit_code() == 0;
+    const auto started = std::chrono::steady_clock::now();
+    const auto read = [&] {
+        if (!options.capture_output) return true;
+        for (std::string part = child->read_available(); !part.empty(); part = child->read_available()) {
+            result.output.append(part);
+            if (result.output.size() <= options.output_cap) continue;
+            if (options.stop_beyond_cap) return false;
+            result.output.erase(0, result.output.size() - options.output_cap);
+        }
+        return true;
+    };
+    for (;;) {
+        const bool ended = child->wait_for(std::chrono::milliseconds(20));
+        if (!read()) {
+            result.end = RunEnd::too_talkative;
+        } else if (ended) {
+            result.end = RunEnd::exited;
+            result.exit_code = child->exit_code().value_or(1);
+            return result;
+        } else if (options.time_limit && std::chrono::steady_clock::now() - started >= *options.time_limit) {
+            result.end = RunEnd::timed_out;
+        } else if ((options.stop != nullptr && options.stop->load()) || (options.keep_going && !options.keep_going())) {
+            result.end = RunEnd::stopped;
+        } else {
+            continue;
+        }
+        child->kill_group();
+        return result;  // dropping the child reaps it
+    }
 }
 
 }  // namespace zandrel::platform
