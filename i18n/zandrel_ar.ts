@@ -61,6 +61,10 @@
         <translation>ألغاه المستخدم</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>جارٍ معالجة الصورة</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>ملغى</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>لم يتم العثور على ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>تعذّر تشغيل ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

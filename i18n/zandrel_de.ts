@@ -61,6 +61,10 @@
         <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Bild wird verarbeitet</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

@@ -61,6 +61,10 @@
         <translation>Canceled by user</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Processing image</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Canceled</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg not found</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Could not start ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

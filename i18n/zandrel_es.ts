@@ -61,6 +61,10 @@
         <translation>Cancelada por el usuario</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Procesando la imagen</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Cancelada</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>No se encontró ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>No se pudo iniciar ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

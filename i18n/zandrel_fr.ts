@@ -61,6 +61,10 @@
         <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Traitement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Impossible de lancer ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

@@ -61,6 +61,10 @@
         <translation>Dibatalkan oleh pengguna</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Memproses gambar</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg tidak dapat dijalankan</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

@@ -61,6 +61,10 @@
         <translation>Cancelado pelo usuário</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Processando a imagem</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg não encontrado</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Não foi possível iniciar o ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

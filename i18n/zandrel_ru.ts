@@ -61,6 +61,10 @@
         <translation>Отменено пользователем</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg не найден</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Не удалось запустить ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

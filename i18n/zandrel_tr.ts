@@ -61,6 +61,10 @@
         <translation>Kullanıcı tarafından iptal edildi</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Görsel işleniyor</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>ffmpeg bulunamadı</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>ffmpeg başlatılamadı</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

@@ -61,6 +61,10 @@
         <translation>Người dùng đã hủy</translation>
     </message>
     <message>
+        <source>Görsel işleniyor</source>
+        <translation>Đang xử lý hình ảnh</translation>
+    </message>
+    <message>
         <source>Cancelled</source>
         <translation>Đã hủy</translation>
     </message>
@@ -286,6 +290,10 @@
     <message>
         <source>ffmpeg bulunamadı</source>
         <translation>Không tìm thấy ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg başlatılamadı</source>
+        <translation>Không thể khởi động ffmpeg</translation>
     </message>
     <message>
         <source>Görsel dönüştürme zaman aşımına uğradı</source>

@@ -17,6 +17,7 @@ inline constexpr int32_t invalid_state = 5000;       // not found, already exist
 inline constexpr int32_t cannot_create_request = 5001;
 inline constexpr int32_t cancelled = 5002;
 inline constexpr int32_t processing_failed = 5004;  // processing, database, verification or start failure
+inline constexpr int32_t cannot_start = 5005;       // a child program could not be started (fork or exec)
 }  // namespace code
 
 namespace detail_name {

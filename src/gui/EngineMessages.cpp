@@ -18,6 +18,7 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Paused"),
     QT_TRANSLATE_NOOP("Engine", "Download complete"),
     QT_TRANSLATE_NOOP("Engine", "Cancelled by user"),
+    QT_TRANSLATE_NOOP("Engine", "Görsel işleniyor"),
     QT_TRANSLATE_NOOP("Engine", "Cancelled"),
     QT_TRANSLATE_NOOP("Engine", "Downloaded size does not match"),
     QT_TRANSLATE_NOOP("Engine", "Cannot read finished file"),

@@ -34,9 +34,7 @@ namespace {
 constexpr int readerLimitMb = static_cast<int>(maxImagePixels * 8 / (1024 * 1024)) + 1;
 constexpr int jpgQuality = 92;
 constexpr int icoSide = 256;
-constexpr auto killWait = std::chrono::milliseconds(30'000);
-constexpr auto pollStep = std::chrono::milliseconds(20);
-constexpr qsizetype keptOutput = 64 * 1024;  // ffmpeg's last words are all that is shown
+constexpr size_t keptOutput = 64 * 1024;  // ffmpeg's last words are all that is shown
 // The intermediate PNG is read once by ffmpeg: fast compression beats a small file.
 constexpr int intermediatePngQuality = 80;
 
@@ -48,7 +46,7 @@ constexpr auto abandonedAfter = std::chrono::minutes(1);
 
 const char* const gifPalette = "split[a][b];[a]palettegen=reserve_transparent=1[p];[b][p]paletteuse";
 
-enum class FfmpegOutcome { ok, notFound, timedOut, failed };
+enum class FfmpegOutcome { ok, notFound, notStarted, timedOut, failed };
 
 QString normalisedFormat(QString format) {
     format = format.toLower();
@@ -108,35 +106,25 @@ FfmpegOutcome toolRun(bool probe, const QStringList& arguments, QString& error, 
     argv.insert(argv.end(), {"-protocol_whitelist", "file"});
     for (const QString& argument : arguments) argv.push_back(argument.toStdString());
 
-    auto child = platform::ChildGroup::start(argv, QFile::encodeName(workDir).toStdString(), true);
-    bool ended = false;
-    if (child) {
-        const auto until = std::chrono::steady_clock::now() + setup.timeout;
-        for (;;) {
-            // Read while it runs, so that a talkative ffmpeg never blocks on a full pipe.
-            output += child->read_available();
-            if (output.size() > keptOutput) output.erase(0, output.size() - keptOutput);
-            if (child->wait_for(pollStep)) {
-                ended = true;
-                break;
-            }
-            if (std::chrono::steady_clock::now() >= until) break;
-        }
-    } else {
-        ZLOG_WRN("ffmpeg did not start: {}", child.error().to_string());
+    platform::RunResult run = platform::run_to_completion(argv,
+                                                          {.working_dir = QFile::encodeName(workDir).toStdString(),
+                                                           .time_limit = setup.timeout,
+                                                           .capture_output = true,
+                                                           .output_cap = keptOutput});
+    output = std::move(run.output);
+    switch (run.end) {
+        case platform::RunEnd::exited: break;
+        case platform::RunEnd::not_started:
+            ZLOG_WRN("ffmpeg did not start: {}", run.start_error);
+            error = QCoreApplication::translate("ImageProcessor", "ffmpeg başlatılamadı");
+            return FfmpegOutcome::notStarted;
+        default:
+            error = QCoreApplication::translate("ImageProcessor", "Görsel dönüştürme zaman aşımına uğradı");
+            return FfmpegOutcome::timedOut;
     }
-    if (!ended) {
-        if (child) {
-            child->kill_group();
-            child->wait_for(killWait);
-        }
-        error = QCoreApplication::translate("ImageProcessor", "Görsel dönüştürme zaman aşımına uğradı");
-        return FfmpegOutcome::timedOut;
-    }
-    for (std::string chunk; !(chunk = child->read_available()).empty();) output += chunk;
-    if (child->exit_code() != 0) {
+    if (run.exit_code != 0) {
         error = lastLine(output);
-        ZLOG_WRN("ffmpeg ended with code {}: {}", child->exit_code().value_or(-1), error.toStdString());
+        ZLOG_WRN("ffmpeg ended with code {}: {}", run.exit_code, error.toStdString());
         if (error.isEmpty()) error = QCoreApplication::translate("ImageProcessor", "Görsel dönüştürülemedi");
         return FfmpegOutcome::failed;
     }
@@ -202,7 +190,9 @@ QSize probedSize(const QString& input, QString& error, const FfmpegSetup& setup,
               << "csv=p=0" << input;
     std::string output;
     const FfmpegOutcome outcome = toolRun(true, arguments, error, setup, output, workDir);
-    if (outcome == FfmpegOutcome::notFound || outcome == FfmpegOutcome::timedOut) return {};
+    if (outcome == FfmpegOutcome::notFound || outcome == FfmpegOutcome::notStarted ||
+        outcome == FfmpegOutcome::timedOut)
+        return {};
     const QString text = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
     static const QRegularExpression refused("Picture size (\\d{1,9})x(\\d{1,9})");
     static const QRegularExpression widthHeight("^(\\d{1,9}),(\\d{1,9})", QRegularExpression::MultilineOption);
@@ -358,6 +348,7 @@ QImage decodeImage(const QString& path, const QString& tempDir, QString& error, 
             error = QCoreApplication::translate("ImageProcessor", "Görsel okunamadı");
             return {};
         case FfmpegOutcome::notFound:
+        case FfmpegOutcome::notStarted:
         case FfmpegOutcome::timedOut: return {};
     }
     image = QImage(decoded, "PNG");

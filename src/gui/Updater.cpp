@@ -16,6 +16,7 @@
 #include "engine/util/logger.h"
 #include "gui/Languages.h"
 #include "platform/app_paths.h"
+#include "platform/process_paths.h"
 
 namespace zandrel::gui {
 
@@ -31,7 +32,7 @@ bool isActive(engine::DownloadState state) {
 }  // namespace
 
 Updater::Places Updater::Places::program() {
-    return {engine::default_update_source(), engine::tools_dir(), platform::updates_dir()};
+    return {engine::default_update_source(), platform::tools_dir(), platform::updates_dir()};
 }
 
 Updater::Updater(std::shared_ptr<engine::DownloadManager> manager, QObject* parent)

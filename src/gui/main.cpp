@@ -53,10 +53,7 @@ void askRunningInstanceToShow() {
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(path->string()), QIODevice::ReadWrite);
     if (!socket.waitForConnected(bridgeWaitMs)) return;
-    const QByteArray text = R"({"action":"open_manager"})";
-    const quint32 length = static_cast<quint32>(text.size());
-    socket.write(reinterpret_cast<const char*>(&length), sizeof length);  // little-endian machine
-    socket.write(text);
+    gui::writeBridgeFrame(socket, R"({"action":"open_manager"})");
     socket.flush();
     socket.waitForReadyRead(bridgeWaitMs);
 }

@@ -36,7 +36,7 @@ namespace {
 
 core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
                                            const std::filesystem::path& working_dir, bool capture_output) {
-    if (argv.empty()) return core::make_error(core::code::processing_failed, "No program to start");
+    if (argv.empty()) return core::make_error(core::code::cannot_start, "No program to start");
     std::vector<std::string> args = argv;  // stable storage for the child's argv
     std::vector<char*> raw;
     for (auto& a : args) raw.push_back(a.data());
@@ -62,7 +62,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        return core::make_error(core::code::processing_failed,
+        return core::make_error(core::code::cannot_start,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
     }
     if (pid == 0)
@@ -79,7 +79,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     } while (n < 0 && errno == EINTR);
     ChildGroup child(pid, std::move(read_end));
     if (n > 0) {
-        return core::make_error(core::code::processing_failed,
+        return core::make_error(core::code::cannot_start,
                                 std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
     }
     ::fcntl(child.output_.get(), F_SETFL, ::fcntl(child.output_.get(), F_GETFL) | O_NONBLOCK);
@@ -135,17 +135,42 @@ std::string ChildGroup::read_available(size_t max) {
     return out;
 }
 
-bool run_process(const std::vector<std::string>& argv, const std::atomic<bool>& stop) {
-    auto child = ChildGroup::start(argv, {}, false);
-    if (!child) return false;
-    while (!child->wait_for(std::chrono::milliseconds(100))) {
-        if (stop) {
-            child->kill_group();
-            child->wait_for(std::chrono::milliseconds(5000));
-            return false;
-        }
+RunResult run_to_completion(const std::vector<std::string>& argv, const RunOptions& options) {
+    RunResult result;
+    auto child = ChildGroup::start(argv, options.working_dir, options.capture_output);
+    if (!child) {
+        result.start_error = child.error().to_string();
+        return result;
     }
-    return child->exit_code() == 0;
+    const auto started = std::chrono::steady_clock::now();
+    const auto read = [&] {
+        if (!options.capture_output) return true;
+        for (std::string part = child->read_available(); !part.empty(); part = child->read_available()) {
+            result.output.append(part);
+            if (result.output.size() <= options.output_cap) continue;
+            if (options.stop_beyond_cap) return false;
+            result.output.erase(0, result.output.size() - options.output_cap);
+        }
+        return true;
+    };
+    for (;;) {
+        const bool ended = child->wait_for(std::chrono::milliseconds(20));
+        if (!read()) {
+            result.end = RunEnd::too_talkative;
+        } else if (ended) {
+            result.end = RunEnd::exited;
+            result.exit_code = child->exit_code().value_or(1);
+            return result;
+        } else if (options.time_limit && std::chrono::steady_clock::now() - started >= *options.time_limit) {
+            result.end = RunEnd::timed_out;
+        } else if ((options.stop != nullptr && options.stop->load()) || (options.keep_going && !options.keep_going())) {
+            result.end = RunEnd::stopped;
+        } else {
+            continue;
+        }
+        child->kill_group();
+        return result;  // dropping the child reaps it
+    }
 }
 
 }  // namespace zandrel::platform

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +51,37 @@ private:
     std::optional<int> exit_code_;
 };
 
-// Runs a program to its end without capturing output; true when it exited with code 0. A set
-// `stop` flag kills it (within about 100 ms) and gives false.
-bool run_process(const std::vector<std::string>& argv, const std::atomic<bool>& stop);
+// How a run to completion ended.
+enum class RunEnd {
+    exited,         // on its own; see the exit code
+    not_started,    // it could not be started (no such program, not executable, no working folder)
+    timed_out,      // killed at its deadline
+    stopped,        // killed because the stop flag was set or `keep_going` said no
+    too_talkative,  // killed because it wrote more than the output cap allows
+};
+
+// A run to completion of one tool, in a process group of its own (see ChildGroup).
+struct RunOptions {
+    std::filesystem::path working_dir{};                    // empty: this program's
+    std::optional<std::chrono::milliseconds> time_limit{};  // none: no deadline
+    bool capture_output = false;                            // standard output and error, on one pipe
+    size_t output_cap = SIZE_MAX;                           // bytes of the output kept
+    bool stop_beyond_cap = false;  // more output than the cap kills the run; else only its last bytes are kept
+    const std::atomic<bool>* stop = nullptr;  // a set flag kills the run
+    std::function<bool()> keep_going{};       // asked while it runs; false kills the run
+};
+
+struct RunResult {
+    RunEnd end = RunEnd::not_started;
+    int exit_code = -1;       // once it exited (a signal counts as 1)
+    std::string output;       // what it wrote, with capture_output
+    std::string start_error;  // why it could not be started
+    bool succeeded() const { return end == RunEnd::exited && exit_code == 0; }
+};
+
+// Runs a program to its end, reading its output while it runs so that it never blocks on a full
+// pipe; the checks come every 20 ms. A run cut short has its whole group killed, and its leader
+// reaped, before this returns.
+RunResult run_to_completion(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 }  // namespace zandrel::platform

@@ -55,14 +55,32 @@ SmallFileRead read_small_regular_file(const std::filesystem::path& path, size_t 
             if (got > max_size) return SmallFileRead::too_large;
             out.resize(std::min(out.size() * 2, max_size + 1));
         }
-        const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = read_some(fd.get(), out.data() + got, out.size() - got);
         if (n < 0) return SmallFileRead::cannot_open;
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
     out.resize(got);
     return SmallFileRead::read;
+}
+
+ssize_t read_some(int fd, void* buffer, size_t size) {
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool read_exactly(int fd, void* buffer, size_t size) {
+    auto* at = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t n = read_some(fd, at, size);
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool write_all(int fd, std::string_view data) {
@@ -146,8 +164,7 @@ MoveResult copy_into_twin(const std::filesystem::path& from, const std::filesyst
     ::fchmod(out.get(), 0644);
     std::string buffer(1 << 20, '\0');
     for (;;) {
-        ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = read_some(in.get(), buffer.data(), buffer.size());
         if (n < 0) return fail(MoveResult::failed);
         if (n == 0) break;
         if (!write_all(out.get(), std::string_view(buffer.data(), static_cast<size_t>(n)))) {

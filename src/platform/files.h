@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ enum class SmallFileRead { read, cannot_open, not_regular, too_large };
 // a FIFO would block and a device may never end: a link counts only when it leads to a regular
 // file.
 SmallFileRead read_small_regular_file(const std::filesystem::path& path, size_t max_size, std::string& out);
+
+// One read(2) that is retried when a signal interrupts it: the count read, 0 at the end, -1 on failure.
+ssize_t read_some(int fd, void* buffer, size_t size);
+
+// Reads exactly `size` bytes; false when the file ends first or a read fails.
+bool read_exactly(int fd, void* buffer, size_t size);
 
 // Writes all of `data` at the descriptor's current position; false when any write fails.
 bool write_all(int fd, std::string_view data);

@@ -24,6 +24,13 @@ std::filesystem::path executable_dir() {
     }
 }
 
+std::filesystem::path tools_dir(const std::filesystem::path& program_dir) { return program_dir / "tools"; }
+
+std::filesystem::path tools_dir() {
+    const std::filesystem::path program = executable_dir();
+    return program.empty() ? program : tools_dir(program);
+}
+
 PrivateTempFile make_private_temp_file(std::string_view prefix) {
     std::error_code ec;
     const auto dir = std::filesystem::temp_directory_path(ec);

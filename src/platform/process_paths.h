@@ -11,6 +11,12 @@ namespace zandrel::platform {
 // Empty when the link cannot be read.
 std::filesystem::path executable_dir();
 
+// The folder of the tools the program starts (yt-dlp, ffmpeg, ...) inside `program_dir`; every
+// tool run has it as working folder.
+std::filesystem::path tools_dir(const std::filesystem::path& program_dir);
+// The tools folder beside the running program; empty when that is unknown.
+std::filesystem::path tools_dir();
+
 // A new empty file only this user can read and write (0600), open for writing.
 struct PrivateTempFile {
     std::filesystem::path path;  // empty on failure

@@ -47,6 +47,7 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
         const char* name;
         std::string script;  // absent: no ffmpeg at all
         const char* error;
+        bool runnable = true;  // false: the file is there but may not be executed
     };
     const std::string lastArgument = "for a; do out=$a; done; out=${out#file:}; ";
     const Row rows[] = {
@@ -57,6 +58,7 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
         {"half a file", lastArgument + "printf junk > \"$out\"; echo 'Broken pipe' >&2; exit 1", "Broken pipe"},
         {"empty output", lastArgument + ": > \"$out\"", "Görsel kaydedilemedi"},
         {"hangs", "sleep 600 & echo $! > \"$(dirname \"$0\")/pid\"; wait", "Görsel dönüştürme zaman aşımına uğradı"},
+        {"not executable", "exit 0", "ffmpeg başlatılamadı", false},
     };
     for (const Row& row : rows) {
         for (const char* route : {"png to webp", "gif to webp"}) {
@@ -71,6 +73,10 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
             setup.searchPath = QStringList{};
             setup.timeout = 300ms;
             if (!row.script.empty()) writeScript(setup.programDir / "tools" / "ffmpeg", row.script);
+            if (!row.runnable) {
+                std::filesystem::permissions(setup.programDir / "tools" / "ffmpeg",
+                                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            }
 
             QString error;
             const auto started = std::chrono::steady_clock::now();

@@ -17,6 +17,7 @@
 
 #include "engine/media/media_tools.h"
 #include "gui/ImageProcessor.h"
+#include "platform/process_paths.h"
 #include "support/child_process.h"
 #include "support/test_files.h"
 
@@ -26,7 +27,7 @@ inline QString qpath(const std::filesystem::path& path) { return QString::fromSt
 
 // The tools set up beside the program; the image tests cannot do without them.
 inline std::string toolPath(const char* name) {
-    const auto path = std::filesystem::path(ZANDREL_PROGRAM_DIR) / engine::tools_folder_name / name;
+    const auto path = platform::tools_dir(ZANDREL_PROGRAM_DIR) / name;
     EXPECT_TRUE(std::filesystem::exists(path)) << path << " is missing: run the set-up";
     return path.string();
 }

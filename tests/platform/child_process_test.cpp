@@ -181,19 +181,40 @@ TEST(ChildGroup, AProgramThatCannotStartIsAnError) {
     EXPECT_FALSE(bad_folder);
 }
 
-TEST(RunProcess, ExitCodeAndStop) {
+TEST(RunToCompletion, ExitCodeAndStop) {
     std::atomic<bool> stop{false};
-    EXPECT_TRUE(run_process({"/bin/true"}, stop));
-    EXPECT_FALSE(run_process({"/bin/false"}, stop));
-    EXPECT_FALSE(run_process({"/no/such/tool"}, stop));
+    EXPECT_TRUE(run_to_completion({"/bin/true"}, {.stop = &stop}).succeeded());
+    EXPECT_FALSE(run_to_completion({"/bin/false"}, {.stop = &stop}).succeeded());
+    EXPECT_FALSE(run_to_completion({"/no/such/tool"}, {.stop = &stop}).succeeded());
     std::thread stopper([&] {
         std::this_thread::sleep_for(200ms);
         stop = true;
     });
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(run_process({"/bin/sleep", "60"}, stop));
+    const RunResult stopped = run_to_completion({"/bin/sleep", "60"}, {.stop = &stop});
+    EXPECT_FALSE(stopped.succeeded());
+    EXPECT_EQ(stopped.end, RunEnd::stopped);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     stopper.join();
+}
+
+// A run that never started, one killed at its deadline and one that wrote too much each say so.
+TEST(RunToCompletion, TellsHowARunEnded) {
+    const RunResult missing = run_to_completion({"/no/such/tool"});
+    EXPECT_EQ(missing.end, RunEnd::not_started);
+    EXPECT_NE(missing.start_error.find("/no/such/tool"), std::string::npos) << missing.start_error;
+
+    const RunResult hung = run_to_completion({"/bin/sleep", "60"}, {.time_limit = 200ms});
+    EXPECT_EQ(hung.end, RunEnd::timed_out);
+
+    const std::vector<std::string> talker{"/bin/sh", "-c", "printf 0123456789; exit 2"};
+    const RunResult tail = run_to_completion(talker, {.capture_output = true, .output_cap = 4});
+    EXPECT_EQ(tail.end, RunEnd::exited);
+    EXPECT_EQ(tail.exit_code, 2);
+    EXPECT_EQ(tail.output, "6789");
+    const RunResult capped = run_to_completion(talker,
+                                               {.capture_output = true, .output_cap = 4, .stop_beyond_cap = true});
+    EXPECT_EQ(capped.end, RunEnd::too_talkative);
 }
 
 }  // namespace

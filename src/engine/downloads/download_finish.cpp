@@ -137,7 +137,7 @@ core::Result<> DownloadTask::post_process() {
     const ImageProcessor hook = image_processor();
     if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
     checkpoint();  // a conversion can take minutes
-    set_text(&DownloadInfo::error_message, "Görsel işleniyor");
+    set_text(&DownloadInfo::error_message, std::string(state_text::processing_image));
     if (on_progress) on_progress();
     auto converted = hook(info.output_path, info.image_format, info.remove_background, wanted_filename);
     if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());

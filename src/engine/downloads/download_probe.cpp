@@ -8,6 +8,7 @@
 #include "engine/downloads/download_task.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "engine/http/curl_request.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -15,8 +16,6 @@
 namespace zandrel::engine {
 
 namespace {
-
-constexpr const char* default_user_agent = "Zandrel/1.0";
 
 int transfer_abort_check(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const DownloadTask*>(data)->stop_requested.load(std::memory_order_relaxed) ? 1 : 0;
@@ -63,31 +62,15 @@ std::string response_header(CURL* handle, const char* name) {
 }
 
 CurlHandle DownloadTask::make_curl_handle() const {
-    CurlHandle handle(curl_easy_init());
+    const NetworkConfig config = network_config();
+    const std::string agent = header_safe(info.user_agent);
+    CurlHandle handle = make_request({.url = effective_url.empty() ? info.url : effective_url,
+                                      .connect_timeout = config.connect_timeout,
+                                      .stall_timeout = config.read_timeout,
+                                      .user_agent = agent,
+                                      .proxy = &config});
     if (!handle) return handle;
     CURL* h = handle.get();
-    const NetworkConfig config = network_config();
-    const std::string& url = effective_url.empty() ? info.url : effective_url;
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(config.connect_timeout));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config.read_timeout));
-    // The proxy is whatever the settings pushed in; an empty one also keeps libcurl from
-    // picking one up from the environment behind the user's back.
-    curl_easy_setopt(h, CURLOPT_PROXY, config.proxy.c_str());
-    if (!config.proxy.empty() && !config.proxy_user.empty()) {
-        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, config.proxy_user.c_str());
-        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, config.proxy_password.c_str());
-    }
-    // libcurl copies string options, so the temporaries below may go.
-    const std::string agent = header_safe(info.user_agent);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, agent.empty() ? default_user_agent : agent.c_str());
     if (!info.referer.empty()) curl_easy_setopt(h, CURLOPT_REFERER, header_safe(info.referer).c_str());
     if (!info.cookies.empty()) curl_easy_setopt(h, CURLOPT_COOKIE, header_safe(info.cookies).c_str());
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);

@@ -52,10 +52,11 @@ core::Result<> cut_section(MediaJob& job, MediaRunState& state, const MediaTools
     std::filesystem::path cut = final_path;
     cut.replace_filename(final_path.stem().string() + ".part" + final_path.extension().string());
     job.add_media_output({cut}, std::nullopt);
-    const bool ran = platform::run_process(
-        {tools.ffmpeg.string(), "-y", "-v", "error", "-ss", section.start, "-to", section.end, "-i",
-         final_path.string(), "-map", "0", "-c", "copy", cut.string()},
-        job.stop_flag());
+    const bool ran = platform::run_to_completion(
+                         {tools.ffmpeg.string(), "-y", "-v", "error", "-ss", section.start, "-to", section.end, "-i",
+                          final_path.string(), "-map", "0", "-c", "copy", cut.string()},
+                         {.stop = &job.stop_flag()})
+                         .succeeded();
     if (job.stop_flag()) return fail(core::code::cancelled, core::msg::cancelled);
     if (ran && platform::regular_file_size(cut) >= 4096) {
         std::filesystem::remove(final_path, ec);
@@ -100,7 +101,7 @@ core::Result<> run_media_download(MediaJob& job, const MediaTools& tools) {
 
     auto child = platform::ChildGroup::start(command.args, tools.tools_dir, true);
     if (!child) {
-        const bool pipe = child.error().message == core::msg::cannot_create_pipe;
+        const bool pipe = child.error().code != core::code::cannot_start;
         ZLOG_ERR("Cannot start yt-dlp: {}", child.error().to_string());
         return fail(core::code::processing_failed,
                     pipe ? core::msg::cannot_create_pipe : core::msg::cannot_start_ytdlp);

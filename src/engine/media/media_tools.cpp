@@ -19,7 +19,7 @@ std::filesystem::path executable_dir() { return platform::executable_dir(); }
 
 MediaTools find_media_tools(const std::filesystem::path& program_dir) {
     MediaTools tools;
-    tools.tools_dir = program_dir / tools_folder_name;
+    tools.tools_dir = platform::tools_dir(program_dir);
     tools.ytdlp = program_dir / ytdlp_relative_path;
     tools.ffmpeg = existing(tools.tools_dir / ffmpeg_program_name);
     tools.node = existing(tools.tools_dir / node_program_name);

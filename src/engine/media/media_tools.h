@@ -13,8 +13,6 @@ inline constexpr std::string_view main_program_name = "zandrel";
 inline constexpr std::string_view native_host_program_name = "zandrel_native_host";
 inline constexpr std::string_view unpack_program_name = "bsdtar";
 
-// The folder beside the program that holds the tools; every tool run has it as working folder.
-inline constexpr std::string_view tools_folder_name = "tools";
 // yt-dlp inside the program's folder, as texts name it.
 inline constexpr std::string_view ytdlp_relative_path = "tools/yt-dlp/yt-dlp";
 

@@ -32,6 +32,7 @@ inline constexpr std::string_view paused_by_user = "Paused by user";
 inline constexpr std::string_view paused = "Paused";
 inline constexpr std::string_view complete = "Download complete";
 inline constexpr std::string_view cancelled_by_user = "Cancelled by user";
+inline constexpr std::string_view processing_image = "Görsel işleniyor";
 }  // namespace state_text
 
 // Name of a state for logs ("Downloading"); "Unknown" for values outside the enum.

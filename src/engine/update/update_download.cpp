@@ -3,6 +3,7 @@
 #include "core/error_codes.h"
 #include "engine/update/hex.h"
 #include "engine/update/update_request.h"
+#include "platform/files.h"
 #include "platform/unique_fd.h"
 
 #include <curl/curl.h>
@@ -38,17 +39,6 @@ std::string finish_sha256(EVP_MD_CTX* ctx) {
     return hex_encode(digest);
 }
 
-bool write_all(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 struct DownloadContext {
     int fd = -1;
     EVP_MD_CTX* digest = nullptr;
@@ -63,7 +53,7 @@ size_t write_update_chunk(char* data, size_t size, size_t count, void* context) 
     const size_t bytes = size * count;
     if (static_cast<uint64_t>(bytes) > static_cast<uint64_t>(ctx.limit - ctx.received)) return 0;
     ctx.received += static_cast<int64_t>(bytes);
-    if (EVP_DigestUpdate(ctx.digest, data, bytes) != 1 || !write_all(ctx.fd, data, bytes)) {
+    if (EVP_DigestUpdate(ctx.digest, data, bytes) != 1 || !platform::write_all(ctx.fd, std::string_view(data, bytes))) {
         ctx.failed = true;
         return 0;
     }
@@ -126,8 +116,7 @@ std::string sha256_of_descriptor(int fd) {
     if (!digest) return {};
     std::vector<char> block(1 << 20);
     for (;;) {
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = platform::read_some(fd, block.data(), block.size());
         if (n < 0) return {};
         if (n == 0) break;
         if (EVP_DigestUpdate(digest.get(), block.data(), static_cast<size_t>(n)) != 1) return {};

@@ -1,6 +1,7 @@
 #include "engine/update/update_request.h"
 
 #include "core/version.h"
+#include "engine/http/curl_request.h"
 #include "engine/http/network_config.h"
 
 #include <curl/curl.h>
@@ -11,22 +12,11 @@ namespace zandrel::engine {
 
 CurlHandle make_update_request(std::string_view url, const std::filesystem::path& ca_file) {
     ensure_curl_global_init();
-    CurlHandle handle(curl_easy_init());
+    static const std::string user_agent = std::string("Zandrel/") + core::version;
+    // A redirect to plain http would let anyone on the path answer instead of the server.
+    CurlHandle handle = make_request({.url = url, .protocols = "https", .max_redirects = 5, .user_agent = user_agent});
     if (!handle) return handle;
     CURL* curl = handle.get();
-    static const std::string user_agent = std::string("Zandrel/") + core::version;
-    curl_easy_setopt(curl, CURLOPT_URL, std::string(url).c_str());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    // A redirect to plain http would let anyone on the path answer instead of the server.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, user_agent.c_str());
     if (!ca_file.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file.c_str());
     return handle;
 }

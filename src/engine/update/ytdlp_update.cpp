@@ -40,32 +40,6 @@ fs::path find_on_path(std::string_view name) {
     return {};
 }
 
-// Runs the child to its end within `time_limit`, and while `keep_going` says so; the exit code, or
-// none when it was killed or not started.
-std::optional<int> run_to_end(const std::vector<std::string>& argv, std::chrono::milliseconds time_limit,
-                              std::string* output, const std::function<bool()>& keep_going = {}) {
-    auto child = platform::ChildGroup::start(argv, {}, output != nullptr);
-    if (!child) return std::nullopt;
-    const auto until = std::chrono::steady_clock::now() + time_limit;
-    for (;;) {
-        const bool ended = child->wait_for(std::chrono::milliseconds(20));
-        if (output != nullptr) {
-            for (std::string part = child->read_available(); !part.empty(); part = child->read_available()) {
-                output->append(part);
-                if (output->size() > max_listing_size) {
-                    child->kill_group();
-                    return std::nullopt;
-                }
-            }
-        }
-        if (ended) return child->exit_code();
-        if (std::chrono::steady_clock::now() >= until || (keep_going && !keep_going())) {
-            child->kill_group();
-            return std::nullopt;
-        }
-    }
-}
-
 bool safe_entry_name(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
     for (const auto& part : fs::path(name)) {
@@ -125,11 +99,6 @@ void remove_tree(const fs::path& path) {
 
 }  // namespace
 
-fs::path tools_dir() {
-    const fs::path program = platform::executable_dir();
-    return program.empty() ? program : program / tools_folder_name;
-}
-
 std::string read_text_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -142,9 +111,11 @@ bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::m
                  uint64_t size_limit) {
     const fs::path bsdtar = find_on_path(unpack_program_name);
     if (bsdtar.empty()) return false;
-    std::string listing;
-    if (run_to_end({bsdtar.string(), "-tf", archive.string()}, time_limit, &listing) != 0) return false;
-    std::stringstream names(listing);
+    const platform::RunResult listing = platform::run_to_completion(
+        {bsdtar.string(), "-tf", archive.string()},
+        {.time_limit = time_limit, .capture_output = true, .output_cap = max_listing_size, .stop_beyond_cap = true});
+    if (!listing.succeeded()) return false;
+    std::stringstream names(listing.output);
     for (std::string name; std::getline(names, name);) {
         if (!safe_entry_name(name)) return false;
     }
@@ -154,8 +125,9 @@ bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::m
         const auto size = unpacked_size(target);
         return !size || *size <= size_limit;
     };
-    if (run_to_end({bsdtar.string(), "-xf", archive.string(), "-C", target.string()}, time_limit, nullptr,
-                   not_too_large) != 0)
+    if (!platform::run_to_completion({bsdtar.string(), "-xf", archive.string(), "-C", target.string()},
+                                     {.time_limit = time_limit, .keep_going = not_too_large})
+             .succeeded())
         return false;
     const auto size = unpacked_size(target);
     return size && *size <= size_limit && holds_only_files_and_folders(target);

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "engine/update/update_manifest.h"
+#include "platform/process_paths.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,9 +20,6 @@ inline constexpr std::string_view tool_version_file_name = "version.txt";
 inline constexpr std::chrono::milliseconds unpack_time_limit{120000};
 // yt-dlp unpacked is some tens of MiB; far more is a broken or hostile archive filling the disk.
 inline constexpr uint64_t unpacked_size_limit = uint64_t{500} << 20;
-
-// The tools folder beside the running program; empty when the program's folder is unknown.
-std::filesystem::path tools_dir();
 
 // The whole file with every white-space character removed; empty when it cannot be read.
 std::string read_text_file(const std::filesystem::path& path);
@@ -42,11 +40,11 @@ bool extract_zip(const std::filesystem::path& archive, const std::filesystem::pa
 // of download_verified, 3001 when the archive does not unpack (see extract_zip) or holds no
 // yt-dlp at its top.
 core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool>& cancel,
-                                const std::filesystem::path& tools = tools_dir(),
+                                const std::filesystem::path& tools = platform::tools_dir(),
                                 const std::filesystem::path& ca_file = {}, uint64_t size_limit = unpacked_size_limit);
 
 // At start, before any yt-dlp runs: puts a pending yt-dlp in place of the current one. When any
 // step fails, the current folder stays (or is put back) in use. True when the swap was made.
-bool apply_pending_ytdlp_update(const std::filesystem::path& tools = tools_dir());
+bool apply_pending_ytdlp_update(const std::filesystem::path& tools = platform::tools_dir());
 
 }  // namespace zandrel::engine

@@ -18,6 +18,7 @@
 
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
+#include "engine/media/media_listing.h"
 #include "engine/media/media_tools.h"
 #include "engine/util/logger.h"
 #include "gui/bridge/BrowserBridge.h"
@@ -201,30 +202,24 @@ void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& req
     const engine::MediaTools tools = engine::find_media_tools(programDir_.empty() ? engine::executable_dir()
                                                                                   : programDir_);
 
-    QStringList args{"--ignore-config", "--no-plugin-dirs", "-J",
-                     "--no-playlist",   "--no-warnings",    "--encoding",
-                     "utf-8",           "--extractor-args", "generic:impersonate"};
-    if (!tools.node.empty()) args << "--js-runtimes" << QStringLiteral("node:") + pathText(tools.node);
     // The page's own headers go along even when empty: the browser sent exactly these.
-    if (request.contains("referer")) args << "--referer" << request.value("referer").toString();
-    if (request.contains("origin"))
-        args << "--add-header" << QStringLiteral("Origin:") + request.value("origin").toString();
-    if (request.contains("user_agent")) args << "--user-agent" << request.value("user_agent").toString();
-    const std::string proxy = engine::proxy_url_with_credentials();
-    if (!proxy.empty()) args << "--proxy" << QString::fromStdString(proxy);
+    const auto carried = [&request](const char* key) -> std::optional<std::string> {
+        if (!request.contains(QLatin1String(key))) return std::nullopt;
+        return request.value(QLatin1String(key)).toString().toStdString();
+    };
+    engine::ListingCommand command = engine::build_listing_command(
+        engine::ListingKind::formats,
+        {.url = encoded.toStdString(),
+         .cookies = request.value("cookies").toString().toStdString(),
+         .referer = carried("referer"),
+         .origin = carried("origin"),
+         .user_agent = carried("user_agent")},
+        tools);
+    QStringList args;
+    for (auto arg = command.args.begin() + 1; arg != command.args.end(); ++arg) args << QFile::decodeName(arg->c_str());
 
     auto* process = new QProcess(this);
-    const std::string cookieText = engine::make_netscape_cookies(encoded.toStdString(),
-                                                                 request.value("cookies").toString().toStdString());
-    if (!cookieText.empty()) {
-        // Without a file the listing still runs, only without the cookies.
-        engine::TempCookieFile cookies = engine::TempCookieFile::create(cookieText);
-        if (cookies) {
-            args << "--cookies" << pathText(cookies.path());
-            new CookieFileOwner(std::move(cookies), process);
-        }
-    }
-    args << "--" << QString::fromLatin1(encoded);
+    if (command.cookie_file) new CookieFileOwner(std::move(command.cookie_file), process);
 
     const QPointer<QLocalSocket> guarded(socket);
     connect(process, &QProcess::finished, this, [this, process, guarded](int exitCode, QProcess::ExitStatus status) {

@@ -205,6 +205,13 @@ void BrowserBridge::dispatch(QLocalSocket* socket, const QJsonObject& request) {
     sendReply(socket, handleRequest(request));
 }
 
+void writeBridgeFrame(QIODevice& device, const QByteArray& body) {
+    char length[4];
+    qToLittleEndian<quint32>(static_cast<quint32>(body.size()), length);
+    device.write(length, sizeof length);
+    device.write(body);
+}
+
 void BrowserBridge::sendReply(QLocalSocket* socket, const QJsonObject& reply) {
     QByteArray body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
     if (body.size() > static_cast<qsizetype>(maxFrameLength)) {
@@ -212,10 +219,7 @@ void BrowserBridge::sendReply(QLocalSocket* socket, const QJsonObject& reply) {
         ZLOG_WRN("Browser bridge reply of {} bytes is too large to send", body.size());
         body = QJsonDocument(errorReply(QStringLiteral("Reply too large"))).toJson(QJsonDocument::Compact);
     }
-    char length[4];
-    qToLittleEndian<quint32>(static_cast<quint32>(body.size()), length);
-    socket->write(length, sizeof length);
-    socket->write(body);
+    writeBridgeFrame(*socket, body);
     socket->flush();
     if (socket->bytesToWrite() > limits_.unsentBytes) dropClient(socket, "it does not read its replies");
 }

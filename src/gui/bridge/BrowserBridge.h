@@ -36,6 +36,8 @@ struct ProbeOutcome;
 // the GUI thread.
 // Kills a running media-format listing and every process it started.
 void killToolGroup(QProcess* process);
+// Writes one frame of the bridge: the body's length in 4 bytes, little-endian, then the body.
+void writeBridgeFrame(QIODevice& device, const QByteArray& body);
 
 class BrowserBridge : public QObject {
     Q_OBJECT

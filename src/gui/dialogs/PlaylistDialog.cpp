@@ -24,6 +24,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/http/network_config.h"
+#include "engine/media/media_listing.h"
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
@@ -222,23 +223,15 @@ void PlaylistDialog::showEvent(QShowEvent* event) {
 void PlaylistDialog::loadPlaylist() {
     const std::filesystem::path& dir = programDirOverride();
     const engine::MediaTools tools = engine::find_media_tools(dir.empty() ? engine::executable_dir() : dir);
-    const std::string url = request_.url.toStdString();
-
-    std::vector<std::string> args{
-        tools.ytdlp.string(), "--ignore-config", "--no-plugin-dirs", "-J",   "--flat-playlist",
-        "--yes-playlist",     "--no-warnings",   "--encoding",       "utf-8"};
-    if (!request_.userAgent.isEmpty()) args.insert(args.end(), {"--user-agent", request_.userAgent.toStdString()});
-    if (!request_.referer.isEmpty()) args.insert(args.end(), {"--referer", request_.referer.toStdString()});
-    if (const std::string proxy = engine::proxy_url_with_credentials(); !proxy.empty()) {
-        args.insert(args.end(), {"--proxy", proxy});
-    }
-    const std::string cookieText = engine::make_netscape_cookies(url, request_.cookies.toStdString());
-    if (!cookieText.empty()) {
-        // Without a file the listing still runs, only without the cookies.
-        cookieFile_ = engine::TempCookieFile::create(cookieText);
-        if (cookieFile_) args.insert(args.end(), {"--cookies", cookieFile_.path().string()});
-    }
-    args.insert(args.end(), {"--", url});
+    engine::ListingCommand command = engine::build_listing_command(engine::ListingKind::playlist,
+                                                                   {.url = request_.url.toStdString(),
+                                                                    .cookies = request_.cookies.toStdString(),
+                                                                    .referer = request_.referer.toStdString(),
+                                                                    .origin = std::nullopt,
+                                                                    .user_agent = request_.userAgent.toStdString()},
+                                                                   tools);
+    cookieFile_ = std::move(command.cookie_file);
+    const std::vector<std::string>& args = command.args;
 
     auto child = platform::ChildGroup::start(args, tools.tools_dir, true);
     if (!child) {

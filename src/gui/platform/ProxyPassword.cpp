@@ -42,17 +42,6 @@ std::string_view keyText(const Key& key) { return {reinterpret_cast<const char*>
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-bool readExactly(int fd, unsigned char* buffer, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::read(fd, buffer, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        buffer += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Group or other access of any kind is refused: write access would let another user plant a key
 // whose value they know.
 bool readKey(int fd, Key& key) {
@@ -60,7 +49,7 @@ bool readKey(int fd, Key& key) {
     if (::fstat(fd, &st) != 0) return false;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return false;
     if (st.st_size != keySize) return false;
-    if (!readExactly(fd, key.bytes.data(), key.bytes.size())) return false;
+    if (!platform::read_exactly(fd, key.bytes.data(), key.bytes.size())) return false;
     unsigned char extra = 0;
     return ::read(fd, &extra, 1) == 0;
 }
