@@ -44,7 +44,7 @@ public:
     DownloadTask(const DownloadTask&) = delete;
     DownloadTask& operator=(const DownloadTask&) = delete;
 
-    core::Result<> start();
+    core::Result<> start();    // never waits: a run still ending takes the next one on its thread
     core::Result<> pause();    // only while Downloading
     core::Result<> resume();   // only while Paused
     core::Result<> cancel();   // in every state; partial files go
@@ -59,8 +59,8 @@ public:
 
     DownloadState state() const { return info.state; }
     std::string id() const;
-    // True when no task thread is left but, at most, one that only has to be joined: starting
-    // the task then never waits for a callback that is still running.
+    // True when no task thread is left but, at most, one that only has to be joined: joining it
+    // then never waits for a callback that is still running.
     bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
     // How many runs were started; a run too short for any poll to see still counts.
     uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
@@ -159,6 +159,7 @@ private:
     std::atomic<uint64_t> runs_started_{0};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
+    bool rerun_ = false;             // under run_mutex: a start came while the last run was ending
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap
     std::thread thread_;
     std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends
