@@ -33,7 +33,7 @@ ImageProcessor image_processor();
 // One download at run time: its record, the callbacks its owner follows it by, the flags that
 // stop it, its own rate limiter and its thread.
 //
-// Threads: the task thread changes the record while other threads read it. The record's numbers
+// Threads (docs/threads.md): the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
 // `run_mutex` and read by other threads through info_copy() and media_files(); the segment list
 // is guarded by `segment_mutex`. No callback is called while either mutex is held.
