@@ -24,12 +24,15 @@ DownloadManager::~DownloadManager() {
     if (worker_.joinable()) worker_.join();
     // Tasks die outside the lock: their destruction joins threads whose last callbacks lock it.
     std::map<std::string, TaskPtr, std::less<>> doomed;
+    std::vector<TaskPtr> retired;
     {
         std::lock_guard lock(mutex_);
         doomed.swap(tasks_);
+        retired.swap(retired_);
         order_.clear();
     }
     doomed.clear();
+    retired.clear();
 }
 
 std::filesystem::path DownloadManager::list_dir() const { return data_dir_.empty() ? data_dir_ : data_dir_ / "list"; }
@@ -84,9 +87,9 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
 }
 
 core::Result<> DownloadManager::cancel_task(std::string_view id) {
-    std::lock_guard lock(mutex_);
-    TaskPtr task = find_locked(id);
+    const TaskPtr task = get_task(id);
     if (!task) return task_not_found();
+    // Outside the lock: the cancel's final state saves the task's list file.
     return task->cancel();
 }
 
@@ -97,76 +100,77 @@ core::Result<> DownloadManager::pause_task(std::string_view id) {
     return task->pause();
 }
 
-core::Result<> DownloadManager::run_after_join(std::string_view id, Operation operation, bool queue_pass) {
+core::Result<> DownloadManager::resume_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    const TaskPtr task = find_locked(id);
+    if (!task) return task_not_found();
+    return task->resume();
+}
+
+core::Result<> DownloadManager::retry_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    const TaskPtr task = find_locked(id);
+    if (!task) return task_not_found();
+    return task->restart();
+}
+
+core::Result<> DownloadManager::start_task(std::string_view id) {
+    std::lock_guard lock(mutex_);
+    const TaskPtr task = find_locked(id);
+    if (!task) return task_not_found();
+    if (is_active(task->state())) return {};
+    auto result = task->start();
+    if (result) process_queue();
+    return result;
+}
+
+core::Result<> DownloadManager::remove_task(std::string_view id) {
+    const std::string key(id);
     TaskPtr task;
+    uint64_t ticket = 0;
     {
         std::lock_guard lock(mutex_);
         task = find_locked(id);
         if (!task) return task_not_found();
-    }
-    for (;;) {
-        task->join_thread();
-        std::lock_guard lock(mutex_);
-        // It may have been removed meanwhile; then it is gone for the caller too.
-        if (find_locked(id) != task) return task_not_found();
-        // Another thread may have started and stopped a new run since the join: a start now would
-        // wait for that run's last callback under this lock. Join that one too.
-        if (!is_active(task->state()) && !task->thread_done()) continue;
-        auto result = (task.get()->*operation)();
-        if (result && queue_pass) process_queue();
-        return result;
-    }
-}
-
-core::Result<> DownloadManager::resume_task(std::string_view id) {
-    return run_after_join(id, &DownloadTask::resume, false);
-}
-
-core::Result<> DownloadManager::retry_task(std::string_view id) {
-    return run_after_join(id, &DownloadTask::restart, false);
-}
-
-core::Result<> DownloadManager::start_task(std::string_view id) {
-    {
-        // An active task is not touched, not even joined.
-        std::lock_guard lock(mutex_);
-        TaskPtr task = find_locked(id);
-        if (!task) return task_not_found();
-        if (is_active(task->state())) return {};
-    }
-    return run_after_join(id, &DownloadTask::start, true);
-}
-
-DownloadManager::TaskPtr DownloadManager::remove_locked(std::string_view id, core::Result<>& result) {
-    TaskPtr task = find_locked(id);
-    if (!task) {
-        result = task_not_found();
-        return nullptr;
-    }
-    const DownloadState state = task->state();
-    if (state != DownloadState::Completed && state != DownloadState::Cancelled) (void)task->cancel();
-    const std::string key(id);
-    tasks_.erase(tasks_.find(id));
-    order_.erase(std::find(order_.begin(), order_.end(), key));
-    stats.task_count.fetch_sub(1);
-    if (on_task_removed_) on_task_removed_(key);
-    result = {};
-    return task;
-}
-
-core::Result<> DownloadManager::remove_task(std::string_view id) {
-    core::Result<> result;
-    TaskPtr kept;
-    uint64_t ticket = 0;
-    {
-        std::lock_guard lock(mutex_);
-        kept = remove_locked(id, result);
+        tasks_.erase(tasks_.find(id));
+        order_.erase(std::find(order_.begin(), order_.end(), key));
+        stats.task_count.fetch_sub(1);
+        if (on_task_removed_) on_task_removed_(key);
         // After every copy of the task: none of them can bring its file back.
         ticket = lists_.ticket();
     }
-    if (kept && !list_dir().empty()) lists_.remove(std::string(id), ticket);
-    kept.reset();  // may join the task's thread: never under the lock
-    return result;
+    // Out of the table first, so that the cancel's save finds nothing to write.
+    const DownloadState state = task->state();
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) (void)task->cancel();
+    if (!list_dir().empty()) lists_.remove(key, ticket);
+    retire(std::move(task));
+    return {};
+}
+
+void DownloadManager::retire(TaskPtr task) {
+    {
+        std::lock_guard lock(mutex_);
+        retired_.push_back(std::move(task));
+        ensure_worker_locked();
+    }
+    wake_worker();
+}
+
+void DownloadManager::wake_worker() {
+    {
+        std::lock_guard lock(wake_mutex_);
+        work_ = true;
+    }
+    wake_.notify_all();
+}
+
+void DownloadManager::join_retired() {
+    std::vector<TaskPtr> retired;
+    {
+        std::lock_guard lock(mutex_);
+        retired.swap(retired_);
+    }
+    for (const TaskPtr& task : retired) task->join_thread();
 }
 
 core::Result<> DownloadManager::clear_completed() {

@@ -23,11 +23,12 @@ namespace zandrel::engine {
 // Owns every download of the program, keyed by id, with the queue, the worker thread and the
 // list files through which downloads survive a restart.
 //
-// Locking: one recursive mutex guards the table and may be re-entered by the manager's own nested
-// calls and by task callbacks. Order is manager before task. No task thread is ever joined while
-// the mutex is held: starts that may have to wait for a previous run join it first with the mutex
-// released, and removed tasks are destroyed after it is released. List files are copied under the
-// mutex and written after it is released.
+// Locking (docs/threads.md has every thread and the whole lock order): one recursive mutex guards
+// the table and may be re-entered by the manager's own nested calls and by task callbacks; it comes
+// before any lock of a task. Nothing waits under it for the disk or for another thread's end: list
+// files are copied under the mutex and written after it is released, a start never waits for the
+// previous run (that run's thread takes the next one on), and a removed task is stopped by the
+// caller and joined by the worker.
 class DownloadManager {
 public:
     // Written with atomic stores, read without the lock.
@@ -89,7 +90,6 @@ public:
 
 private:
     using TaskPtr = std::shared_ptr<DownloadTask>;
-    using Operation = core::Result<> (DownloadTask::*)();
 
     // A task's list-file text, copied under the lock and written after it is released, so that
     // no caller waits for the disk.
@@ -105,10 +105,12 @@ private:
     core::Result<> write_list(const ListCopy& copy);
 
     TaskPtr find_locked(std::string_view id) const;
-    // Joins the task's ended run with the lock released, then runs `operation` under the lock.
-    core::Result<> run_after_join(std::string_view id, Operation operation, bool queue_pass);
-    TaskPtr remove_locked(std::string_view id, core::Result<>& result);
     void install_callbacks(DownloadTask& task, const std::string& id);
+    // Hands a removed, stopped task to the worker, which waits for its thread's end; the caller
+    // never does.
+    void retire(TaskPtr task);
+    void join_retired();  // worker only
+    void wake_worker();
     void ensure_worker_locked();
     void worker_loop();
 
@@ -118,8 +120,10 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread worker_;
     bool worker_started_ = false;
+    std::vector<TaskPtr> retired_;  // removed, their threads not yet joined
     std::mutex wake_mutex_;
     std::condition_variable wake_;
+    bool work_ = false;  // under wake_mutex_: retired tasks wait for the worker
     std::filesystem::path data_dir_;
     ListFolder lists_;
     std::vector<std::string> interrupted_;  // restored paused, were running; start-up thread only

@@ -40,8 +40,6 @@ void DownloadManager::process_queue() {
         if (!task) continue;
         const DownloadState state = task->state();
         if (state != DownloadState::Queued && !(state == DownloadState::Pending && running)) continue;
-        // A run that is still ending would make start() wait under this lock; the next pass takes it.
-        if (!task->thread_done()) continue;
         (void)task->start();
         ++count;
     }
@@ -86,23 +84,29 @@ core::Result<> DownloadManager::stop_queue() {
 }
 
 void DownloadManager::worker_loop() {
-    for (uint64_t tick = 1;; ++tick) {
+    auto next_tick = std::chrono::steady_clock::now();
+    for (uint64_t tick = 1;;) {
         if (stopping_) return;
-        update_stats();
-        process_queue();
-        if (tick % 10 == 0 && !list_dir().empty()) {
-            std::vector<ListCopy> copies;
-            {
-                std::lock_guard lock(mutex_);
-                for (const auto& [id, task] : tasks_) {
-                    if (task->state() == DownloadState::Downloading) copies.push_back(copy_for_list_locked(*task));
+        join_retired();
+        if (std::chrono::steady_clock::now() >= next_tick) {
+            update_stats();
+            process_queue();
+            if (tick % 10 == 0 && !list_dir().empty()) {
+                std::vector<ListCopy> copies;
+                {
+                    std::lock_guard lock(mutex_);
+                    for (const auto& [id, task] : tasks_) {
+                        if (task->state() == DownloadState::Downloading) copies.push_back(copy_for_list_locked(*task));
+                    }
                 }
+                write_list(copies);
             }
-            write_list(copies);
+            ++tick;
+            next_tick = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
         std::unique_lock lock(wake_mutex_);
-        wake_.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::seconds(1),
-                         [this] { return stopping_.load(); });
+        wake_.wait_until(lock, next_tick, [this] { return stopping_.load() || work_; });
+        work_ = false;
     }
 }
 

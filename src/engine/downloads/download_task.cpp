@@ -19,7 +19,11 @@ namespace zandrel::engine {
 DownloadTask::DownloadTask(DownloadInfo record) : info(std::move(record)) {}
 
 DownloadTask::~DownloadTask() {
-    stop_requested = true;
+    {
+        std::lock_guard lock(run_mutex);
+        rerun_ = false;
+        stop_requested = true;
+    }
     join_thread();
 }
 
@@ -28,22 +32,32 @@ core::Result<> DownloadTask::start() {
     const DownloadState current = info.state;
     // A finished download keeps its file; downloading it again is a new download.
     if (is_active(current) || current == DownloadState::Completed) return {};
-    if (thread_.joinable()) thread_.join();
     constexpr std::string_view starting = state_text::starting;
+    bool spawn = false;
     {
         std::lock_guard lock(run_mutex);
-        running_ = true;
-        cancel_requested_ = false;
-        stop_requested = false;
-        paused = false;
+        // A thread that has not yet looked for a next run takes this one on when its run ends,
+        // so that no caller ever waits for a run to end.
+        spawn = !thread_.joinable() || thread_done_;
+        if (spawn) {
+            running_ = true;
+            cancel_requested_ = false;
+            stop_requested = false;
+            paused = false;
+        } else {
+            rerun_ = true;
+        }
         publish_state(DownloadState::Connecting, starting);
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
     runs_started_.fetch_add(1, std::memory_order_acq_rel);
     announce_state(DownloadState::Connecting, starting);
-    thread_done_ = false;
-    thread_ = std::thread([this] { thread_main(); });
+    if (spawn) {
+        if (thread_.joinable()) thread_.join();  // done: it only returns
+        thread_done_ = false;
+        thread_ = std::thread([this] { thread_main(); });
+    }
     return {};
 }
 
@@ -72,6 +86,7 @@ core::Result<> DownloadTask::cancel() {
     {
         std::lock_guard lock(run_mutex);
         stop_requested = true;
+        rerun_ = false;
         if (info.state != DownloadState::Completed) {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
@@ -95,6 +110,7 @@ void DownloadTask::stop() {
     bool pause_now = false;
     {
         std::lock_guard lock(run_mutex);
+        rerun_ = false;
         if (is_active(info.state)) {
             paused = true;
             stop_requested = true;
@@ -201,14 +217,26 @@ void DownloadTask::set_media_files(const std::vector<std::string>& files) {
 }
 
 void DownloadTask::thread_main() {
-    run();
-    {
+    for (;;) {
+        run();
+        {
+            std::lock_guard lock(run_mutex);
+            running_ = false;
+            if (cancel_requested_) remove_partial_files();
+        }
+        if (on_finished) on_finished();
         std::lock_guard lock(run_mutex);
-        running_ = false;
-        if (cancel_requested_) remove_partial_files();
+        if (!rerun_) {
+            thread_done_ = true;
+            return;
+        }
+        // A start came while this run was ending: the next run goes on this thread.
+        rerun_ = false;
+        running_ = true;
+        cancel_requested_ = false;
+        stop_requested = false;
+        paused = false;
     }
-    if (on_finished) on_finished();
-    thread_done_ = true;
 }
 
 bool DownloadTask::wait_for_retry(int64_t seconds) {

@@ -33,7 +33,7 @@ ImageProcessor image_processor();
 // One download at run time: its record, the callbacks its owner follows it by, the flags that
 // stop it, its own rate limiter and its thread.
 //
-// Threads: the task thread changes the record while other threads read it. The record's numbers
+// Threads (docs/threads.md): the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
 // `run_mutex` and read by other threads through info_copy(), snapshot() and media_files(); the
 // segment list is guarded by `segment_mutex`. No callback is called while either mutex is held.
@@ -44,7 +44,7 @@ public:
     DownloadTask(const DownloadTask&) = delete;
     DownloadTask& operator=(const DownloadTask&) = delete;
 
-    core::Result<> start();
+    core::Result<> start();    // never waits: a run still ending takes the next one on its thread
     core::Result<> pause();    // only while Downloading
     core::Result<> resume();   // only while Paused
     core::Result<> cancel();   // in every state; partial files go
@@ -65,8 +65,8 @@ public:
 
     DownloadState state() const { return info.state; }
     std::string id() const;
-    // True when no task thread is left but, at most, one that only has to be joined: starting
-    // the task then never waits for a callback that is still running.
+    // True when no task thread is left but, at most, one that only has to be joined: joining it
+    // then never waits for a callback that is still running.
     bool thread_done() const { return thread_done_.load(std::memory_order_acquire); }
     // How many runs were started; a run too short for any poll to see still counts.
     uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
@@ -170,6 +170,7 @@ private:
     std::atomic<uint64_t> runs_started_{0};
     bool running_ = false;           // under run_mutex
     bool cancel_requested_ = false;  // under run_mutex
+    bool rerun_ = false;             // under run_mutex: a start came while the last run was ending
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap
     std::thread thread_;
     std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <condition_variable>
+#include <future>
 #include <map>
+#include <mutex>
 #include <random>
 #include <regex>
 #include <thread>
@@ -24,6 +27,55 @@ protected:
     std::filesystem::path data() const { return dir.path() / "data"; }
     std::filesystem::path list_file(const std::string& id) const { return data() / "list" / (id + ".json"); }
     DownloadState state_of(DownloadManager& m, const std::string& id) { return m.get_task(id)->state(); }
+
+    // An image at "/pic.png"; a record for it with a conversion goes through the image hook.
+    DownloadInfo image_record() {
+        write_file(dir.path() / "pic.png", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(2000, 'p'));
+        server.route("/pic.png",
+                     {{"file", (dir.path() / "pic.png").string()}, {"headers", {{"Content-Type", "image/png"}}}});
+        DownloadInfo info = record_for("/pic.png");
+        info.image_format = "webp";
+        return info;
+    }
+};
+
+// Holds the first run that reaches the image hook there, as a long conversion does, until
+// release() or 30 seconds; later runs pass.
+class HeldFinish {
+public:
+    HeldFinish() {
+        engine::set_image_processor(
+            [this](const std::string& path, const std::string&, bool, const std::string&) -> core::Result<std::string> {
+                std::unique_lock lock(mutex_);
+                if (calls_++ == 0) wake_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
+                return path;
+            });
+    }
+    ~HeldFinish() {
+        release();
+        engine::set_image_processor(nullptr);
+    }
+    bool holding() {
+        std::lock_guard lock(mutex_);
+        return calls_ == 1 && !released_;
+    }
+    int calls() {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    void release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int calls_ = 0;
+    bool released_ = false;
 };
 
 TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
@@ -101,6 +153,68 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     EXPECT_EQ(removed, (std::vector<std::string>{done, slow}));
     EXPECT_EQ(manager.stats.task_count, 0);
     EXPECT_TRUE(manager.list_tasks().empty());
+}
+
+// The window's thread removes downloads: it never waits for the run's thread to end, be that run
+// waiting for a server that stalls for 30 seconds or held in its finishing step.
+TEST_F(Manager, RemovingNeverWaitsForTheRunToEnd) {
+    serve("/stalled.bin", 100 * KiB, {{"delay_ms", 30000}});
+    struct Case {
+        const char* name;
+        DownloadInfo info;
+        std::function<bool(HeldFinish&)> stalled;
+    } cases[] = {
+        {"a stalled server", record_for("/stalled.bin"),
+         [&](HeldFinish&) { return !server.requests_for("/stalled.bin").empty(); }},
+        {"a held finishing step", image_record(), [](HeldFinish& held) { return held.holding(); }},
+    };
+    for (const auto& c : cases) {
+        HeldFinish held;
+        DownloadManager manager(data());
+        const std::string id = *manager.add_download(c.info);
+        ASSERT_TRUE(manager.start_task(id));
+        ASSERT_TRUE(eventually([&] { return c.stalled(held); })) << c.name;
+        const std::weak_ptr<engine::DownloadTask> task = manager.get_task(id);
+        auto removal = std::async(std::launch::async, [&] { return manager.remove_task(id); });
+        const bool prompt = removal.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        held.release();
+        EXPECT_TRUE(prompt) << c.name;
+        EXPECT_TRUE(removal.get()) << c.name;
+        EXPECT_TRUE(manager.list_tasks().empty()) << c.name;
+        // The run ends on its own and the task goes; its end brings no list file back.
+        EXPECT_TRUE(eventually([&] { return task.expired(); })) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(list_file(id))) << c.name;
+    }
+}
+
+// A resume or retry while the stopped run is still held in its finishing step returns at once with
+// the download started again; the new run follows once the old one has ended.
+TEST_F(Manager, RestartsNeverWaitForTheLastRunToEnd) {
+    using Control = core::Result<> (DownloadManager::*)(std::string_view);
+    const struct {
+        const char* name;
+        Control stop, go;
+    } cases[] = {{"resume after a pause", &DownloadManager::pause_task, &DownloadManager::resume_task},
+                 {"retry after a cancel", &DownloadManager::cancel_task, &DownloadManager::retry_task}};
+    for (const auto& c : cases) {
+        HeldFinish held;
+        DownloadManager manager(data());
+        const std::string id = *manager.add_download(image_record());
+        ASSERT_TRUE(manager.start_task(id));
+        ASSERT_TRUE(eventually([&] { return held.holding(); })) << c.name;
+        ASSERT_TRUE((manager.*c.stop)(id)) << c.name;
+        auto again = std::async(std::launch::async, [&] { return (manager.*c.go)(id); });
+        const bool prompt = again.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        const bool started = prompt && engine::is_active(state_of(manager, id));
+        held.release();
+        EXPECT_TRUE(prompt) << c.name;
+        EXPECT_TRUE(!prompt || started) << c.name;
+        EXPECT_TRUE(again.get()) << c.name;
+        ASSERT_TRUE(eventually([&] { return state_of(manager, id) == DownloadState::Completed; }))
+            << c.name << ": " << manager.get_task(id)->info_copy().error_message;
+        EXPECT_EQ(manager.get_task(id)->runs_started(), 2u) << c.name;
+        EXPECT_EQ(held.calls(), 2) << c.name;
+    }
 }
 
 // With header_charset "latin-1", "\xC3\xA9" in a route's header goes out as the single byte E9.

@@ -252,19 +252,29 @@ TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
         const char* save;
         const char* path;
         int state;
-    } cases[] = {{"the worker's tenth tick", "/slow.bin", 3}, {"a download's end", "/missing.bin", 6}};
+    } cases[] = {{"the worker's tenth tick", "/slow.bin", 3},
+                 {"a download's end", "/missing.bin", 6},
+                 {"a cancel", "/slow.bin", 7}};
     for (const auto& c : cases) {
         DownloadManager manager(data());
         if (c.state == 3) manager.restore();  // starts the worker
         const std::string id = *manager.add_download(record_for(c.path));
         StalledTwin twin(data() / "list" / (id + ".json"));
-        ASSERT_TRUE(manager.start_task(id));
+        std::future<core::Result<>> cancel;
+        if (c.state == 7) {
+            cancel = std::async(std::launch::async, [&] { return manager.cancel_task(id); });
+        } else {
+            ASSERT_TRUE(manager.start_task(id));
+        }
         ASSERT_TRUE(eventually([&] { return twin.save_waiting(); }, std::chrono::seconds(20))) << c.save;
         auto other_caller = std::async(std::launch::async, [&] { return manager.list_tasks().size(); });
         const bool answered = other_caller.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
         const std::string text = twin.release();
         EXPECT_TRUE(answered) << c.save;
         EXPECT_EQ(json::parse(text)["state"], c.state) << c.save;
+        if (cancel.valid()) {
+            EXPECT_TRUE(cancel.get()) << c.save;
+        }
         ASSERT_TRUE(manager.remove_task(id));
     }
 }
