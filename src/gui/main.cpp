@@ -61,6 +61,8 @@ void askRunningInstanceToShow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer launched;  // the window is due half a second after launch, splash included
+    launched.start();
     platform::restrict_library_search();
     // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
     QApplication app(argc, argv);
@@ -115,9 +117,7 @@ int main(int argc, char** argv) {
     (void)scheduler->start();
 
     QSplashScreen splash(QPixmap(":/images/splash.png"));
-    QElapsedTimer splashTime;
     if (!trayMode) {
-        splashTime.start();
         splash.show();
         splash.showMessage(QCoreApplication::translate("main", "Yükleniyor..."), Qt::AlignHCenter | Qt::AlignBottom,
                            Qt::white);
@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
     tray->setVisible(true);
     window->setTrayIcon(tray.get());
 
-    // Half a second of splash in all: the set-up since it appeared counts towards it.
+    // Half a second from launch to the window: the start-up before and under the splash counts.
     const auto splashLeft = std::chrono::milliseconds(trayMode ? splashMs
-                                                               : std::max<qint64>(0, splashMs - splashTime.elapsed()));
+                                                               : std::max<qint64>(0, splashMs - launched.elapsed()));
     QTimer::singleShot(splashLeft, [&] {
         const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
         using StartAs = gui::MainWindow::StartAs;
