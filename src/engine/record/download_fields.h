@@ -27,6 +27,9 @@ struct DownloadField {
     M DownloadInfo::*member;
     ListForm form;
 };
+// Spelled out: clang 14 does not deduce an aggregate's arguments by itself.
+template <typename M>
+DownloadField(const char*, M DownloadInfo::*, ListForm) -> DownloadField<M>;
 
 // Calls `visit` with every field of the record but its segment plan, in the order the list file
 // is read. A new field is added here and nowhere else: the copy, the list file's writer and its
