@@ -81,6 +81,26 @@ protected:
 
     std::filesystem::path out_dir() const { return dir.path() / "out"; }
 
+    // A record as a saved list file gives it back: 1 MiB in two segments, the first complete
+    // and the second begun, holding the bytes of `old_version`.
+    engine::DownloadInfo resumable(const std::string& path, const std::filesystem::path& old_version) const {
+        engine::DownloadInfo info = record_for(path);
+        info.output_path = (out_dir() / path.substr(1)).string();
+        info.temp_path = info.output_path + ".zandrelpart";
+        info.total_size = 1 * MiB;
+        info.supports_range = true;
+        info.dynamic_segmentation = false;
+        info.segment_count = 2;
+        info.state = engine::DownloadState::Paused;
+        const std::string bytes = read_file(old_version);
+        std::string partial(bytes.size(), '\0');
+        partial.replace(0, 512 * KiB + 1000, bytes.substr(0, 512 * KiB + 1000));
+        std::filesystem::create_directories(out_dir());
+        write_file(info.temp_path, partial);
+        info.segments = resumed_two_segment_plan(512 * KiB, 1000);
+        return info;
+    }
+
     engine::DownloadInfo record_for(const std::string& path) const {
         engine::DownloadInfo info;
         info.url = server.url(path);

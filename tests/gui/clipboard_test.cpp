@@ -17,6 +17,7 @@
 #include "gui/platform/SettingsFormat.h"
 #include "gui_fixture.h"
 #include "support/child_process.h"
+#include "private_home.h"
 #include "xvfb.h"
 
 namespace zandrel::test {
@@ -73,13 +74,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     // Settings and data in a private home, as the other window tests keep them.
-    char pattern[] = "/tmp/zandrel-clipboard-test-XXXXXX";
-    const std::filesystem::path home = mkdtemp(pattern);
-    for (const char* sub : {"config", "data", "cache"}) std::filesystem::create_directories(home / sub);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    const std::filesystem::path home = zandrel::test::usePrivateHome("clipboard-test");
     std::string display;
     const pid_t xvfb = zandrel::test::startXvfb(display);
     if (xvfb < 0) {

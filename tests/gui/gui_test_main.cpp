@@ -6,20 +6,13 @@
 
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/platform/SettingsFormat.h"
+#include "private_home.h"
 #include <cstdlib>
 #include <filesystem>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    char pattern[] = "/tmp/zandrel-gui-test-XXXXXX";
-    const std::filesystem::path home = mkdtemp(pattern);
-    for (const char* sub : {"config", "data", "runtime", "cache"}) std::filesystem::create_directories(home / sub);
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    const std::filesystem::path home = zandrel::test::usePrivateHome("gui-test");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Whatever a test does, a power action never reaches the machine's own logind: the tests
     // that call one bring a private bus.

@@ -20,6 +20,7 @@
 #include "gui/SystemTray.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui_fixture.h"
+#include "private_home.h"
 #include "stand_in_tray.h"
 #include "xvfb.h"
 
@@ -154,15 +155,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    char pattern[] = "/tmp/zandrel-tray-test-XXXXXX";
-    const std::filesystem::path home = mkdtemp(pattern);
-    for (const char* sub : {"config", "data", "runtime", "cache"}) std::filesystem::create_directories(home / sub);
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+    const std::filesystem::path home = zandrel::test::usePrivateHome("tray-test");
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // No session bus: the icon takes the X11 tray, the stand-in's, and no bus is started for it.

@@ -109,19 +109,7 @@ TEST_F(SplitSegments, SplitPlanSavedMidwayResumesByteExact) {
 TEST_F(SplitSegments, ListFileOfTheFormerPlanStillResumes) {
     // Two fixed halves as earlier programs saved them: the first complete, the second begun.
     const auto source = serve("/older.bin", 1 * MiB);
-    DownloadInfo info = record_for("/older.bin");
-    info.output_path = (out_dir() / "older.bin").string();
-    info.temp_path = info.output_path + ".zandrelpart";
-    info.total_size = 1 * MiB;
-    info.supports_range = true;
-    info.dynamic_segmentation = false;
-    info.segment_count = 2;
-    info.state = DownloadState::Paused;
-    const std::string bytes = read_file(source);
-    std::string partial(bytes.size(), '\0');
-    partial.replace(0, 512 * KiB + 1000, bytes.substr(0, 512 * KiB + 1000));
-    std::filesystem::create_directories(out_dir());
-    write_file(info.temp_path, partial);
+    const DownloadInfo info = resumable("/older.bin", source);
     const std::string list = (dir.path() / "older.json").string();
     write_file(list, R"({"version":1,"id":"00000000-0000-4000-8000-000000000001","url":")" + info.url +
                          R"(","output_path":")" + info.output_path + R"(","temp_path":")" + info.temp_path +
