@@ -118,9 +118,9 @@ int64_t currentSpeedLimit(const QTime& now) {
     QSettings settings;
     if (settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool()) {
         const auto format = QStringLiteral("HH:mm");
-        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartApplied).toString(),
+        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartDefault).toString(),
                                               format);
-        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndApplied).toString(),
+        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndDefault).toString(),
                                             format);
         const bool inside = start <= end ? (start <= now && now < end) : (now >= start || now < end);
         if (start.isValid() && end.isValid() && start != end && inside) {
@@ -128,7 +128,7 @@ int64_t currentSpeedLimit(const QTime& now) {
         }
     }
     if (settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool()) {
-        return bytesPerSecond(settings.value(key::globalSpeedLimit, qint64(key::globalSpeedLimitApplied)).toLongLong());
+        return bytesPerSecond(settings.value(key::globalSpeedLimit, qint64(key::globalSpeedLimitDefault)).toLongLong());
     }
     return 0;
 }

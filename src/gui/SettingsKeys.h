@@ -33,11 +33,9 @@ inline constexpr int maxConcurrentDefault = 4;
 inline constexpr const char* defaultDir = "download/default_dir";
 inline constexpr const char* speedLimitEnabled = "download/speed_limit_enabled";
 inline constexpr bool speedLimitEnabledDefault = false;
-// KB/s. Two defaults: the dialogs that edit it show 1024, and write it together with the enabling
-// flag; the limit applied to the engine treats a missing key as 0 (none).
+// KB/s. The limit applied is the one the dialogs show, also when only the enabling flag is stored.
 inline constexpr const char* globalSpeedLimit = "download/global_speed_limit";
-inline constexpr int globalSpeedLimitShown = 1024;
-inline constexpr int globalSpeedLimitApplied = 0;
+inline constexpr int globalSpeedLimitDefault = 1024;
 inline constexpr const char* maxRetries = "download/max_retries";
 inline constexpr int maxRetriesDefault = 3;
 inline constexpr const char* retryDelay = "download/retry_delay";  // seconds
@@ -78,17 +76,13 @@ inline constexpr const char* proxyPassword = "connection/proxy_password";
 // Earlier versions' clear-text password: removed whenever the password is saved, never read.
 inline constexpr const char* legacyProxyPassword = "connection/proxy_pass";
 
-// speed/: the daily time window of the global limit. Start and end have two defaults each: the
-// speed limiter dialog shows 09:00 to 18:00 and writes both with the enabling flag; the limit
-// applied to the engine reads a missing key as 00:00 to 08:00.
+// speed/: the daily time window of the global limit, applied as the speed limiter dialog shows it.
 inline constexpr const char* scheduleEnabled = "speed/schedule_enabled";
 inline constexpr bool scheduleEnabledDefault = false;
 inline constexpr const char* scheduleStart = "speed/schedule_start";  // "HH:mm"
-inline constexpr const char* scheduleStartShown = "09:00";
-inline constexpr const char* scheduleStartApplied = "00:00";
+inline constexpr const char* scheduleStartDefault = "09:00";
 inline constexpr const char* scheduleEnd = "speed/schedule_end";  // "HH:mm"
-inline constexpr const char* scheduleEndShown = "18:00";
-inline constexpr const char* scheduleEndApplied = "08:00";
+inline constexpr const char* scheduleEndDefault = "18:00";
 inline constexpr const char* scheduleLimit = "speed/schedule_limit";  // KB/s
 inline constexpr int scheduleLimitDefault = 512;
 

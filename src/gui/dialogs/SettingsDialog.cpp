@@ -252,7 +252,7 @@ void SettingsDialog::resetToDefaults() {
     maxConcurrent_->setValue(key::maxConcurrentDefault);
     defaultDir_->setText(QDir::toNativeSeparators(systemDownloadFolder()));
     speedLimitEnabled_->setChecked(key::speedLimitEnabledDefault);
-    globalSpeedLimit_->setValue(key::globalSpeedLimitShown);
+    globalSpeedLimit_->setValue(key::globalSpeedLimitDefault);
     globalSpeedLimit_->setEnabled(false);
     maxRetries_->setValue(key::maxRetriesDefault);
     retryDelay_->setValue(key::retryDelayDefault);
@@ -286,7 +286,7 @@ void SettingsDialog::loadSettings() {
     defaultDir_->setText(QDir::toNativeSeparators(settings.value(key::defaultDir, systemDownloadFolder()).toString()));
 
     speedLimitEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
-    globalSpeedLimit_->setValue(settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt());
+    globalSpeedLimit_->setValue(settings.value(key::globalSpeedLimit, key::globalSpeedLimitDefault).toInt());
     globalSpeedLimit_->setEnabled(speedLimitEnabled_->isChecked());
     maxRetries_->setValue(settings.value(key::maxRetries, key::maxRetriesDefault).toInt());
     retryDelay_->setValue(settings.value(key::retryDelay, key::retryDelayDefault).toInt());

@@ -63,8 +63,8 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     globalEnabled_ = new QCheckBox(tr("Enable global speed limit"), globalGroup);
     globalEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
     globalForm->addRow(globalEnabled_);
-    globalLimit_ = limitSpinBox(globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt(),
-                                tr(" KB/s"));
+    globalLimit_ = limitSpinBox(
+        globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitDefault).toInt(), tr(" KB/s"));
     globalForm->addRow(tr("Limit:"), globalLimit_);
     layout->addWidget(globalGroup);
 
@@ -73,9 +73,9 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     scheduleEnabled_ = new QCheckBox(tr("Enable scheduled speed limit"), scheduleGroup);
     scheduleEnabled_->setChecked(settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool());
     scheduleForm->addRow(scheduleEnabled_);
-    scheduleStart_ = timeEdit(scheduleGroup, settings.value(key::scheduleStart, key::scheduleStartShown).toString());
+    scheduleStart_ = timeEdit(scheduleGroup, settings.value(key::scheduleStart, key::scheduleStartDefault).toString());
     scheduleForm->addRow(tr("From:"), scheduleStart_);
-    scheduleEnd_ = timeEdit(scheduleGroup, settings.value(key::scheduleEnd, key::scheduleEndShown).toString());
+    scheduleEnd_ = timeEdit(scheduleGroup, settings.value(key::scheduleEnd, key::scheduleEndDefault).toString());
     scheduleForm->addRow(tr("To:"), scheduleEnd_);
     scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value(key::scheduleLimit, key::scheduleLimitDefault).toInt(),
                                   tr(" KB/s"));
