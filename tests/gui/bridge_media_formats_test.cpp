@@ -236,7 +236,7 @@ TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(compact(*reply), compact(object(c.reply)));
         // The cookie file goes with the listing, however it ended.
-        EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }));
     }
     const std::string log = read_file(tools->logFile());
     EXPECT_NE(log.find("yt-dlp: WARNING: [generic] first line"), std::string::npos) << log;
@@ -305,7 +305,7 @@ TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLog
     client.shutdownSending();
     ASSERT_TRUE(
         waitUntil([&] { return read_file(tools->logFile()).find("nobody is listening") != std::string::npos; }));
-    EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }));
     EXPECT_TRUE(client.ended());
     EXPECT_FALSE(client.received());
 }
@@ -344,7 +344,7 @@ TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
     client.send(request("http://127.0.0.1:9/watch"));
     ASSERT_TRUE(client.replyJson());
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }));
 }
 
 TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
@@ -361,7 +361,7 @@ TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile
     EXPECT_EQ(errno, ESRCH);
     // So is what the tool started.
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }));
 }
 
 TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {

@@ -446,9 +446,9 @@ TEST_F(PlaylistDialogTest, ClosingWhileListingLeavesNoToolProcess) {
         c.close(dialog);
         // At once, before the dialog's deferred deletion runs.
         EXPECT_TRUE(process_ended(tool));
-        EXPECT_TRUE(waitUntil([&] { return process_ended(grandchild); }, std::chrono::seconds(2)));
+        EXPECT_TRUE(waitUntil([&] { return process_ended(grandchild); }));
         EXPECT_EQ(tools->cookieFilesLeft(), 0);
-        EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }, std::chrono::seconds(2)));  // deletes itself
+        EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));  // deletes itself
     }
 }
 
