@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
-#include "engine/store/queue_manager.h"
+#include "engine/store/download_database.h"
 #include "engine/util/logger.h"
-#include "gui/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/platform/SettingsFormat.h"

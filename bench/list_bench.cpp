@@ -9,8 +9,8 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "engine/store/queue_manager.h"
-#include "gui/DownloadListWidget.h"
+#include "engine/store/download_database.h"
+#include "gui/window/DownloadListWidget.h"
 
 using namespace zandrel;
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "gui/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui_fixture.h"
 #include "platform/unique_fd.h"

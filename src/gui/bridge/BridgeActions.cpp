@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/FinishedDownloads.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/FinishedDownloads.h"
 #include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/PlaylistDialog.h"

@@ -12,7 +12,7 @@
 
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 

@@ -25,9 +25,9 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
-#include "gui/Languages.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/language/Languages.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {

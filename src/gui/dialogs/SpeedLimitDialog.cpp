@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "engine/record/download_info.h"
-#include "gui/Languages.h"
+#include "gui/language/Languages.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
