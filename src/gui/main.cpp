@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
@@ -32,10 +33,10 @@
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
-#include "gui/platform/SingleInstance.h"
 #include "gui/SettingsKeys.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
+#include "platform/single_instance.h"
 
 using namespace zandrel;
 
@@ -56,6 +57,23 @@ void askRunningInstanceToShow() {
     gui::writeBridgeFrame(socket, R"({"action":"open_manager"})");
     socket.flush();
     socket.waitForReadyRead(bridgeWaitMs);
+}
+
+// This process as the running instance, its locks held by the result; empty when it is not.
+std::optional<platform::SingleInstance> claimRunningInstance() {
+    auto claimed = platform::claim_single_instance();
+    if (!claimed) {
+        ZLOG_WRN("Cannot check for a running instance, not starting: {}", claimed.error().to_string());
+        return std::nullopt;
+    }
+    if (*claimed && (*claimed)->runtime_unchecked) {
+        ZLOG_WRN("Cannot check for a running instance in this session: {}", (*claimed)->runtime_unchecked->to_string());
+    }
+    if (*claimed && (*claimed)->data_unchecked) {
+        ZLOG_WRN("Cannot check for a running instance on this data folder: {}",
+                 (*claimed)->data_unchecked->to_string());
+    }
+    return std::move(*claimed);
 }
 
 }  // namespace
@@ -83,8 +101,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(dataDir);
     logger.open((dataDir + "/zandrel.log").toStdString());
 
-    gui::SingleInstance instance;
-    if (!instance.claim()) {
+    const auto instance = claimRunningInstance();
+    if (!instance) {
         if (!trayMode) askRunningInstanceToShow();
         return 0;
     }
