@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         gui::useSettingsFormat();
         engine::Logger::instance().console = false;
         auto manager = std::make_shared<engine::DownloadManager>(home / "data" / "list");
-        auto database = std::make_shared<engine::QueueManager>();
+        auto database = std::make_shared<engine::DownloadDatabase>();
         (void)database->open((home / "data" / "downloads.db").string());
         {
             gui::MainWindow window(manager, database);

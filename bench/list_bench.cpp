@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     engine::Logger::instance().console = false;
     // In memory only: an empty data folder writes no list files.
     auto manager = std::make_shared<engine::DownloadManager>(std::filesystem::path());
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     const char* suffixes[] = {"zip", "pdf", "mp3", "exe", "mkv", "iso", "txt", ""};
     for (int i = 0; i < count; ++i) {
         engine::DownloadInfo info;

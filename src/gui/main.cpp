@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     manager->max_concurrent = 4;
     manager->restore();
 
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     const QString databasePath = dataDir + "/downloads.db";
     QDir().mkpath(QFileInfo(databasePath).absolutePath());
     if (auto opened = database->open(databasePath.toStdString()); !opened) {

@@ -351,7 +351,7 @@ int main(int argc, char** argv) {
     engine::Logger::instance().console = false;
     const QTemporaryDir data;
     auto manager = std::make_shared<engine::DownloadManager>(data.path().toStdString());
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     bool ok = true;
     {
         gui::MainWindow window(manager, database);  // applies the theme

@@ -7,7 +7,7 @@
 
 namespace zandrel::engine {
 
-void QueueManager::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+void DownloadDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 namespace {
 
@@ -50,12 +50,12 @@ core::Result<> sqlite_error(sqlite3* db) {
 
 }  // namespace
 
-QueueManager::~QueueManager() {
+DownloadDatabase::~DownloadDatabase() {
     std::lock_guard lock(mutex_);
     db_.reset();
 }
 
-core::Result<> QueueManager::open(const std::string& path) {
+core::Result<> DownloadDatabase::open(const std::string& path) {
     std::lock_guard lock(mutex_);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
@@ -74,12 +74,12 @@ core::Result<> QueueManager::open(const std::string& path) {
     return exec_locked(schema);
 }
 
-core::Result<> QueueManager::exec(const std::string& sql) {
+core::Result<> DownloadDatabase::exec(const std::string& sql) {
     std::lock_guard lock(mutex_);
     return exec_locked(sql);
 }
 
-core::Result<> QueueManager::exec_locked(const std::string& sql) {
+core::Result<> DownloadDatabase::exec_locked(const std::string& sql) {
     if (!db_) return core::make_error(core::code::processing_failed, core::msg::sqlite_unknown_error);
     char* message = nullptr;
     const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message);
@@ -90,14 +90,14 @@ core::Result<> QueueManager::exec_locked(const std::string& sql) {
     return core::make_error(core::code::processing_failed, text);
 }
 
-core::Result<> QueueManager::remove(std::string_view id) {
+core::Result<> DownloadDatabase::remove(std::string_view id) {
     if (auto removed = remove_locked(id); !removed) return removed;
     // Outside the lock, so that the receiver may use the database again.
     if (on_change) on_change();
     return {};
 }
 
-core::Result<> QueueManager::remove_locked(std::string_view id) {
+core::Result<> DownloadDatabase::remove_locked(std::string_view id) {
     std::lock_guard lock(mutex_);
     if (!db_) return core::make_error(core::code::processing_failed, core::msg::sqlite_unknown_error);
     sqlite3_stmt* raw = nullptr;

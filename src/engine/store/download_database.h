@@ -14,12 +14,12 @@ namespace zandrel::engine {
 
 // The download database downloads.db: opened and given its schema at start-up; afterwards rows
 // are only ever deleted by download id.
-class QueueManager {
+class DownloadDatabase {
 public:
-    QueueManager() = default;
-    ~QueueManager();
-    QueueManager(const QueueManager&) = delete;
-    QueueManager& operator=(const QueueManager&) = delete;
+    DownloadDatabase() = default;
+    ~DownloadDatabase();
+    DownloadDatabase(const DownloadDatabase&) = delete;
+    DownloadDatabase& operator=(const DownloadDatabase&) = delete;
 
     core::Result<> open(const std::string& path);
     core::Result<> exec(const std::string& sql);

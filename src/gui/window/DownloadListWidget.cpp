@@ -143,7 +143,7 @@ QString formatSpeed(uint64_t bytesPerSecond, int decimals) {
 }
 
 DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
-                                       std::shared_ptr<engine::QueueManager> database, QWidget* parent)
+                                       std::shared_ptr<engine::DownloadDatabase> database, QWidget* parent)
     : QTableView(parent), manager_(std::move(manager)), database_(std::move(database)) {
     setupModel();
     setSelectionBehavior(QAbstractItemView::SelectRows);

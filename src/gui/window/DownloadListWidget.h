@@ -16,7 +16,7 @@ class QTimer;
 
 namespace zandrel::engine {
 class DownloadManager;
-class QueueManager;
+class DownloadDatabase;
 }  // namespace zandrel::engine
 
 namespace zandrel::gui {
@@ -55,8 +55,8 @@ class DownloadListWidget : public QTableView {
 public:
     enum Column { Name, QueueMark, Size, Status, Remaining, Rate, LastTry, Description, ColumnCount };
 
-    DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager, std::shared_ptr<engine::QueueManager> database,
-                       QWidget* parent = nullptr);
+    DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
+                       std::shared_ptr<engine::DownloadDatabase> database, QWidget* parent = nullptr);
 
     QString selectedTaskId() const;
     QIcon iconForFile(const QString& fileName);
@@ -89,7 +89,7 @@ private:
     int lastTryWidth() const;
 
     std::shared_ptr<engine::DownloadManager> manager_;
-    std::shared_ptr<engine::QueueManager> database_;
+    std::shared_ptr<engine::DownloadDatabase> database_;
     QStandardItemModel* model_ = nullptr;
     QSortFilterProxyModel* proxy_ = nullptr;
     int category_ = 0;

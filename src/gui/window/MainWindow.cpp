@@ -112,8 +112,8 @@ QString themeStyleSheet(bool dark) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::shared_ptr<engine::QueueManager> database,
-                       QWidget* parent)
+MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager,
+                       std::shared_ptr<engine::DownloadDatabase> database, QWidget* parent)
     : QMainWindow(parent), manager_(std::move(manager)), database_(std::move(database)) {
     (void)systemPrefersDark();  // read the platform's colour before any palette of ours
     setWindowTitle("Zandrel");

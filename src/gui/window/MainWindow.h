@@ -26,7 +26,7 @@ class QTreeWidget;
 
 namespace zandrel::engine {
 class DownloadManager;
-class QueueManager;
+class DownloadDatabase;
 }  // namespace zandrel::engine
 
 namespace zandrel::gui {
@@ -62,7 +62,7 @@ void applyThemeColours(bool dark);
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::shared_ptr<engine::QueueManager> database,
+    MainWindow(std::shared_ptr<engine::DownloadManager> manager, std::shared_ptr<engine::DownloadDatabase> database,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -154,7 +154,7 @@ private:
                        int iconKind = -1, const QKeySequence& shortcut = {});
 
     std::shared_ptr<engine::DownloadManager> manager_;
-    std::shared_ptr<engine::QueueManager> database_;
+    std::shared_ptr<engine::DownloadDatabase> database_;
     DownloadListWidget* list_ = nullptr;
     AfterDownloads* afterDownloads_ = nullptr;
     ScheduleRunner* scheduleRunner_ = nullptr;

@@ -8,7 +8,7 @@
 namespace zandrel::test {
 namespace {
 
-using engine::QueueManager;
+using engine::DownloadDatabase;
 
 // Reads one text value with a separate connection, as another program would.
 std::string query_text(const std::filesystem::path& db, const char* sql) {
@@ -27,11 +27,11 @@ std::string query_text(const std::filesystem::path& db, const char* sql) {
     return out;
 }
 
-TEST(QueueManager, CreatesTheSchemaInWalModeAndDeletesById) {
+TEST(DownloadDatabase, CreatesTheSchemaInWalModeAndDeletesById) {
     TempDir dir;
     const auto db = dir.path() / "downloads.db";
     {
-        QueueManager queue;
+        DownloadDatabase queue;
         ASSERT_TRUE(queue.open(db.string()));
         ASSERT_TRUE(
             queue.exec("INSERT INTO downloads (id, url, added_at) VALUES ('a', 'http://h/a', 1),"
@@ -52,34 +52,34 @@ TEST(QueueManager, CreatesTheSchemaInWalModeAndDeletesById) {
               "completed_at,error_message,retry_count,etag,last_modified,content_type,user_agent,cookies,"
               "auth_header,speed_limit,segment_count,supports_range,chunked;");
 
-    QueueManager again;  // an existing database opens unchanged
+    DownloadDatabase again;  // an existing database opens unchanged
     ASSERT_TRUE(again.open(db.string()));
     EXPECT_EQ(query_text(db, "SELECT id FROM downloads;"), "b;");
 }
 
-TEST(QueueManager, FailuresCarryCode5004AndSqliteText) {
+TEST(DownloadDatabase, FailuresCarryCode5004AndSqliteText) {
     TempDir dir;
     write_file(dir.path() / "not.db", std::string(4096, 'x'));
-    QueueManager damaged;
+    DownloadDatabase damaged;
     auto opened = damaged.open((dir.path() / "not.db").string());
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().code, 5004);
     EXPECT_EQ(opened.error().message, "file is not a database");
 
-    QueueManager nowhere;
+    DownloadDatabase nowhere;
     auto missing = nowhere.open((dir.path() / "no" / "such" / "folder" / "x.db").string());
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().code, 5004);
     EXPECT_TRUE(missing.error().message.starts_with("SQLite open failed: ")) << missing.error().message;
 
-    QueueManager fine;
+    DownloadDatabase fine;
     ASSERT_TRUE(fine.open((dir.path() / "ok.db").string()));
     auto bad = fine.exec("SELEC nonsense;");
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().code, 5004);
     EXPECT_NE(bad.error().message.find("syntax error"), std::string::npos);
 
-    QueueManager closed;
+    DownloadDatabase closed;
     EXPECT_FALSE(closed.remove("a"));  // never opened: an error, not a crash
 }
 

@@ -31,7 +31,7 @@ TEST(ClipboardWatch, OnlyCopiesFromOtherProgramsAreTakenIn) {
     QSettings().setValue("general/monitor_clipboard", true);
     TempDir dir;
     auto manager = std::make_shared<engine::DownloadManager>(std::filesystem::path());
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     ASSERT_TRUE(database->open((dir.path() / "downloads.db").string()));
     {
         gui::MainWindow window(manager, database);
