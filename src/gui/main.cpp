@@ -22,9 +22,10 @@
 #include "engine/store/download_database.h"
 #include "engine/update/ytdlp_update.h"
 #include "engine/schedule/scheduler.h"
-#include "gui/settings/EngineSettings.h"
+#include "gui/window/AppFont.h"
 #include "gui/image/ImageProcessor.h"
 #include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
 #include "gui/window/MainWindow.h"
 #include "gui/speed/SmartSpeed.h"
 #include "gui/window/SystemTray.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     window->setUpdater(updater.get());
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
+    gui::setStartWithSession(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
 
     if (!trayMode) window->offerExtensionSetup();
 

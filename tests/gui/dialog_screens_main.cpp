@@ -33,7 +33,7 @@
 #include "gui/window/ActionIcons.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/window/DownloadListWidget.h"
-#include "gui/settings/EngineSettings.h"
+#include "gui/window/AppFont.h"
 #include "gui/language/Languages.h"
 #include "gui/window/MainWindow.h"
 #include "gui/dialogs/AboutDialog.h"

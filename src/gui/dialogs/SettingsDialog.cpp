@@ -28,6 +28,7 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/settings/EngineSettings.h"
 #include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
 #include "gui/SettingsKeys.h"
 
 namespace zandrel::gui {
@@ -339,7 +340,7 @@ void SettingsDialog::onBrowseDefaultDir() {
 void SettingsDialog::saveSettings() {
     QSettings settings;
     settings.setValue(key::startWithWindows, startWithWindows_->isChecked());
-    setStartWithWindows(startWithWindows_->isChecked());
+    setStartWithSession(startWithWindows_->isChecked());
     settings.setValue(key::startMinimized, startMinimized_->isChecked());
     settings.setValue(key::minimizeToTray, minimizeToTray_->isChecked());
     settings.setValue(key::closeToTray, closeToTray_->isChecked());

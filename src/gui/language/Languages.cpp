@@ -6,9 +6,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include "engine/util/logger.h"
 #include "gui/SettingsKeys.h"
-#include "platform/session.h"
 
 namespace zandrel::gui {
 
@@ -103,13 +101,6 @@ QString translateEngineMessage(std::string_view text) {
     if (const auto match = httpStatus.match(whole); match.hasMatch()) return httpStatusText(match.captured(1).toInt());
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
     return QCoreApplication::translate("Engine", source.constData());
-}
-
-void setStartWithWindows(bool enable) {
-    const auto result = enable ? platform::write_autostart_entry(QCoreApplication::applicationFilePath().toStdString(),
-                                                                 "--tray")
-                               : platform::remove_autostart_entry();
-    if (!result) ZLOG_WRN("Start with the session: {}", result.error().to_string());
 }
 
 }  // namespace zandrel::gui

@@ -36,7 +36,4 @@ QString translateEngineMessage(std::string_view text);
 // Every fixed engine message, as listed for the catalogues (EngineMessages.cpp).
 std::span<const char* const> engineMessages();
 
-// Starts the program with the user's session (the XDG autostart entry) or stops doing so.
-void setStartWithWindows(bool enable);
-
 }  // namespace zandrel::gui

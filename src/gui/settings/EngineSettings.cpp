@@ -2,8 +2,6 @@
 
 #include <openssl/crypto.h>
 
-#include <QApplication>
-#include <QFont>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
@@ -140,13 +138,6 @@ void applySpeedLimit(engine::DownloadManager& manager, const QTime& now) {
     if (limit == manager.global_speed_limit.load()) return;
     manager.global_speed_limit.store(limit);
     engine::global_rate_limiter().set_rate(limit);
-}
-
-void applyAppFont() {
-    QSettings settings;
-    const QString family = settings.value(key::fontFamily, key::fontFamilyDefault).toString();
-    const int size = std::clamp(settings.value(key::fontSize, key::fontSizeDefault).toInt(), 8, 24);
-    QApplication::setFont(QFont(family, size));
 }
 
 }  // namespace zandrel::gui

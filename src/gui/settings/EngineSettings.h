@@ -31,7 +31,5 @@ int64_t currentSpeedLimit(const QTime& now);
 void applySpeedLimit(engine::DownloadManager& manager);
 // The same at the local time of day `now`.
 void applySpeedLimit(engine::DownloadManager& manager, const QTime& now);
-// Sets the application font from the settings.
-void applyAppFont();
 
 }  // namespace zandrel::gui

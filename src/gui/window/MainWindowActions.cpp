@@ -25,7 +25,7 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/MainWindow.h"
-#include "gui/settings/EngineSettings.h"
+#include "gui/window/AppFont.h"
 #include "gui/window/SystemTray.h"
 #include "gui/update/Updater.h"
 #include "gui/dialogs/AboutDialog.h"

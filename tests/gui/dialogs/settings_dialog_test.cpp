@@ -27,6 +27,7 @@
 #include "engine/http/rate_limiter.h"
 #include "gui/settings/EngineSettings.h"
 #include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
 #include "gui/gui_fixture.h"
 #include "platform/session.h"
 
@@ -198,7 +199,7 @@ protected:
     void TearDown() override {
         guard.reset();
         QSettings().clear();
-        gui::setStartWithWindows(false);
+        gui::setStartWithSession(false);
         engine::global_rate_limiter().set_rate(0);
         ManagerFixture::TearDown();  // also puts back the default network configuration
     }
@@ -406,7 +407,7 @@ TEST_F(SettingsDialogTest, OkStoresEveryEditAndPushesItIntoTheProgram) {
         for (const char* key : obsoleteKeys) settings.setValue(key, 1);
         settings.setValue("connection/proxy_pass", "old");
     }
-    gui::setStartWithWindows(true);
+    gui::setStartWithSession(true);
     ASSERT_TRUE(std::filesystem::exists(platform::autostart_entry_path()));
 
     auto dialog = open();

@@ -4,13 +4,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "gui/gui_fixture.h"
 #include "platform/app_paths.h"
-#include "platform/session.h"
 
 namespace zandrel::gui {
 namespace {
@@ -126,27 +124,6 @@ TEST(Languages, EngineMessagesUseTheirOwnContext) {
     for (const auto& [text, shown] : statuses) EXPECT_EQ(translateEngineMessage(text), QString::fromUtf8(shown));
     WithLanguage english("en");
     EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "The server has no such file (HTTP 404)");
-}
-
-TEST(Languages, StartWithTheSessionWritesAndRemovesTheAutostartEntry) {
-    const QString entry = QString::fromStdString(platform::autostart_entry_path().string());
-    ASSERT_TRUE(entry.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << entry.toStdString();
-    setStartWithWindows(true);
-    QFile file(entry);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
-    EXPECT_TRUE(text.contains("Exec=\"" + QCoreApplication::applicationFilePath() + "\" --tray\n"))
-        << text.toStdString();
-    setStartWithWindows(false);
-    EXPECT_FALSE(QFile::exists(entry));
-    setStartWithWindows(false);  // already gone: fine
-}
-
-TEST(Languages, DesktopExecQuoting) {
-    EXPECT_EQ(platform::desktop_exec_quote("/opt/my apps/zandrel"), "\"/opt/my apps/zandrel\"");
-    EXPECT_EQ(platform::desktop_exec_quote("/a\"b$c`d\\e"), "\"/a\\\"b\\$c\\`d\\\\e\"");
 }
 
 TEST(Languages, EngineAndQtAgreeOnTheDataFolder) {

@@ -105,7 +105,6 @@ class EngineSettingsSpeedLimit : public SettingsTest {};
 class EngineSettingsProxy : public SettingsTest {};
 class EngineSettingsPassword : public SettingsTest {};
 class EngineSettingsNetwork : public SettingsTest {};
-class EngineSettingsFont : public SettingsTest {};
 
 // --- speed limit -------------------------------------------------------------------------------
 
@@ -600,25 +599,6 @@ TEST_F(EngineSettingsNetwork, SystemProxyIsUsedWithoutCredentials) {
         EXPECT_EQ(config.proxy_user, "");
         EXPECT_EQ(config.proxy_password, "");
     }
-}
-
-// --- font --------------------------------------------------------------------------------------
-
-TEST_F(EngineSettingsFont, SizeIsLimitedTo8To24Points) {
-    const std::vector<std::pair<QVariant, int>> sizes = {{QVariant(), 9}, {5, 8},   {7, 8},   {8, 8},
-                                                         {12, 12},        {24, 24}, {25, 24}, {30, 24}};
-    for (const auto& [stored, expected] : sizes) {
-        Values values = {{"appearance/font_family", "DejaVu Sans"}};
-        if (stored.isValid()) values["appearance/font_size"] = stored;
-        store(values);
-        applyAppFont();
-        EXPECT_EQ(QApplication::font().pointSize(), expected) << stored.toInt();
-        EXPECT_EQ(QApplication::font().family(), "DejaVu Sans");
-    }
-    store({});
-    applyAppFont();
-    EXPECT_EQ(QApplication::font().family(), "Segoe UI");
-    EXPECT_EQ(QApplication::font().pointSize(), 9);
 }
 
 }  // namespace
