@@ -19,8 +19,9 @@ namespace zandrel::gui {
 
 class AfterDownloads;
 
-// Keeps the user's schedule in the settings, runs the jobs that are due every 15 s and
-// re-applies the global speed limit on the same tick, so that its daily window takes effect.
+// The user's schedule of the desktop program (not the engine's job scheduler): keeps it in the
+// settings, runs the jobs that are due every 15 s and re-applies the global speed limit on the
+// same tick, so that its daily window takes effect.
 class ScheduleRunner : public QObject {
     Q_OBJECT
 public:
