@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         (void)database->open((home / "data" / "downloads.db").string());
         {
             gui::MainWindow window(manager, database);
-            gui::BrowserBridge bridge(manager, &window);
+            gui::BrowserBridge bridge(manager, &window, window.bridgeUi());
             // Event-driven like the program: the settings window runs its own loop, inside which
             // the child's lines must still be read.
             QSocketNotifier lines(control, QSocketNotifier::Read);

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     // Only now do the window's network settings and limits and the image hook apply to them.
     manager->resume_interrupted();
 
-    auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
+    auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), window->bridgeUi(), nullptr);
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
                      &gui::MainWindow::onBrowserConnected);
     (void)bridge->start();  // without it the program runs on, only the browser cannot reach it

@@ -38,6 +38,7 @@
 #include "gui/window/MainWindow.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
@@ -370,7 +371,7 @@ int main(int argc, char** argv) {
         ok &= save(&speed, prefix + "speed-limit.png");
         gui::AboutDialog about(&window);
         ok &= save(&about, prefix + "about.png");
-        gui::ExtensionSetupDialog extensionSetup(&window);
+        gui::ExtensionSetupDialog extensionSetup(gui::BrowserBridge::extensionStorePage(), &window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         ok &= saveCountdown(manager, prefix);
         ok &= saveAfterDownloadsMenu(window, prefix);

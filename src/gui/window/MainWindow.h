@@ -32,6 +32,7 @@ class DownloadDatabase;
 namespace zandrel::gui {
 
 class AfterDownloads;
+struct BridgeUi;
 class DownloadListWidget;
 class ExtensionSetupDialog;
 class ScheduleRunner;
@@ -77,6 +78,10 @@ public:
     void handleDrop(const QMimeData* mime);
     // Whether closing the window hides it in the tray instead of quitting.
     bool closesToTray() const;
+
+    // The dialogs the browser bridge opens: a download to confirm, a playlist to choose from, the
+    // open settings window raised.
+    BridgeUi bridgeUi() const;
 
     // After `delay`, opens the extension set-up unless it did so by itself before or the
     // extension has reached the program once.

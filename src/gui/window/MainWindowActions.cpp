@@ -22,6 +22,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/MainWindow.h"
@@ -30,6 +31,7 @@
 #include "gui/update/Updater.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
@@ -151,9 +153,37 @@ void MainWindow::onScheduler() {
     dialog.exec();
 }
 
+// The browser's windows have no parent: each stands on its own beside the main window.
+BridgeUi MainWindow::bridgeUi() const {
+    BridgeUi ui;
+    ui.confirmDownload = [manager = manager_](engine::DownloadInfo info, bool isImage, const QJsonArray& options,
+                                              const QString& format) {
+        auto* dialog = new DownloadInfoDialog(manager, std::move(info), isImage, options, format, nullptr);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    };
+    ui.choosePlaylist = [manager = manager_](const QString& url, const QString& cookies, const QString& userAgent,
+                                             const QString& referer) {
+        auto* dialog = new PlaylistDialog(manager, PlaylistRequest{url, cookies, userAgent, referer});
+        dialog->show();
+    };
+    ui.raiseSettings = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* settings = qobject_cast<SettingsDialog*>(window);
+            if (settings == nullptr || !settings->isVisible()) continue;
+            settings->raise();
+            settings->activateWindow();
+            return true;
+        }
+        return false;
+    };
+    return ui;
+}
+
 void MainWindow::showExtensionSetup() {
     if (extensionSetup_ == nullptr) {
-        extensionSetup_ = new ExtensionSetupDialog(this);
+        extensionSetup_ = new ExtensionSetupDialog(BrowserBridge::extensionStorePage(), this);
         extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
         // Asked for from the settings dialog: a window of its own under that modal dialog would
         // take no input until the settings close.

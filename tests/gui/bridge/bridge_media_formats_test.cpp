@@ -157,7 +157,7 @@ protected:
     void SetUp() override {
         QSettings().remove(gui::key::browserIntegration);
         tools.emplace(dir.path());
-        bridge = std::make_unique<BrowserBridge>(nullptr, nullptr);
+        bridge = std::make_unique<BrowserBridge>(nullptr, nullptr, gui::BridgeUi{});
         ASSERT_TRUE(bridge->start(QString::fromStdString((dir.path() / "bridge.sock").string())));
         bridge->setProgramDir(tools->programDir());
     }

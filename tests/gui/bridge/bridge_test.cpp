@@ -224,14 +224,14 @@ TEST_F(Bridge, AStaleSocketIsReplacedButALivingServerIsLeftAlone) {
         std::strncpy(address.sun_path, stale.toLocal8Bit().constData(), sizeof address.sun_path - 1);
         ASSERT_EQ(::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }  // bound, never listening, file left behind
-    gui::BrowserBridge fresh(manager, window.get());
+    gui::BrowserBridge fresh(manager, window.get(), window->bridgeUi());
     EXPECT_TRUE(fresh.start(stale));
     RawClient client(stale);
     client.request(R"({"action":"sniff_media"})");
     EXPECT_EQ(client.reply(), R"({"media":[]})");
 
     // Another instance's living server keeps its socket: the second bridge fails instead.
-    gui::BrowserBridge second(manager, window.get());
+    gui::BrowserBridge second(manager, window.get(), window->bridgeUi());
     EXPECT_FALSE(second.start(stale));
     RawClient again(stale);
     again.request(R"({"action":"sniff_media"})");
@@ -247,7 +247,7 @@ TEST_F(Bridge, AnotherUsersProcessIsRefused) {
     TempDir open_dir;
     std::filesystem::permissions(open_dir.path(), std::filesystem::perms::all);
     const QString path = QString::fromStdString((open_dir.path() / "ZandrelBridge").string());
-    gui::BrowserBridge shared(manager, window.get());
+    gui::BrowserBridge shared(manager, window.get(), window->bridgeUi());
     ASSERT_TRUE(shared.start(path));
     std::filesystem::permissions(open_dir.path() / "ZandrelBridge", std::filesystem::perms::all);
 

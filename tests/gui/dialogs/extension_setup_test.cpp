@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/window/MainWindow.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/gui_fixture.h"
@@ -93,7 +94,7 @@ TEST_F(StandInBrowsers, ButtonsFollowTheBrowsersOnThePathAndOpenTheStorePageInTh
             names += name + " ";
         }
         SCOPED_TRACE(names);
-        ExtensionSetupDialog dialog;
+        ExtensionSetupDialog dialog(gui::BrowserBridge::extensionStorePage());
         EXPECT_EQ(button(dialog, "installChrome")->isEnabled(), c.chrome);
         EXPECT_EQ(button(dialog, "installEdge")->isEnabled(), c.edge);
         EXPECT_EQ(statusOf(dialog), waiting);
@@ -112,7 +113,7 @@ TEST_F(StandInBrowsers, ButtonsFollowTheBrowsersOnThePathAndOpenTheStorePageInTh
 
 TEST_F(StandInBrowsers, StatusTextsReplaceOneAnother) {
     install("google-chrome");
-    ExtensionSetupDialog dialog;
+    ExtensionSetupDialog dialog(gui::BrowserBridge::extensionStorePage());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Tarayıcı Eklentisini Kur");
     EXPECT_GE(dialog.minimumWidth(), 480);
@@ -133,7 +134,7 @@ TEST_F(StandInBrowsers, StatusTextsReplaceOneAnother) {
 // out left to right in Arabic.
 TEST_F(StandInBrowsers, HelpParagraphsRunRightToLeftInArabic) {
     WithLanguage arabic("ar");
-    ExtensionSetupDialog dialog;
+    ExtensionSetupDialog dialog(gui::BrowserBridge::extensionStorePage());
     QTextDocument help;
     help.setHtml(dialog.findChild<QLabel*>("help")->text());
     for (QTextBlock block = help.begin(); block.isValid(); block = block.next()) {
