@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -13,7 +12,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FinishedDownloads.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
 
 #include <vector>
@@ -93,7 +92,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("settings")) {
         return QJsonObject{
-            {"default_dir", QSettings().value(key::defaultDir, defaultDownloadFolder()).toString()},
+            {"default_dir", defaultDownloadFolder()},
             {"global_speed_limit", static_cast<double>(manager->global_speed_limit.load())},
             {"max_concurrent", manager->max_concurrent.load()},
         };

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -44,9 +43,7 @@ QString languageFor(const QString& saved, const QStringList& uiLanguages) {
     return "en";
 }
 
-QString currentLanguage() {
-    return languageFor(QSettings().value(key::language).toString(), QLocale::system().uiLanguages());
-}
+QString currentLanguage() { return languageFor(setting::language.get(), QLocale::system().uiLanguages()); }
 
 void installTranslators(QObject* parent) {
     const QString lang = currentLanguage();

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
 void applyAppFont() {
     QSettings settings;
-    const QString family = settings.value(key::fontFamily, key::fontFamilyDefault).toString();
-    const int size = std::clamp(settings.value(key::fontSize, key::fontSizeDefault).toInt(), 8, 24);
+    const QString family = setting::fontFamily.get(settings);
+    const int size = std::clamp(setting::fontSize.get(settings), 8, 24);
     QApplication::setFont(QFont(family, size));
 }
 

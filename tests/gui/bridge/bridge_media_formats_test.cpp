@@ -22,7 +22,6 @@
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
 #include "engine/util/logger.h"
-#include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/bridge_fixture.h"
 #include "gui/stand_in_ytdlp.h"
@@ -155,7 +154,7 @@ TEST(MediaFormatSource, CdnMediaStandsForTheEmbeddingPage) {
 class MediaFormatsBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings().remove(gui::key::browserIntegration);
+        QSettings().remove("browser/integration_enabled");
         tools.emplace(dir.path());
         bridge = std::make_unique<BrowserBridge>(nullptr, nullptr, gui::BridgeUi{});
         ASSERT_TRUE(bridge->start(QString::fromStdString((dir.path() / "bridge.sock").string())));
@@ -164,7 +163,7 @@ protected:
     void TearDown() override {
         bridge.reset();
         tools.reset();
-        QSettings().remove(gui::key::browserIntegration);
+        QSettings().remove("browser/integration_enabled");
         engine::set_network_config(engine::NetworkConfig{});
     }
 
@@ -193,7 +192,7 @@ TEST_F(MediaFormatsBridge, RefusedAtOnceWithoutStartingTheTool) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        QSettings().setValue(gui::key::browserIntegration, c.integration);
+        QSettings().setValue("browser/integration_enabled", c.integration);
         RawClient client(socketPath());
         client.send(request(c.url));
         const auto reply = client.replyJson();
