@@ -157,7 +157,7 @@ core::Result<> DownloadTask::post_process() {
     return {};
 }
 
-void DownloadTask::write_zone_identifier() {
+void DownloadTask::write_origin_attributes() {
     // Linux keeps a download's origin in extended attributes; a file system without them
     // simply gets none, as the mark is advisory.
     platform::set_origin_attributes(path_from_utf8(info.output_path), remove_chars(info.url, "\r\n"),

@@ -9,6 +9,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
+#include "engine/http/response_file_name.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"

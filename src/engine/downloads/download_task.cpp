@@ -297,7 +297,7 @@ void DownloadTask::run() {
         if (paused || stop_requested) return;
 
         if (result) {
-            write_zone_identifier();
+            write_origin_attributes();
             info.completed_at = now_ticks();
             if (!enter_state(DownloadState::Completed, state_text::complete)) return;
             if (on_complete) on_complete(result);

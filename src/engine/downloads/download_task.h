@@ -100,7 +100,7 @@ public:
     core::Result<> plan_segments();
     core::Result<> run_segments();
     core::Result<> post_process();
-    void write_zone_identifier();
+    void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
     void remove_partial_files();          // caller holds run_mutex

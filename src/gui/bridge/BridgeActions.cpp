@@ -1,5 +1,4 @@
 // The actions answered at once: status, listing, control of downloads, opening finished files.
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +10,10 @@
 #include <QWidget>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/FinishedDownloads.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/FinishedDownloads.h"
 #include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
-#include "gui/dialogs/PlaylistDialog.h"
-#include "gui/dialogs/SettingsDialog.h"
 
 #include <vector>
 
@@ -131,16 +128,7 @@ QJsonObject BrowserBridge::downloadsReply() const {
 
 void BrowserBridge::showSettings() {
     if (mainWindow == nullptr) return;
-    const auto raiseOpenOne = [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* settings = qobject_cast<SettingsDialog*>(window);
-            if (settings == nullptr || !settings->isVisible()) continue;
-            settings->raise();
-            settings->activateWindow();
-            return true;
-        }
-        return false;
-    };
+    const auto raiseOpenOne = [this] { return ui_.raiseSettings && ui_.raiseSettings(); };
     if (raiseOpenOne() || settingsQueued_) return;
     // Queued: the settings dialog runs its own loop, and the reply must go out first. The bridge
     // goes on answering inside that loop; further requests only raise the dialog.
@@ -198,9 +186,10 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
 // goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    auto* dialog = new PlaylistDialog(manager, PlaylistRequest{text(request, "url"), text(request, "cookies"),
-                                                               text(request, "user_agent"), text(request, "referer")});
-    dialog->show();
+    if (ui_.choosePlaylist) {
+        ui_.choosePlaylist(text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
+                           text(request, "referer"));
+    }
     return QJsonObject{{"status", "pending"}};
 }
 

@@ -31,10 +31,12 @@ QString defaultServerPath() {
 
 }  // namespace
 
-BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, QWidget* mainWindow_, QObject* parent)
+BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, QWidget* mainWindow_, BridgeUi ui,
+                             QObject* parent)
     : QObject(parent),
       manager(std::move(manager_)),
       mainWindow(mainWindow_),
+      ui_(std::move(ui)),
       server(new QLocalServer(this)),
       relisten_(new QTimer(this)),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {

@@ -22,12 +22,12 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/DownloadListWidget.h"
-#include "gui/FinishedDownloads.h"
-#include "gui/Languages.h"
-#include "gui/MainWindow.h"
-#include "gui/SegmentBar.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/common/FinishedDownloads.h"
+#include "gui/language/Languages.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SegmentBar.h"
 #include "gui/settings/Settings.h"
 #include "gui/platform/ShowInFolder.h"
 

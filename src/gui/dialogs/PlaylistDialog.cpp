@@ -28,8 +28,8 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
-#include "gui/Languages.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/dialogs/SubtitleOptions.h"
 

@@ -25,9 +25,10 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
-#include "gui/Languages.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
@@ -338,7 +339,7 @@ void SettingsDialog::onBrowseDefaultDir() {
 void SettingsDialog::saveSettings() {
     QSettings settings;
     setting::startWithWindows.set(settings, startWithWindows_->isChecked());
-    setStartWithWindows(startWithWindows_->isChecked());
+    setStartWithSession(startWithWindows_->isChecked());
     setting::startMinimized.set(settings, startMinimized_->isChecked());
     setting::minimizeToTray.set(settings, minimizeToTray_->isChecked());
     setting::closeToTray.set(settings, closeToTray_->isChecked());

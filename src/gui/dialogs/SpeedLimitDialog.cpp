@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {

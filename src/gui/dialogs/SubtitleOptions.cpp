@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "engine/record/download_info.h"
-#include "gui/Languages.h"
+#include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {

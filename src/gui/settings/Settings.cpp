@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "gui/Languages.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui::setting {
 

@@ -1,0 +1,331 @@
+#include "gui/window/DownloadListWidget.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include "engine/util/clock.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/window/MainWindow.h"
+#include "gui/gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadState;
+using gui::DownloadListWidget;
+namespace ListRole = gui::ListRole;
+
+TEST(ByteTexts, FormatBytesAndSpeed) {
+    const std::tuple<uint64_t, int, QString> bytes[] = {
+        {0, 1, "0.0 B"},         {1023, 1, "1023.0 B"},        {1536, 1, "1.5 KB"},
+        {1048576, 2, "1.00 MB"}, {1ULL << 60, 1, "1024.0 PB"}, {5ULL << 40, 0, "5 TB"},
+    };
+    for (const auto& [n, d, text] : bytes) EXPECT_EQ(gui::formatBytes(n, d), text);
+    const std::pair<uint64_t, QString> speeds[] = {
+        {0, "0.0 B/s"}, {1023, "1023.0 B/s"}, {1536, "1.5 KB/s"}, {1048576, "1.0 MB/s"}};
+    for (const auto& [n, text] : speeds) EXPECT_EQ(gui::formatSpeed(n, 1), text);
+    const std::pair<int64_t, QString> remaining[] = {{59'999, "00:59"}, {3'600'000, "01:00:00"}, {61'000, "01:01"}};
+    for (const auto& [ms, text] : remaining) EXPECT_EQ(gui::remainingTimeText(ms), text);
+}
+
+TEST(ByteTexts, NumbersPercentsAndUnitsFollowTheLanguage) {
+    struct Case {
+        QString lang, percent, bytes, speed, remaining, seconds;
+    };
+    const QString nb = QString(QChar(0xa0));
+    const Case cases[] = {
+        {"tr", "%37,66", "1,5 KB", "1,5 KB/s", "01:05", "1 dk 5 sn"},
+        {"en", "37.66%", "1.5 KB", "1.5 KB/s", "01:05", "1 min 5 s"},
+        {"de", "37,66" + nb + "%", "1,5 KB", "1,5 KB/s", "01:05", "1 Min. 5 Sek."},
+        {"fr", "37,66" + nb + "%", "1,5" + nb + "Ko", "1,5" + nb + "Ko/s", "01:05", "1 min 5 s"},
+        {"ru", "37,66" + nb + "%", "1,5 КБ", "1,5 КБ/с", "01:05", "1 мин 5 с"},
+        {"ar", "٣٧٫٦٦٪", "١٫٥ ك.ب", "١٫٥ ك.ب/ث", "٠١:٠٥", "١ د ٥ ث"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang.toStdString());
+        WithLanguage with(c.lang);
+        EXPECT_EQ(gui::percentText(37.66).toStdString(), c.percent.toStdString());
+        EXPECT_EQ(gui::formatBytes(1536, 1).toStdString(), c.bytes.toStdString());
+        EXPECT_EQ(gui::formatSpeed(1536, 1).toStdString(), c.speed.toStdString());
+        EXPECT_EQ(gui::remainingTimeText(65'000).toStdString(), c.remaining.toStdString());
+        EXPECT_EQ(gui::formatRemainingTime(65'000).toStdString(), c.seconds.toStdString());
+    }
+    WithLanguage with("en");
+    EXPECT_EQ(gui::formatBytes(1023, 1).toStdString(), "1023.0 B");  // no group separator
+}
+
+class DownloadList : public ManagerFixture {
+protected:
+    QStandardItemModel* model(DownloadListWidget& list) { return list.sourceModel(); }
+    int rowOf(DownloadListWidget& list, const std::string& id) {
+        for (int r = 0; r < model(list)->rowCount(); ++r) {
+            if (model(list)->item(r, 0)->data(ListRole::Id).toString().toStdString() == id) return r;
+        }
+        return -1;
+    }
+    QString cell(DownloadListWidget& list, const std::string& id, int column) {
+        const int r = rowOf(list, id);
+        return r < 0 ? QString("<missing>") : model(list)->item(r, column)->text();
+    }
+    void select(DownloadListWidget& list, const std::vector<std::string>& ids) {
+        list.clearSelection();
+        for (const auto& id : ids) {
+            const QModelIndex source = model(list)->index(rowOf(list, id), 0);
+            const QModelIndex index = qobject_cast<QSortFilterProxyModel*>(list.model())->mapFromSource(source);
+            list.selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+};
+
+TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
+    serve("/done.zip", 2000, {{"headers", {{"Content-Type", "application/zip"}}}});
+    serve("/slow.mp4", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    const std::string done = download("/done.zip", DownloadState::Completed);
+    const std::string running = download("/slow.mp4", DownloadState::Downloading);
+    const std::string failed = download("/missing.pdf", DownloadState::Failed);
+    const std::string pending = *manager->add_download(record("/later"));  // no name yet: its URL shows
+    const std::string paused = download("/slow.mp4", DownloadState::Downloading);
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(paused)->snapshot().downloaded > 0; }));
+    ASSERT_TRUE(manager->pause_task(paused));
+    manager->max_concurrent = 1;  // keeps the queued one waiting behind the running one
+    ASSERT_TRUE(manager->queue_task(pending));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(running)->speed() > 0; }));
+
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    ASSERT_EQ(model(list)->rowCount(), 5);
+    EXPECT_EQ(cell(list, done, 0), "done.zip");
+    EXPECT_EQ(cell(list, done, 2), "2.0 KB");
+    EXPECT_EQ(cell(list, done, 3), "Tamamlandı");
+    EXPECT_EQ(cell(list, done, 7), "application/zip");
+    EXPECT_FALSE(cell(list, done, 6).isEmpty());
+    EXPECT_TRUE(cell(list, running, 3).startsWith("%"));
+    EXPECT_TRUE(cell(list, running, 5).endsWith("/s"));
+    EXPECT_EQ(cell(list, failed, 3), "Hata");
+    EXPECT_EQ(cell(list, failed, 0), "missing.pdf");
+    EXPECT_EQ(cell(list, failed, 7), "The server has no such file (HTTP 404)");
+    EXPECT_TRUE(cell(list, paused, 3).endsWith(" Durduruldu"));
+    EXPECT_TRUE(cell(list, paused, 4).isEmpty());
+    EXPECT_TRUE(cell(list, paused, 5).isEmpty());
+    EXPECT_EQ(cell(list, pending, 0), QString::fromStdString(server.url("/later")));
+    EXPECT_EQ(cell(list, pending, 1), "K");
+    EXPECT_EQ(cell(list, pending, 3), "Kuyrukta");
+    EXPECT_TRUE(cell(list, pending, 2).isEmpty());
+    EXPECT_TRUE(cell(list, pending, 6).isEmpty());
+
+    const int r = rowOf(list, running);
+    for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
+        const QStandardItem* item = model(list)->item(r, c);
+        EXPECT_EQ(item->data(ListRole::Id).toString().toStdString(), running);
+        EXPECT_EQ(item->data(ListRole::State).toInt(), 3);
+        EXPECT_EQ(item->background().color(), QColor(45, 118, 232, 28));
+    }
+    EXPECT_GT(model(list)->item(r, 3)->data(ListRole::Percent).toDouble(), 0.0);
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->data(ListRole::IconSuffix).toString(), "zip");
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 2)->textAlignment(),
+              Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->background().style(), Qt::NoBrush);
+
+    // Light palette colours (the fixture's palette is Fusion's light one).
+    QApplication::setPalette(QPalette(QColor(243, 245, 248)));
+    list.refresh();
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 7)->foreground().color(), QColor(196, 43, 43));
+    EXPECT_EQ(model(list)->item(rowOf(list, running), 5)->foreground().color(), QColor(20, 135, 80));
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 3)->foreground().color(), QColor(88, 96, 110));
+    QApplication::setPalette(QPalette(QColor(21, 24, 30)));
+    list.refresh();
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 7)->foreground().color(), QColor(240, 120, 120));
+    EXPECT_EQ(model(list)->item(rowOf(list, done), 3)->foreground().color(), QColor(168, 174, 184));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+// The dock's file-type entries and the engine's category folders are one table: a type the
+// engine files under a folder is listed under the matching entry.
+// A failure reads as a sentence of the user's language where the eye goes: the status cell's tool
+// tip, the description, the properties box; the row carries the file's name from its address.
+TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
+    WithLanguage with("de");
+    server.route("/busy/archive.zip", {{"status", 503}});
+    const std::string failed = download("/files/Quartals%20bericht.pdf", DownloadState::Failed);
+    engine::NetworkConfig config;
+    config.max_retries = 1;
+    config.retry_delay = 600;  // stays in its wait while the list is read
+    engine::set_network_config(config);
+    const std::string retrying = download("/busy/archive.zip", DownloadState::Retrying);
+
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    const QString missing = QString::fromUtf8("Der Server hat diese Datei nicht (HTTP 404)");
+    EXPECT_EQ(cell(list, failed, 0), "Quartals bericht.pdf");
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 0)->data(ListRole::IconSuffix).toString(), "pdf");
+    EXPECT_EQ(cell(list, failed, 3), "Fehler");
+    EXPECT_EQ(model(list)->item(rowOf(list, failed), 3)->toolTip(), missing);
+    EXPECT_EQ(cell(list, failed, 7), missing);
+    EXPECT_EQ(model(list)->item(rowOf(list, retrying), 3)->toolTip(),
+              QString::fromUtf8("Der Server ist ausgelastet oder gestört (HTTP 503)"));
+    EXPECT_TRUE(model(list)->item(rowOf(list, retrying), 7)->text().isEmpty());
+
+    select(list, {failed});
+    auto box = answerNextMessageBox(QMessageBox::Ok);
+    list.showProperties();
+    ASSERT_TRUE(box->seen);
+    EXPECT_TRUE(box->text.endsWith("\nFehler: " + missing)) << box->text.toStdString();
+    EXPECT_FALSE(box->text.contains("read_file_info")) << box->text.toStdString();
+}
+
+TEST_F(DownloadList, FileCategoriesFollowTheEnginesFolders) {
+    const std::pair<const char*, int> cases[] = {
+        {"/backup.tgz", 1}, {"/letter.odt", 2}, {"/voice.opus", 3}, {"/store.msix", 4}, {"/phone.3gp", 5}};
+    for (const auto& [path, category] : cases) {
+        serve(path, 100);
+        download(path, DownloadState::Completed);
+    }
+    DownloadListWidget list(manager, database);
+    for (const auto& [path, category] : cases) {
+        list.setCategory(category);
+        ASSERT_EQ(model(list)->rowCount(), 1) << path;
+        EXPECT_EQ("/" + model(list)->item(0, 0)->text(), path);
+    }
+}
+
+TEST_F(DownloadList, CategoriesAndSearchFilterTheRows) {
+    const char* names[] = {"/a.TAR.GZ", "/notes.TXT", "/song.mp3", "/setup.exe", "/clip.mkv", "/page"};
+    std::vector<std::string> ids;
+    for (const char* n : names) {
+        serve(n, 100);
+        ids.push_back(download(n, DownloadState::Completed));
+    }
+    const std::string unfinished = *manager->add_download(record("/x.zip"));  // not probed: no name
+    DownloadListWidget list(manager, database);
+    struct Case {
+        int category;
+        int rows;
+    };
+    const Case cases[] = {{0, 7}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 6}, {42, 7}};
+    for (const auto& c : cases) {
+        list.setCategory(c.category);
+        EXPECT_EQ(model(list)->rowCount(), c.rows) << c.category;
+    }
+    list.setCategory(1);
+    EXPECT_EQ(cell(list, ids[0], 0), "a.TAR.GZ");  // rows are rewritten with other tasks
+    list.setCategory(6);
+    EXPECT_EQ(model(list)->item(0, 0)->text(), QString::fromStdString(server.url("/x.zip")));
+
+    // The search needs both the task filter and a cell of the row to match.
+    list.setCategory(0);
+    list.setSearchText("SONG");
+    list.refresh();
+    EXPECT_EQ(model(list)->rowCount(), 1);
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    list.setSearchText("x.zip");  // the unnamed task shows its URL in column 0
+    list.refresh();
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    list.setSearchText("127.0.0.1");  // every URL has it, but named rows show no URL cell
+    list.refresh();
+    EXPECT_EQ(model(list)->rowCount(), 7);
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    list.setSearchText("");
+}
+
+TEST_F(DownloadList, RemovingAsksOnlyWhenItShould) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    serve("/small.bin", 100);
+    const std::string running = download("/slow.bin", DownloadState::Downloading);
+    const std::string a = download("/small.bin", DownloadState::Completed);
+    const std::string b = download("/small.bin", DownloadState::Completed);
+    const std::string c = download("/small.bin", DownloadState::Completed);
+    ASSERT_TRUE(database->exec("INSERT INTO downloads (id, url, added_at) VALUES ('" + a + "', 'u', 1);"));
+    DownloadListWidget list(manager, database);
+    list.refresh();
+
+    select(list, {running});
+    auto no = answerNextMessageBox(QMessageBox::No);
+    list.removeSelected();
+    EXPECT_TRUE(no->seen);
+    EXPECT_EQ(no->title, "İndirmeyi Sil");
+    EXPECT_TRUE(manager->get_task(running));
+
+    select(list, {a, b, c});
+    auto yes = answerNextMessageBox(QMessageBox::Yes);
+    list.removeSelected();
+    EXPECT_EQ(yes->text, "Seçili 3 indirme silinsin mi?");
+    EXPECT_FALSE(manager->get_task(a));
+    EXPECT_EQ(model(list)->rowCount(), 1);
+
+    ASSERT_TRUE(manager->pause_task(running));
+    list.refresh();
+    select(list, {running});
+    list.removeSelected();  // paused: no question
+    EXPECT_FALSE(manager->get_task(running));
+    EXPECT_EQ(model(list)->rowCount(), 0);
+}
+
+TEST_F(DownloadList, KeysOnASelectedRowEditNothing) {
+    serve("/one.bin", 10);
+    const std::string id = download("/one.bin", DownloadState::Completed);
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    list.show();
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_F2}) {
+        select(list, {id});
+        list.setCurrentIndex(list.selectionModel()->selectedIndexes().first());
+        QTest::keyClick(&list, key);
+        if (auto* editor = list.viewport()->findChild<QLineEdit*>()) {
+            QTest::keyClicks(editor, "renamed");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();  // the delegate commits in a queued call
+        }
+        list.refresh();
+        EXPECT_EQ(cell(list, id, 0), "one.bin") << key;
+    }
+    for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
+        EXPECT_FALSE(model(list)->item(0, c)->flags().testFlag(Qt::ItemIsEditable)) << c;
+    }
+}
+
+TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {
+    serve("/one.bin", 10);
+    const std::string id = download("/one.bin", DownloadState::Completed);
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    select(list, {id});
+    QTest::keySequence(&list, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(server.url("/one.bin")));
+    list.clearSelection();
+    QTest::keySequence(&list, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+// The "Son Deneme" column shows a date and time whole from the start, in every language and at
+// a larger font, whatever the month.
+TEST_F(DownloadList, LastTryColumnFitsADateAndTimeInEveryLanguage) {
+    for (int month = 1; month <= 12; ++month) {
+        const std::string id = *manager->add_download(record("/never.bin"));
+        manager->get_task(id)->info.completed_at =
+            engine::seconds_to_ticks(QDateTime(QDate(2023, month, 28), QTime(23, 58)).toSecsSinceEpoch());
+    }
+    const QFont font = QApplication::font();
+    for (const char* lang : {"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
+        for (const int points : {9, 12}) {
+            SCOPED_TRACE(testing::Message() << lang << " " << points << " pt");
+            WithLanguage language(lang);
+            QApplication::setFont(QFont(font.family(), points));
+            DownloadListWidget list(manager, database);
+            list.resize(1200, 900);
+            list.refresh();
+            list.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+            // What the cells' own texts ask for, as a double-click on the column's edge would size it.
+            EXPECT_LE(static_cast<QAbstractItemView&>(list).sizeHintForColumn(DownloadListWidget::LastTry),
+                      list.columnWidth(DownloadListWidget::LastTry));
+        }
+    }
+    QApplication::setFont(font);
+}
+
+}  // namespace
+}  // namespace zandrel::test
