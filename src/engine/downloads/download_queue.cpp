@@ -34,10 +34,8 @@ void DownloadManager::process_queue() {
         if (is_active(task->state())) ++count;
     }
     const bool running = queue_running.load();
-    for (const auto& id : order_) {
+    for (const auto& task : order_) {
         if (count >= limit) break;
-        const TaskPtr task = find_locked(id);
-        if (!task) continue;
         const DownloadState state = task->state();
         if (state != DownloadState::Queued && !(state == DownloadState::Pending && running)) continue;
         (void)task->start();
