@@ -35,9 +35,9 @@ namespace {
 // A finished, failed, paused, cancelled or waiting download of one of the common file kinds.
 std::string sampleListFile(int i) {
     static constexpr const char* suffixes[] = {"zip", "pdf", "mp3", "exe", "mkv", "iso", "txt", "tar.gz"};
-    static constexpr engine::DownloadState states[] = {
-        engine::DownloadState::Completed, engine::DownloadState::Paused, engine::DownloadState::Failed,
-        engine::DownloadState::Cancelled, engine::DownloadState::Pending};
+    static constexpr engine::DownloadState states[] = {engine::DownloadState::Completed, engine::DownloadState::Paused,
+                                                       engine::DownloadState::Failed, engine::DownloadState::Cancelled,
+                                                       engine::DownloadState::Pending};
     engine::DownloadInfo info;
     info.id = engine::make_download_id();
     info.suggested_filename = "item-" + std::to_string(i) + "." + suffixes[i % 8];
@@ -152,10 +152,11 @@ int main(int argc, char** argv) {
             const double cpuPercent = (cpuSeconds() - cpuStart) / idleSeconds * 100.0;
             const bool cpuMet = cpuPercent <= 0.5;
             const bool tickMet = app.longestTickMs <= 5.0;
-            std::printf("downloads=%d idle_seconds=%d idle_cpu_percent=%.2f (target 0.5: %s) "
-                        "longest_refresh_tick_ms=%.2f over %d ticks (target 5: %s) longest_event_ms=%.2f\n",
-                        count, idleSeconds, cpuPercent, cpuMet ? "met" : "missed", app.longestTickMs, app.ticks,
-                        tickMet ? "met" : "missed", app.longestEventMs);
+            std::printf(
+                "downloads=%d idle_seconds=%d idle_cpu_percent=%.2f (target 0.5: %s) "
+                "longest_refresh_tick_ms=%.2f over %d ticks (target 5: %s) longest_event_ms=%.2f\n",
+                count, idleSeconds, cpuPercent, cpuMet ? "met" : "missed", app.longestTickMs, app.ticks,
+                tickMet ? "met" : "missed", app.longestEventMs);
         }
         manager->shutdown();
     }
