@@ -13,7 +13,7 @@
 #include <QUrl>
 
 #include "engine/http/rate_limiter.h"
-#include "gui/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/SegmentBar.h"
 #include "gui_fixture.h"
 

@@ -23,7 +23,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "gui/DialogHelpers.h"
-#include "gui/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/Languages.h"
 #include "gui/SettingsKeys.h"
 #include "gui/dialogs/DownloadProgressDialog.h"

@@ -24,7 +24,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
-#include "gui/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/FinishedDownloads.h"
 #include "gui/Languages.h"
 #include "gui/MainWindow.h"

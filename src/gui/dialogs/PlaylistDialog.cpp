@@ -29,6 +29,7 @@
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "gui/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 #include "gui/Languages.h"
 #include "gui/SettingsKeys.h"
 #include "gui/dialogs/SubtitleOptions.h"
