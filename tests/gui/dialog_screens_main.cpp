@@ -284,7 +284,7 @@ bool saveFailureReason(gui::MainWindow& window, const std::shared_ptr<engine::Do
 // The tray's message bubble that tells where the window went, as an X11 tray shows it.
 bool saveTrayBalloon(const QString& prefix) {
     test::StandInTray standIn;
-    QSystemTrayIcon tray(gui::actionIcon(10));
+    QSystemTrayIcon tray(gui::actionIcon(gui::ActionIcon::Logo));
     tray.show();
     tray.showMessage("Zandrel",
                      QCoreApplication::translate("zandrel::gui::MainWindow",

@@ -24,13 +24,14 @@ DownloadManager::~DownloadManager() {
     if (worker_.joinable()) worker_.join();
     // Tasks die outside the lock: their destruction joins threads whose last callbacks lock it.
     std::map<std::string, TaskPtr, std::less<>> doomed;
-    std::vector<TaskPtr> retired;
+    std::vector<TaskPtr> retired, ordered;
     {
         std::lock_guard lock(mutex_);
         doomed.swap(tasks_);
         retired.swap(retired_);
-        order_.clear();
+        ordered.swap(order_);
     }
+    ordered.clear();
     doomed.clear();
     retired.clear();
 }
@@ -75,7 +76,7 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
         auto task = std::make_shared<DownloadTask>(std::move(info));
         install_callbacks(*task, id);
         tasks_.emplace(id, task);
-        order_.push_back(id);
+        order_.push_back(task);
         stats.task_count.fetch_add(1);
         if (log) ZLOG_INF("Added download: {} ({})", id, task->snapshot().url);
         if (on_task_added_) on_task_added_(id);
@@ -133,7 +134,7 @@ core::Result<> DownloadManager::remove_task(std::string_view id) {
         task = find_locked(id);
         if (!task) return task_not_found();
         tasks_.erase(tasks_.find(id));
-        order_.erase(std::find(order_.begin(), order_.end(), key));
+        order_.erase(std::find(order_.begin(), order_.end(), task));
         stats.task_count.fetch_sub(1);
         if (on_task_removed_) on_task_removed_(key);
         // After every copy of the task: none of them can bring its file back.
@@ -208,12 +209,7 @@ core::Result<> DownloadManager::resume_all() {
 
 std::vector<std::shared_ptr<DownloadTask>> DownloadManager::list_tasks() const {
     std::lock_guard lock(mutex_);
-    std::vector<TaskPtr> out;
-    out.reserve(order_.size());
-    for (const auto& id : order_) {
-        if (auto task = find_locked(id)) out.push_back(std::move(task));
-    }
-    return out;
+    return order_;
 }
 
 std::shared_ptr<DownloadTask> DownloadManager::get_task(std::string_view id) const {

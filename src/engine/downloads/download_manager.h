@@ -116,7 +116,7 @@ private:
 
     mutable std::recursive_mutex mutex_;
     std::map<std::string, TaskPtr, std::less<>> tasks_;
-    std::vector<std::string> order_;
+    std::vector<TaskPtr> order_;  // the tasks of tasks_ in the order of adding
     std::atomic<bool> stopping_{false};
     std::thread worker_;
     bool worker_started_ = false;

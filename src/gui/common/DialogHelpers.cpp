@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QPointer>
 #include <QTimer>
@@ -50,38 +49,6 @@ void bringToFront(QWidget* widget) {
 }
 
 QString defaultDownloadFolder() { return setting::defaultDir.get(); }
-
-QString formatSectionTime(const QTime& time, QChar separator) {
-    const int hours = time.hour();
-    QString text = (hours > 0 ? QString("%1").arg(time.minute(), 2, 10, QChar('0')) : QString::number(time.minute())) +
-                   separator + QString("%1").arg(time.second(), 2, 10, QChar('0'));
-    if (hours > 0) text = QString::number(hours) + separator + text;
-    return text;
-}
-
-QString formatRemainingTime(qint64 ms) {
-    const qint64 s = ms / 1000;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const auto n = [&](qint64 value) { return locale.toString(value); };
-    if (s >= 3600) {
-        const qint64 h = s / 3600;
-        return QCoreApplication::translate("DownloadProgressDialog", "%1 sa %2 dk").arg(n(h), n((s - h * 3600) / 60));
-    }
-    if (s < 60) return QCoreApplication::translate("DownloadProgressDialog", "%1 sn").arg(n(s));
-    const qint64 m = s / 60;
-    return QCoreApplication::translate("DownloadProgressDialog", "%1 dk %2 sn").arg(n(m), n(s - m * 60));
-}
-
-QString formatDuration(double seconds) {
-    if (!(seconds > 0)) return {};
-    const qint64 n = static_cast<qint64>(seconds + 0.5);
-    const qint64 h = n / 3600;
-    const qint64 m = n / 60 - h * 60;
-    const qint64 s = n % 60;
-    if (h == 0) return QString("%1:%2").arg(m).arg(s, 2, 10, QChar('0'));
-    return QString("%1:%2:%3").arg(h).arg(m, 2, 10, QChar('0')).arg(s, 2, 10, QChar('0'));
-}
 
 QString playlistEntryUrl(const QJsonObject& entry) {
     const QString url = entry.value("url").toString();

@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QTime>
 
 class QAbstractSpinBox;
 class QLabel;
@@ -15,15 +14,6 @@ void bringToFront(QWidget* widget);
 
 // The folder downloads go to unless the user picks another.
 QString defaultDownloadFolder();
-
-// "m:ss", or "h:mm:ss" with an hour, with `separator` between the parts.
-QString formatSectionTime(const QTime& time, QChar separator);
-
-// "5 sn", "1 dk 1 sn" or "2 sa 2 dk".
-QString formatRemainingTime(qint64 ms);
-
-// "m:ss" or "h:mm:ss"; empty for zero or less.
-QString formatDuration(double seconds);
 
 // The address of one entry of a flat playlist listing, or empty.
 QString playlistEntryUrl(const QJsonObject& entry);

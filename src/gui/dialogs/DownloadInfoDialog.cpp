@@ -23,7 +23,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/window/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/dialogs/DownloadProgressDialog.h"

@@ -23,7 +23,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/window/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/common/FinishedDownloads.h"
 #include "gui/language/Languages.h"
 #include "gui/window/MainWindow.h"

@@ -29,6 +29,7 @@
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 #include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/dialogs/SubtitleOptions.h"

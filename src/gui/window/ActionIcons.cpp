@@ -80,7 +80,7 @@ void drawClipboardGlyph(QPainter* painter, QColor color) {
     painter->drawRoundedRect(QRectF(14, 13, 27, 28), 2, 2);
 }
 
-QPixmap drawActionIcon(int kind) {
+QPixmap drawActionIcon(ActionIcon kind) {
     QPixmap pixmap(48, 48);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -88,43 +88,43 @@ QPixmap drawActionIcon(int kind) {
     painter.setBrush(Qt::NoBrush);
     QPainter* p = &painter;
     switch (kind) {
-        case 0:
+        case ActionIcon::AddUrl:
             setStroke(p, kGreen, 6);
             p->drawLine(QPointF(24, 8), QPointF(24, 40));
             p->drawLine(QPointF(8, 24), QPointF(40, 24));
             break;
-        case 1:
+        case ActionIcon::Resume:
             drawRing(p, kGreen);
             drawArrowGlyph(p, kGreen);
             break;
-        case 2:
+        case ActionIcon::Pause:
             drawRing(p, kOrange);
             p->drawRoundedRect(QRectF(17, 17, 14, 14), 2, 2);
             break;
-        case 3:
+        case ActionIcon::StopAll:
             drawRing(p, kRed);
             p->drawLine(QPointF(19, 16), QPointF(19, 32));
             p->drawLine(QPointF(29, 16), QPointF(29, 32));
             break;
-        case 4: drawTrashGlyph(p, kGrey); break;
-        case 5:
+        case ActionIcon::Remove: drawTrashGlyph(p, kGrey); break;
+        case ActionIcon::ClearCompleted:
             drawTrashGlyph(p, kRed);
             setStroke(p, kGreen);
             drawPolyline(p, {QPointF(18, 27), QPointF(23, 32), QPointF(31, 22)});
             break;
-        case 6: drawGear(p); break;
-        case 7: drawClockGlyph(p, kOrange); break;
-        case 8:
+        case ActionIcon::Settings: drawGear(p); break;
+        case ActionIcon::Scheduler: drawClockGlyph(p, kOrange); break;
+        case ActionIcon::QueueStart:
             drawClipboardGlyph(p, kBlue);
             setStroke(p, kGreen);
             drawPolyline(p, {QPointF(23, 20), QPointF(33, 27), QPointF(23, 34), QPointF(23, 20)});
             break;
-        case 9:
+        case ActionIcon::QueueStop:
             drawClipboardGlyph(p, kBlue);
             setStroke(p, kRed);
             p->drawRect(QRectF(22, 21, 11, 12));
             break;
-        case 10:
+        case ActionIcon::Logo:
             p->setPen(Qt::NoPen);
             p->setBrush(kLogoBlue);
             p->drawEllipse(QRectF(3, 3, 42, 42));
@@ -136,17 +136,17 @@ QPixmap drawActionIcon(int kind) {
     return pixmap;
 }
 
-QIcon actionIcon(int kind) {
+QIcon actionIcon(ActionIcon kind) {
     // Never freed: icons must not outlive the application object in a static destructor.
     static auto* const cache = new QHash<int, QIcon>;
-    if (const auto found = cache->constFind(kind); found != cache->constEnd()) return *found;
+    if (const auto found = cache->constFind(static_cast<int>(kind)); found != cache->constEnd()) return *found;
     QIcon icon;
-    if (kind == 10) {
+    if (kind == ActionIcon::Logo) {
         QPixmap logo;
         if (logo.load(QCoreApplication::applicationDirPath() + "/zandrel-logo.png")) icon = QIcon(logo);
     }
     if (icon.isNull()) icon = QIcon(drawActionIcon(kind));
-    cache->insert(kind, icon);
+    cache->insert(static_cast<int>(kind), icon);
     return icon;
 }
 

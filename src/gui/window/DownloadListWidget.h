@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QIcon>
-#include <QLocale>
 #include <QTableView>
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
-class QStandardItemModel;
-class QSortFilterProxyModel;
+#include "gui/window/DownloadCategory.h"
+#include "gui/window/DownloadListModel.h"
+
 class QTimer;
 
 namespace zandrel::engine {
@@ -21,24 +16,7 @@ class DownloadDatabase;
 
 namespace zandrel::gui {
 
-// Roles of the list's items.
-namespace ListRole {
-inline constexpr int Id = Qt::UserRole + 1;
-inline constexpr int State = Qt::UserRole + 2;
-inline constexpr int Percent = Qt::UserRole + 3;
-inline constexpr int Url = Qt::UserRole + 8;
-inline constexpr int OutputPath = Qt::UserRole + 9;
-inline constexpr int IconSuffix = Qt::UserRole + 11;
-}  // namespace ListRole
-
-// The default locale for the numbers on screen, without group separators.
-QLocale numberLocale();
-// "1.5 KB": bytes in steps of 1024 up to PB, with `decimals` decimals, in the user's language.
-QString formatBytes(uint64_t bytes, int decimals);
-// "1.5 KB/s": a speed in the same steps.
-QString formatSpeed(uint64_t bytesPerSecond, int decimals);
-// "%37.66" in Turkish, "37.66%" in English: two decimals, the sign where the language puts it.
-QString percentText(double percent);
+class DownloadFilterModel;
 
 // What the selected rows of the list are, read from their state role in column 0.
 struct SelectionStates {
@@ -46,25 +24,22 @@ struct SelectionStates {
 };
 SelectionStates selectionStates(const QModelIndexList& selected);
 
-// The remaining-time cell: "mm:ss", or "hh:mm:ss" from one hour on, in the language's digits.
-QString remainingTimeText(int64_t ms);
-
-// The table of all downloads: filtered by category and search, rewritten in place every second.
+// The table of all downloads, filtered by category and search; its model reads the manager again
+// every second.
 class DownloadListWidget : public QTableView {
     Q_OBJECT
 public:
-    enum Column { Name, QueueMark, Size, Status, Remaining, Rate, LastTry, Description, ColumnCount };
+    using enum DownloadListModel::Column;
 
     DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
                        std::shared_ptr<engine::DownloadDatabase> database, QWidget* parent = nullptr);
 
     QString selectedTaskId() const;
-    QIcon iconForFile(const QString& fileName);
-    QStandardItemModel* sourceModel() const { return model_; }
+    DownloadListModel* sourceModel() const { return model_; }
 
 public slots:
     void refresh();
-    void setCategory(int id);
+    void setCategory(Category category);
     void setSearchText(const QString& text);
     void cancelSelected();
     void pauseSelected();
@@ -82,28 +57,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void setupModel();
     QStringList selectedIds() const;
-    bool matchesCategory(const std::string& name, int state) const;
     void widenColumnsToHeaders();
     int lastTryWidth() const;
 
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<engine::DownloadDatabase> database_;
-    QStandardItemModel* model_ = nullptr;
-    QSortFilterProxyModel* proxy_ = nullptr;
-    int category_ = 0;
-    QString searchText_;
-    QHash<QString, QIcon> iconCache_;
-    // What each row shows, so that an unchanged row costs a comparison instead of ~40 item writes.
-    struct RowValues {
-        std::string id, name, url, output, description, contentType;
-        int state = -1;
-        int64_t total = 0, downloaded = 0, speed = 0, eta = 0, when = 0;
-        bool dark = false;
-        bool operator==(const RowValues&) const = default;
-    };
-    std::vector<RowValues> shown_;
+    DownloadListModel* model_ = nullptr;
+    DownloadFilterModel* proxy_ = nullptr;
     QTimer* timer_ = nullptr;
 };
 

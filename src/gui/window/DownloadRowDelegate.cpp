@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/record/download_info.h"
-#include "gui/window/DownloadListWidget.h"
+#include "gui/window/DownloadListModel.h"
 
 namespace zandrel::gui {
 namespace {
@@ -34,7 +34,7 @@ double barFraction(const QModelIndex& index, DownloadState state) {
 }  // namespace
 
 void DownloadRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (index.column() != DownloadListWidget::Status) {
+    if (index.column() != DownloadListModel::Status) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

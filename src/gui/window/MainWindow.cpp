@@ -118,7 +118,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager,
     (void)systemPrefersDark();  // read the platform's colour before any palette of ours
     setWindowTitle("Zandrel");
     // For every window of the program, also those without a parent that the browser opens.
-    QApplication::setWindowIcon(actionIcon(10));
+    QApplication::setWindowIcon(actionIcon(ActionIcon::Logo));
     setMinimumSize(800, 500);
     list_ = new DownloadListWidget(manager_, database_, this);
     setCentralWidget(list_);
@@ -136,7 +136,7 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager,
     statsTimer_ = new QTimer(this);
     statsTimer_->setInterval(1000);
     connect(statsTimer_, &QTimer::timeout, this, &MainWindow::updateGlobalStats);
-    connect(statsTimer_, &QTimer::timeout, this, &MainWindow::openFinished);
+    connect(list_->sourceModel(), &DownloadListModel::downloadFinished, this, &MainWindow::openFinished);
     statsTimer_->start();
     QTimer::singleShot(100, this, &MainWindow::onQueueChanged);
     // Closing to the tray must not hold up a quit, whoever asks for it.
@@ -165,23 +165,26 @@ void MainWindow::setupCategoryDock() {
     categoryTree_->setHeaderHidden(true);
     categoryTree_->setIndentation(16);
     const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
-    auto item = [&](int id, const QString& label) {
+    auto item = [&](Category category, const QString& label) {
         auto* it = new QTreeWidgetItem(QStringList{label});
-        it->setData(0, Qt::UserRole, id);
+        it->setData(0, Qt::UserRole, static_cast<int>(category));
         it->setIcon(0, folder);
         return it;
     };
-    QTreeWidgetItem* all = item(0, tr("Tüm İndirmeler"));
-    const std::pair<int, QString> children[] = {
-        {1, tr("Sıkıştırılmış")}, {2, tr("Belgeler")}, {3, tr("Müzik")}, {4, tr("Programlar")}, {5, tr("Video")}};
-    for (const auto& [id, label] : children) all->addChild(item(id, label));
+    QTreeWidgetItem* all = item(Category::All, tr("Tüm İndirmeler"));
+    const std::pair<Category, QString> children[] = {{Category::Compressed, tr("Sıkıştırılmış")},
+                                                     {Category::Documents, tr("Belgeler")},
+                                                     {Category::Music, tr("Müzik")},
+                                                     {Category::Programs, tr("Programlar")},
+                                                     {Category::Videos, tr("Video")}};
+    for (const auto& [category, label] : children) all->addChild(item(category, label));
     categoryTree_->addTopLevelItem(all);
-    categoryTree_->addTopLevelItem(item(6, tr("Tamamlanmayan")));
-    categoryTree_->addTopLevelItem(item(7, tr("Tamamlanan")));
+    categoryTree_->addTopLevelItem(item(Category::Unfinished, tr("Tamamlanmayan")));
+    categoryTree_->addTopLevelItem(item(Category::Finished, tr("Tamamlanan")));
     all->setExpanded(true);
     categoryTree_->setCurrentItem(all);
     connect(categoryTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current) list_->setCategory(current->data(0, Qt::UserRole).toInt());
+        if (current) list_->setCategory(static_cast<Category>(current->data(0, Qt::UserRole).toInt()));
     });
 
     auto* search = new QLineEdit;
@@ -204,10 +207,10 @@ void MainWindow::setupCategoryDock() {
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const QString& text, const char* name, void (MainWindow::*slot)(),
-                               int iconKind, const QKeySequence& shortcut) {
+                               std::optional<ActionIcon> icon, const QKeySequence& shortcut) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
-    if (iconKind >= 0) action->setIcon(actionIcon(iconKind));
+    if (icon) action->setIcon(actionIcon(*icon));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
         // A menu lays its shortcut out in the window's direction, so "Ctrl+," would read ",+Ctrl":
@@ -223,53 +226,57 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& text, const char* nam
 
 void MainWindow::setupMenus() {
     QMenu* tasks = menuBar()->addMenu(tr("&Görevler"));
-    addUrlAction_ = addAction(tasks, tr("&URL Ekle"), "actionAddUrl", &MainWindow::onNewDownload, 0, QKeySequence::New);
-    batchAction_ = addAction(tasks, tr("&Toplu İndirme"), "actionBatch", &MainWindow::onBatchDownload, -1,
+    addUrlAction_ = addAction(tasks, tr("&URL Ekle"), "actionAddUrl", &MainWindow::onNewDownload, ActionIcon::AddUrl,
+                              QKeySequence::New);
+    batchAction_ = addAction(tasks, tr("&Toplu İndirme"), "actionBatch", &MainWindow::onBatchDownload, {},
                              QKeySequence("Ctrl+B"));
     playlistAction_ = addAction(tasks, tr("&Oynatma Listesi İndir..."), "actionPlaylist",
-                                &MainWindow::onPlaylistDownload, -1, QKeySequence("Ctrl+L"));
-    pasteAction_ = addAction(tasks, tr("&Panodan Ekle"), "actionPaste", &MainWindow::onPasteUrl, -1,
+                                &MainWindow::onPlaylistDownload, {}, QKeySequence("Ctrl+L"));
+    pasteAction_ = addAction(tasks, tr("&Panodan Ekle"), "actionPaste", &MainWindow::onPasteUrl, {},
                              QKeySequence::Paste);
     tasks->addSeparator();
-    exitAction_ = addAction(tasks, tr("Çı&kış"), "actionExit", &MainWindow::requestQuit, -1, QKeySequence::Quit);
+    exitAction_ = addAction(tasks, tr("Çı&kış"), "actionExit", &MainWindow::requestQuit, {}, QKeySequence::Quit);
 
     fileMenu_ = menuBar()->addMenu(tr("&Dosya"));
     openAction_ = addAction(fileMenu_, tr("&Aç"), "actionOpen", &MainWindow::onOpenFile);
     openFolderAction_ = addAction(fileMenu_, tr("&Klasörünü Aç"), "actionOpenFolder", &MainWindow::onOpenFolder);
     fileMenu_->addSeparator();
-    propertiesAction_ = addAction(fileMenu_, tr("Ö&zellikler"), "actionProperties", &MainWindow::onProperties, -1,
+    propertiesAction_ = addAction(fileMenu_, tr("Ö&zellikler"), "actionProperties", &MainWindow::onProperties, {},
                                   QKeySequence("Ctrl+I"));
     fileMenu_->addSeparator();
-    selectAllAction_ = addAction(fileMenu_, tr("&Tümünü Seç"), "actionSelectAll", &MainWindow::onSelectAll, -1,
+    selectAllAction_ = addAction(fileMenu_, tr("&Tümünü Seç"), "actionSelectAll", &MainWindow::onSelectAll, {},
                                  QKeySequence::SelectAll);
 
     downloadsMenu_ = menuBar()->addMenu(tr("&İndirmeler"));
-    resumeAction_ = addAction(downloadsMenu_, tr("&Devam Et"), "actionResume", &MainWindow::onStartSelected, 1,
-                              QKeySequence("Ctrl+Return"));
-    pauseAction_ = addAction(downloadsMenu_, tr("D&urdur"), "actionPause", &MainWindow::onPauseSelected, 2,
-                             QKeySequence("Ctrl+P"));
+    resumeAction_ = addAction(downloadsMenu_, tr("&Devam Et"), "actionResume", &MainWindow::onStartSelected,
+                              ActionIcon::Resume, QKeySequence("Ctrl+Return"));
+    pauseAction_ = addAction(downloadsMenu_, tr("D&urdur"), "actionPause", &MainWindow::onPauseSelected,
+                             ActionIcon::Pause, QKeySequence("Ctrl+P"));
     cancelAction_ = addAction(downloadsMenu_, tr("İ&ptal Et"), "actionCancel", &MainWindow::onCancelSelected);
     retryAction_ = addAction(downloadsMenu_, tr("&Yeniden Dene"), "actionRetry", &MainWindow::onRetrySelected);
-    stopAllAction_ = addAction(downloadsMenu_, tr("&Tümünü Durdur"), "actionStopAll", &MainWindow::onStopAll, 3);
+    stopAllAction_ = addAction(downloadsMenu_, tr("&Tümünü Durdur"), "actionStopAll", &MainWindow::onStopAll,
+                               ActionIcon::StopAll);
     downloadsMenu_->addSeparator();
-    removeAction_ = addAction(downloadsMenu_, tr("&Sil"), "actionRemove", &MainWindow::onRemoveSelected, 4,
-                              QKeySequence::Delete);
+    removeAction_ = addAction(downloadsMenu_, tr("&Sil"), "actionRemove", &MainWindow::onRemoveSelected,
+                              ActionIcon::Remove, QKeySequence::Delete);
     clearCompletedAction_ = addAction(downloadsMenu_, tr("T&amamlananları Sil"), "actionClearCompleted",
-                                      &MainWindow::onClearCompleted, 5);
+                                      &MainWindow::onClearCompleted, ActionIcon::ClearCompleted);
     clearFailedAction_ = addAction(downloadsMenu_, tr("&Başarısızları Sil"), "actionClearFailed",
                                    &MainWindow::onClearFailed);
     downloadsMenu_->addSeparator();
     queueStartAction_ = addAction(downloadsMenu_, tr("&Kuyruğu Başlat"), "actionQueueStart", &MainWindow::onQueueStart,
-                                  8);
-    queueStopAction_ = addAction(downloadsMenu_, tr("K&uyruğu Durdur"), "actionQueueStop", &MainWindow::onQueueStop, 9);
+                                  ActionIcon::QueueStart);
+    queueStopAction_ = addAction(downloadsMenu_, tr("K&uyruğu Durdur"), "actionQueueStop", &MainWindow::onQueueStop,
+                                 ActionIcon::QueueStop);
     downloadsMenu_->addSeparator();
     setupAfterDownloadsMenu(downloadsMenu_);
     downloadsMenu_->addSeparator();
     speedLimitAction_ = addAction(downloadsMenu_, tr("&Hız Sınırlayıcı"), "actionSpeedLimit",
                                   &MainWindow::onSpeedLimit);
-    schedulerAction_ = addAction(downloadsMenu_, tr("&Zamanlayıcı"), "actionScheduler", &MainWindow::onScheduler, 7);
-    settingsAction_ = addAction(downloadsMenu_, tr("&Seçenekler"), "actionSettings", &MainWindow::onSettings, 6,
-                                QKeySequence("Ctrl+,"));
+    schedulerAction_ = addAction(downloadsMenu_, tr("&Zamanlayıcı"), "actionScheduler", &MainWindow::onScheduler,
+                                 ActionIcon::Scheduler);
+    settingsAction_ = addAction(downloadsMenu_, tr("&Seçenekler"), "actionSettings", &MainWindow::onSettings,
+                                ActionIcon::Settings, QKeySequence("Ctrl+,"));
 
     viewMenu_ = menuBar()->addMenu(tr("&Görünüm"));
     viewMenu_->addAction(categoryDock_->toggleViewAction());
@@ -282,7 +289,7 @@ void MainWindow::setupMenus() {
                                     &MainWindow::onCheckUpdates);
     helpMenu_->addSeparator();
     addAction(helpMenu_, tr("&Tarayıcı Eklentisini Kur"), "actionExtensionSetup", &MainWindow::showExtensionSetup);
-    aboutAction_ = addAction(helpMenu_, tr("&Hakkında"), "actionAbout", &MainWindow::onAbout, -1,
+    aboutAction_ = addAction(helpMenu_, tr("&Hakkında"), "actionAbout", &MainWindow::onAbout, {},
                              QKeySequence("Ctrl+F1"));
 }
 

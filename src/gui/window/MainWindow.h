@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "gui/window/ActionIcons.h"
 #include "gui/common/FinishedDownloads.h"
 
 class QAction;
@@ -99,7 +101,7 @@ public slots:
     void onPlaylistDownload();
     void onPasteUrl();
     void onClipboardChanged();
-    void openFinished();
+    void openFinished(const QString& taskId);
     void onStopAll();
     void onQueueStart();
     void onStartSelected();
@@ -156,7 +158,7 @@ private:
     void runBatch(const QStringList& urls);
     void openFinishedFile(const QString& path, int openWhenDone);
     QAction* addAction(QMenu* menu, const QString& text, const char* name, void (MainWindow::*slot)(),
-                       int iconKind = -1, const QKeySequence& shortcut = {});
+                       std::optional<ActionIcon> icon = {}, const QKeySequence& shortcut = {});
 
     std::shared_ptr<engine::DownloadManager> manager_;
     std::shared_ptr<engine::DownloadDatabase> database_;
@@ -179,7 +181,6 @@ private:
     QString lastClipboardText_;
     bool clipboardDialogOpen_ = false;
     bool quitting_ = false;  // the application was told to quit: closing must not stop it
-    QHash<QString, int> lastStates_;
     QAction* pasteAction_ = nullptr;
     QAction* resumeAction_ = nullptr;
     QAction* pauseAction_ = nullptr;

@@ -25,6 +25,7 @@
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/window/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/AppFont.h"
 #include "gui/window/SystemTray.h"
@@ -282,9 +283,15 @@ void MainWindow::updateActions() {
     const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
     const bool selection = !selected.isEmpty();
     const SelectionStates s = selectionStates(selected);
-    const bool anyDownloading = !manager_->tasks_in_state(DownloadState::Downloading).empty();
-    const bool anyPaused = !manager_->tasks_in_state(DownloadState::Paused).empty();
-    const bool anyCompleted = !manager_->tasks_in_state(DownloadState::Completed).empty();
+    // One pass that ends as soon as it has seen all three: this runs every second.
+    bool anyDownloading = false, anyPaused = false, anyCompleted = false;
+    for (const auto& task : manager_->list_tasks()) {
+        const DownloadState state = task->state();
+        anyDownloading = anyDownloading || state == DownloadState::Downloading;
+        anyPaused = anyPaused || state == DownloadState::Paused;
+        anyCompleted = anyCompleted || state == DownloadState::Completed;
+        if (anyDownloading && anyPaused && anyCompleted) break;
+    }
     resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
     pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
@@ -298,18 +305,11 @@ void MainWindow::updateActions() {
     openFolderAction_->setEnabled(s.completed);
 }
 
-void MainWindow::openFinished() {
-    for (const auto& task : manager_->list_tasks()) {
-        const QString id = QString::fromStdString(task->id());
-        const int state = static_cast<int>(task->state());
-        const auto seen = lastStates_.constFind(id);
-        const bool justFinished = seen != lastStates_.constEnd() && *seen != state &&
-                                  state == static_cast<int>(DownloadState::Completed);
-        lastStates_.insert(id, state);
-        if (!justFinished) continue;
-        const engine::DownloadInfo info = task->info_copy();
-        if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
-    }
+void MainWindow::openFinished(const QString& taskId) {
+    const auto task = manager_->get_task(taskId.toStdString());
+    if (!task) return;
+    const engine::DownloadInfo info = task->snapshot();
+    if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
 }
 
 void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {

@@ -8,7 +8,7 @@
 namespace zandrel::gui {
 
 SystemTray::SystemTray(MainWindow* window, QObject* parent) : QSystemTrayIcon(parent), window_(window) {
-    setIcon(actionIcon(10));
+    setIcon(actionIcon(ActionIcon::Logo));
     setToolTip("Zandrel");
     setupMenu();
     setContextMenu(menu_);

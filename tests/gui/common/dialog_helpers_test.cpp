@@ -1,4 +1,5 @@
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 
 #include <gtest/gtest.h>
 

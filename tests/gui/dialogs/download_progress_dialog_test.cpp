@@ -13,7 +13,7 @@
 #include <QUrl>
 
 #include "engine/http/rate_limiter.h"
-#include "gui/window/DownloadListWidget.h"
+#include "gui/common/Formatting.h"
 #include "gui/window/SegmentBar.h"
 #include "gui/gui_fixture.h"
 

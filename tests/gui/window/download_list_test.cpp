@@ -4,11 +4,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 
 #include "engine/util/clock.h"
-#include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 #include "gui/window/MainWindow.h"
 #include "gui/gui_fixture.h"
 
@@ -16,6 +16,7 @@ namespace zandrel::test {
 namespace {
 
 using engine::DownloadState;
+using gui::Category;
 using gui::DownloadListWidget;
 namespace ListRole = gui::ListRole;
 
@@ -60,16 +61,35 @@ TEST(ByteTexts, NumbersPercentsAndUnitsFollowTheLanguage) {
 
 class DownloadList : public ManagerFixture {
 protected:
-    QStandardItemModel* model(DownloadListWidget& list) { return list.sourceModel(); }
+    gui::DownloadListModel* model(DownloadListWidget& list) { return list.sourceModel(); }
     int rowOf(DownloadListWidget& list, const std::string& id) {
         for (int r = 0; r < model(list)->rowCount(); ++r) {
-            if (model(list)->item(r, 0)->data(ListRole::Id).toString().toStdString() == id) return r;
+            if (model(list)->index(r, 0).data(ListRole::Id).toString().toStdString() == id) return r;
         }
         return -1;
     }
+    QModelIndex at(DownloadListWidget& list, const std::string& id, int column) {
+        return model(list)->index(rowOf(list, id), column);
+    }
     QString cell(DownloadListWidget& list, const std::string& id, int column) {
         const int r = rowOf(list, id);
-        return r < 0 ? QString("<missing>") : model(list)->item(r, column)->text();
+        return r < 0 ? QString("<missing>") : at(list, id, column).data().toString();
+    }
+    QColor foreground(DownloadListWidget& list, const std::string& id, int column) {
+        return at(list, id, column).data(Qt::ForegroundRole).value<QBrush>().color();
+    }
+    // The ids of the rows the user sees, top to bottom.
+    std::vector<std::string> shownIds(DownloadListWidget& list) {
+        std::vector<std::string> ids;
+        for (int r = 0; r < list.model()->rowCount(); ++r)
+            ids.push_back(list.model()->index(r, 0).data(ListRole::Id).toString().toStdString());
+        return ids;
+    }
+    std::vector<std::string> selectedIds(DownloadListWidget& list) {
+        std::vector<std::string> ids;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            ids.push_back(index.data(ListRole::Id).toString().toStdString());
+        return ids;
     }
     void select(DownloadListWidget& list, const std::vector<std::string>& ids) {
         list.clearSelection();
@@ -119,27 +139,27 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
 
     const int r = rowOf(list, running);
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
-        const QStandardItem* item = model(list)->item(r, c);
-        EXPECT_EQ(item->data(ListRole::Id).toString().toStdString(), running);
-        EXPECT_EQ(item->data(ListRole::State).toInt(), 3);
-        EXPECT_EQ(item->background().color(), QColor(45, 118, 232, 28));
+        const QModelIndex index = model(list)->index(r, c);
+        EXPECT_EQ(index.data(ListRole::Id).toString().toStdString(), running);
+        EXPECT_EQ(index.data(ListRole::State).toInt(), 3);
+        EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(45, 118, 232, 28));
     }
-    EXPECT_GT(model(list)->item(r, 3)->data(ListRole::Percent).toDouble(), 0.0);
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->data(ListRole::IconSuffix).toString(), "zip");
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 2)->textAlignment(),
+    EXPECT_GT(model(list)->index(r, 3).data(ListRole::Percent).toDouble(), 0.0);
+    EXPECT_EQ(at(list, done, 0).data(ListRole::IconSuffix).toString(), "zip");
+    EXPECT_EQ(Qt::Alignment(at(list, done, 2).data(Qt::TextAlignmentRole).toInt()),
               Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 0)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(at(list, done, 0).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
 
     // Light palette colours (the fixture's palette is Fusion's light one).
     QApplication::setPalette(QPalette(QColor(243, 245, 248)));
     list.refresh();
-    EXPECT_EQ(model(list)->item(rowOf(list, failed), 7)->foreground().color(), QColor(196, 43, 43));
-    EXPECT_EQ(model(list)->item(rowOf(list, running), 5)->foreground().color(), QColor(20, 135, 80));
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 3)->foreground().color(), QColor(88, 96, 110));
+    EXPECT_EQ(foreground(list, failed, 7), QColor(196, 43, 43));
+    EXPECT_EQ(foreground(list, running, 5), QColor(20, 135, 80));
+    EXPECT_EQ(foreground(list, done, 3), QColor(88, 96, 110));
     QApplication::setPalette(QPalette(QColor(21, 24, 30)));
     list.refresh();
-    EXPECT_EQ(model(list)->item(rowOf(list, failed), 7)->foreground().color(), QColor(240, 120, 120));
-    EXPECT_EQ(model(list)->item(rowOf(list, done), 3)->foreground().color(), QColor(168, 174, 184));
+    EXPECT_EQ(foreground(list, failed, 7), QColor(240, 120, 120));
+    EXPECT_EQ(foreground(list, done, 3), QColor(168, 174, 184));
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
@@ -161,13 +181,13 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     list.refresh();
     const QString missing = QString::fromUtf8("Der Server hat diese Datei nicht (HTTP 404)");
     EXPECT_EQ(cell(list, failed, 0), "Quartals bericht.pdf");
-    EXPECT_EQ(model(list)->item(rowOf(list, failed), 0)->data(ListRole::IconSuffix).toString(), "pdf");
+    EXPECT_EQ(at(list, failed, 0).data(ListRole::IconSuffix).toString(), "pdf");
     EXPECT_EQ(cell(list, failed, 3), "Fehler");
-    EXPECT_EQ(model(list)->item(rowOf(list, failed), 3)->toolTip(), missing);
+    EXPECT_EQ(at(list, failed, 3).data(Qt::ToolTipRole).toString(), missing);
     EXPECT_EQ(cell(list, failed, 7), missing);
-    EXPECT_EQ(model(list)->item(rowOf(list, retrying), 3)->toolTip(),
+    EXPECT_EQ(at(list, retrying, 3).data(Qt::ToolTipRole).toString(),
               QString::fromUtf8("Der Server ist ausgelastet oder gestört (HTTP 503)"));
-    EXPECT_TRUE(model(list)->item(rowOf(list, retrying), 7)->text().isEmpty());
+    EXPECT_TRUE(cell(list, retrying, 7).isEmpty());
 
     select(list, {failed});
     auto box = answerNextMessageBox(QMessageBox::Ok);
@@ -178,8 +198,11 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
 }
 
 TEST_F(DownloadList, FileCategoriesFollowTheEnginesFolders) {
-    const std::pair<const char*, int> cases[] = {
-        {"/backup.tgz", 1}, {"/letter.odt", 2}, {"/voice.opus", 3}, {"/store.msix", 4}, {"/phone.3gp", 5}};
+    const std::pair<const char*, Category> cases[] = {{"/backup.tgz", Category::Compressed},
+                                                      {"/letter.odt", Category::Documents},
+                                                      {"/voice.opus", Category::Music},
+                                                      {"/store.msix", Category::Programs},
+                                                      {"/phone.3gp", Category::Videos}};
     for (const auto& [path, category] : cases) {
         serve(path, 100);
         download(path, DownloadState::Completed);
@@ -187,8 +210,8 @@ TEST_F(DownloadList, FileCategoriesFollowTheEnginesFolders) {
     DownloadListWidget list(manager, database);
     for (const auto& [path, category] : cases) {
         list.setCategory(category);
-        ASSERT_EQ(model(list)->rowCount(), 1) << path;
-        EXPECT_EQ("/" + model(list)->item(0, 0)->text(), path);
+        ASSERT_EQ(list.model()->rowCount(), 1) << path;
+        EXPECT_EQ("/" + list.model()->index(0, 0).data().toString(), path);
     }
 }
 
@@ -202,25 +225,27 @@ TEST_F(DownloadList, CategoriesAndSearchFilterTheRows) {
     const std::string unfinished = *manager->add_download(record("/x.zip"));  // not probed: no name
     DownloadListWidget list(manager, database);
     struct Case {
-        int category;
+        Category category;
         int rows;
     };
-    const Case cases[] = {{0, 7}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 6}, {42, 7}};
+    const Case cases[] = {{Category::All, 7},        {Category::Compressed, 1}, {Category::Documents, 1},
+                          {Category::Music, 1},      {Category::Programs, 1},   {Category::Videos, 1},
+                          {Category::Unfinished, 1}, {Category::Finished, 6},   {static_cast<Category>(42), 7}};
     for (const auto& c : cases) {
         list.setCategory(c.category);
-        EXPECT_EQ(model(list)->rowCount(), c.rows) << c.category;
+        EXPECT_EQ(list.model()->rowCount(), c.rows) << static_cast<int>(c.category);
     }
-    list.setCategory(1);
-    EXPECT_EQ(cell(list, ids[0], 0), "a.TAR.GZ");  // rows are rewritten with other tasks
-    list.setCategory(6);
-    EXPECT_EQ(model(list)->item(0, 0)->text(), QString::fromStdString(server.url("/x.zip")));
+    list.setCategory(Category::Compressed);
+    EXPECT_EQ(shownIds(list), std::vector<std::string>{ids[0]});
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), "a.TAR.GZ");
+    list.setCategory(Category::Unfinished);
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QString::fromStdString(server.url("/x.zip")));
 
     // The search needs both the task filter and a cell of the row to match.
-    list.setCategory(0);
+    list.setCategory(Category::All);
     list.setSearchText("SONG");
     list.refresh();
-    EXPECT_EQ(model(list)->rowCount(), 1);
-    EXPECT_EQ(list.model()->rowCount(), 1);
+    EXPECT_EQ(shownIds(list), std::vector<std::string>{ids[2]});
     list.setSearchText("x.zip");  // the unnamed task shows its URL in column 0
     list.refresh();
     EXPECT_EQ(list.model()->rowCount(), 1);
@@ -229,6 +254,99 @@ TEST_F(DownloadList, CategoriesAndSearchFilterTheRows) {
     EXPECT_EQ(model(list)->rowCount(), 7);
     EXPECT_EQ(list.model()->rowCount(), 1);
     list.setSearchText("");
+}
+
+// A tick reports only what changed: the running download's progress cells, never the rows that
+// stand still, and the selection stays on its download.
+TEST_F(DownloadList, RefreshReportsOnlyTheCellsThatChanged) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    serve("/small.bin", 100);
+    const std::string before = download("/small.bin", DownloadState::Completed);
+    const std::string running = download("/slow.bin", DownloadState::Downloading);
+    const std::string after = download("/small.bin", DownloadState::Completed);
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    select(list, {after});
+    QSignalSpy changed(model(list), &QAbstractItemModel::dataChanged);
+    QSignalSpy structure(model(list), &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(model(list), &QAbstractItemModel::modelReset);
+
+    const int64_t shown = manager->get_task(running)->downloaded();
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(running)->downloaded() > shown; }));
+    list.refresh();
+    ASSERT_FALSE(changed.isEmpty());
+    for (const QList<QVariant>& signal : changed) {
+        const auto first = signal[0].value<QModelIndex>(), last = signal[1].value<QModelIndex>();
+        EXPECT_EQ(first.row(), rowOf(list, running));
+        EXPECT_EQ(last.row(), first.row());
+        EXPECT_GE(first.column(), DownloadListWidget::Status);
+        EXPECT_LE(last.column(), DownloadListWidget::Rate);
+    }
+    EXPECT_EQ(selectedIds(list), std::vector<std::string>{after});
+
+    // Paused, the row is recoloured once; then nothing moves and nothing is reported.
+    ASSERT_TRUE(manager->pause_task(running));
+    list.refresh();
+    changed.clear();
+    list.refresh();
+    list.refresh();
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(structure.isEmpty());
+    EXPECT_TRUE(reset.isEmpty());
+    EXPECT_EQ(cell(list, before, 3), "Tamamlandı");
+    EXPECT_EQ(selectedIds(list), std::vector<std::string>{after});
+}
+
+// Downloads that come and go insert and remove their own rows; the others keep theirs, their
+// order and the selection.
+TEST_F(DownloadList, AddedAndRemovedDownloadsInsertAndRemoveTheirRows) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(*manager->add_download(record("/file-" + std::to_string(i))));
+    DownloadListWidget list(manager, database);
+    QSignalSpy inserted(model(list), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model(list), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model(list), &QAbstractItemModel::modelReset);
+    list.refresh();
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+
+    select(list, {ids[2]});
+    ids.push_back(*manager->add_download(record("/file-3")));
+    ids.push_back(*manager->add_download(record("/file-4")));
+    ASSERT_TRUE(manager->remove_task(ids[1]));
+    list.refresh();
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    ASSERT_EQ(inserted.size(), 2);
+    EXPECT_EQ(inserted[1][1].toInt(), 2);
+    EXPECT_EQ(inserted[1][2].toInt(), 3);
+    EXPECT_EQ(shownIds(list), (std::vector<std::string>{ids[0], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(cell(list, ids[3], 0), QString::fromStdString(server.url("/file-3")));
+    EXPECT_EQ(selectedIds(list), std::vector<std::string>{ids[2]});
+
+    for (const std::string& id : ids) (void)manager->remove_task(id);
+    list.refresh();
+    EXPECT_EQ(model(list)->rowCount(), 0);
+    EXPECT_TRUE(reset.isEmpty());
+}
+
+// A download that finishes while listed is reported once; one finished before it was first
+// listed is not (the window opens finished files from this).
+TEST_F(DownloadList, FinishingIsReportedOnceForADownloadSeenBefore) {
+    serve("/small.bin", 100);
+    const std::string earlier = download("/small.bin", DownloadState::Completed);
+    const std::string later = *manager->add_download(record("/small.bin"));
+    DownloadListWidget list(manager, database);
+    QSignalSpy finished(model(list), &gui::DownloadListModel::downloadFinished);
+    list.refresh();
+    ASSERT_TRUE(manager->start_task(later));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(later)->state() == DownloadState::Completed; }));
+    list.refresh();
+    list.refresh();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toString().toStdString(), later);
 }
 
 TEST_F(DownloadList, RemovingAsksOnlyWhenItShould) {
@@ -283,7 +401,7 @@ TEST_F(DownloadList, KeysOnASelectedRowEditNothing) {
         EXPECT_EQ(cell(list, id, 0), "one.bin") << key;
     }
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
-        EXPECT_FALSE(model(list)->item(0, c)->flags().testFlag(Qt::ItemIsEditable)) << c;
+        EXPECT_FALSE(model(list)->index(0, c).flags().testFlag(Qt::ItemIsEditable)) << c;
     }
 }
 

@@ -414,7 +414,7 @@ TEST_F(Window, ActionsFollowSelectionAndDownloads) {
     // Select the finished row only.
     auto* source = list->sourceModel();
     for (int r = 0; r < source->rowCount(); ++r) {
-        if (source->item(r, 0)->data(gui::ListRole::Id).toString().toStdString() == done) {
+        if (source->index(r, 0).data(gui::ListRole::Id).toString().toStdString() == done) {
             const QModelIndex index =
                 qobject_cast<QSortFilterProxyModel*>(list->model())->mapFromSource(source->index(r, 0));
             list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -297,6 +297,11 @@ bool transparent(const QImage& image) {
     return true;
 }
 
+// The kinds by their numbers, so that a table pins what each number draws; numbers outside the
+// enum are tried too.
+QPixmap drawKind(int kind) { return drawActionIcon(static_cast<ActionIcon>(kind)); }
+QIcon iconOf(int kind) { return actionIcon(static_cast<ActionIcon>(kind)); }
+
 TEST(ActionIcons, EachKindDrawsItsFigures) {
     struct Probe {
         int kind;
@@ -360,7 +365,7 @@ TEST(ActionIcons, EachKindDrawsItsFigures) {
         {10, 4, 4, {}, "corner"},
     };
     for (const auto& p : probes) {
-        const QPixmap pixmap = drawActionIcon(p.kind);
+        const QPixmap pixmap = drawKind(p.kind);
         ASSERT_EQ(pixmap.size(), QSize(48, 48)) << p.kind;
         const QColor pixel = pixmap.toImage().pixelColor(p.x, p.y);
         const std::string what = "kind " + std::to_string(p.kind) + " " + p.what + ": " + describe(pixel);
@@ -372,12 +377,12 @@ TEST(ActionIcons, EachKindDrawsItsFigures) {
 
 TEST(ActionIcons, UnknownKindsAreTransparent) {
     for (const int kind : {-1, 11, 1000}) {
-        const QPixmap pixmap = drawActionIcon(kind);
+        const QPixmap pixmap = drawKind(kind);
         EXPECT_EQ(pixmap.size(), QSize(48, 48)) << kind;
         EXPECT_TRUE(transparent(pixmap.toImage())) << kind;
-        const QIcon icon = actionIcon(kind);
+        const QIcon icon = iconOf(kind);
         EXPECT_TRUE(transparent(icon.pixmap(48, 48).toImage())) << kind;
-        EXPECT_EQ(actionIcon(kind).cacheKey(), icon.cacheKey()) << kind;
+        EXPECT_EQ(iconOf(kind).cacheKey(), icon.cacheKey()) << kind;
     }
 }
 
@@ -386,10 +391,10 @@ bool logoBesideProgram() { return QFile::exists(QCoreApplication::applicationDir
 TEST(ActionIcons, IconsAreCachedDrawings) {
     if (logoBesideProgram()) GTEST_SKIP() << "a zandrel-logo.png lies beside the test program";
     for (int kind = 0; kind <= 10; ++kind) {
-        const QIcon icon = actionIcon(kind);
-        EXPECT_EQ(actionIcon(kind).cacheKey(), icon.cacheKey()) << kind;
-        EXPECT_EQ(icon.pixmap(48, 48).toImage(), drawActionIcon(kind).toImage()) << kind;
-        for (int other = 0; other < kind; ++other) EXPECT_NE(actionIcon(other).cacheKey(), icon.cacheKey()) << kind;
+        const QIcon icon = iconOf(kind);
+        EXPECT_EQ(iconOf(kind).cacheKey(), icon.cacheKey()) << kind;
+        EXPECT_EQ(icon.pixmap(48, 48).toImage(), drawKind(kind).toImage()) << kind;
+        for (int other = 0; other < kind; ++other) EXPECT_NE(iconOf(other).cacheKey(), icon.cacheKey()) << kind;
     }
 }
 
@@ -398,15 +403,15 @@ TEST(ActionIcons, IconsAreCachedDrawings) {
 TEST(ActionIcons, LogoFileBesideProgramReplacesTheDrawnLogo) {
     const QByteArray check = qgetenv("ZANDREL_LOGO_CHECK");
     if (!check.isEmpty()) {
-        const QImage logo = actionIcon(10).pixmap(48, 48).toImage();
+        const QImage logo = iconOf(10).pixmap(48, 48).toImage();
         if (check == "image") {
             EXPECT_TRUE(near(logo.pixelColor(24, 24), QColor(255, 0, 255))) << describe(logo.pixelColor(24, 24));
             EXPECT_TRUE(near(logo.pixelColor(1, 1), QColor(255, 0, 255))) << describe(logo.pixelColor(1, 1));
         } else {
-            EXPECT_EQ(logo, drawActionIcon(10).toImage());
+            EXPECT_EQ(logo, drawKind(10).toImage());
         }
         // Only the logo is replaced.
-        EXPECT_EQ(actionIcon(1).pixmap(48, 48).toImage(), drawActionIcon(1).toImage());
+        EXPECT_EQ(iconOf(1).pixmap(48, 48).toImage(), drawKind(1).toImage());
         return;
     }
     QTemporaryDir folder;
