@@ -279,7 +279,7 @@ void MainWindow::openFinished() {
                                   state == static_cast<int>(DownloadState::Completed);
         lastStates_.insert(id, state);
         if (!justFinished) continue;
-        const engine::DownloadInfo info = task->info_copy();
+        const engine::DownloadInfo info = task->snapshot();
         if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
     }
 }
