@@ -140,14 +140,6 @@ std::string DownloadTask::id() const {
     return info.id;
 }
 
-void DownloadTask::set_state(DownloadState state, std::string_view message) {
-    {
-        std::lock_guard lock(run_mutex);
-        publish_state(state, message);
-    }
-    announce_state(state, message);
-}
-
 bool DownloadTask::change_state(DownloadState from, DownloadState to) {
     {
         std::lock_guard lock(run_mutex);

@@ -31,8 +31,9 @@ void set_image_processor(ImageProcessor processor);
 ImageProcessor image_processor();
 
 // One download at run time: its record, the callbacks its owner follows it by, the flags that
-// stop it, its own rate limiter and its thread. Others change it only through its controls, its
-// speed limit and the queue's state moves, and read it only through the copies and accessors below.
+// stop it, its own rate limiter and its thread. Others change it only through the public calls
+// below (controls, speed limit, the queue's state moves, callbacks, restored media files) and read
+// it only through its copies and accessors; a media run sees it as a MediaJob.
 //
 // Threads (docs/threads.md): the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
@@ -127,7 +128,6 @@ private:
     core::Result<> post_process();
     void write_zone_identifier();
     void update_progress();
-    void set_state(DownloadState state, std::string_view message);
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
     void remove_partial_files();          // caller holds run_mutex
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
