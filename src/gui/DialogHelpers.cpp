@@ -6,15 +6,13 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QPointer>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWidget>
 
 #include "engine/util/file_names.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -51,11 +49,7 @@ void bringToFront(QWidget* widget) {
     QTimer::singleShot(150, widget, [widget] { raise(widget); });
 }
 
-QString defaultDownloadFolder() {
-    return QSettings()
-        .value(key::defaultDir, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-        .toString();
-}
+QString defaultDownloadFolder() { return setting::defaultDir.get(); }
 
 QString formatSectionTime(const QTime& time, QChar separator) {
     const int hours = time.hour();

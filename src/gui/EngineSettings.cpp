@@ -18,7 +18,7 @@
 #include "engine/http/rate_limiter.h"
 #include "gui/platform/ProxyPassword.h"
 #include "gui/platform/SystemProxy.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/app_paths.h"
 
 namespace zandrel::gui {
@@ -31,7 +31,7 @@ void wipe(QByteArray& bytes) {
 
 // The stored password's clear UTF-8 bytes; the caller wipes them.
 std::optional<QByteArray> storedPassword(QSettings& settings) {
-    const auto decoded = QByteArray::fromBase64Encoding(settings.value(key::proxyPassword, QByteArray()).toByteArray(),
+    const auto decoded = QByteArray::fromBase64Encoding(setting::proxyPassword.get(settings),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
     return proxy_password::unprotect(decoded.decoded, platform::app_data_dir());
@@ -50,20 +50,20 @@ int64_t bytesPerSecond(int64_t kilobytes) {
 void applyNetworkSettings() {
     QSettings settings;
     engine::NetworkConfig config;
-    config.max_retries = settings.value(key::maxRetries, key::maxRetriesDefault).toInt();
-    config.retry_delay = settings.value(key::retryDelay, key::retryDelayDefault).toInt();
-    config.connect_timeout = settings.value(key::connectTimeout, key::connectTimeoutDefault).toInt();
-    config.read_timeout = settings.value(key::readTimeout, key::readTimeoutDefault).toInt();
-    const int connections = settings.value(key::connections, key::connectionsDefault).toInt();
+    config.max_retries = setting::maxRetries.get(settings);
+    config.retry_delay = setting::retryDelay.get(settings);
+    config.connect_timeout = setting::connectTimeout.get(settings);
+    config.read_timeout = setting::readTimeout.get(settings);
+    const int connections = setting::connections.get(settings);
     config.connections = connections < 1 ? 0 : static_cast<uint32_t>(connections);
 
-    if (settings.value(key::useSystemProxy, key::useSystemProxyDefault).toBool()) {
+    if (setting::useSystemProxy.get(settings)) {
         config.proxy = systemProxyUrl().toStdString();
     } else {
         const QString proxy = manualProxyUrl(settings);
         config.proxy = proxy.toStdString();
         if (!proxy.isEmpty()) {
-            config.proxy_user = settings.value(key::proxyUser, QString()).toString().toStdString();
+            config.proxy_user = setting::proxyUser.get(settings).toStdString();
             if (auto clear = storedPassword(settings)) {
                 config.proxy_password.assign(clear->constData(), static_cast<size_t>(clear->size()));
                 wipe(*clear);
@@ -79,14 +79,15 @@ QString systemProxyUrl() {
 }
 
 QString manualProxyUrl(QSettings& settings) {
-    const int type = settings.value(key::proxyType, key::proxyTypeDefault).toInt();
-    const QString host = settings.value(key::proxyHost, QString()).toString().trimmed();
-    const int port = settings.value(key::proxyPort, key::proxyPortDefault).toInt();
+    using setting::ProxyType;
+    const ProxyType type = setting::proxyType.get(settings);
+    const QString host = setting::proxyHost.get(settings).trimmed();
+    const int port = setting::proxyPort.get(settings);
     static const QRegularExpression unusable(QStringLiteral("[\\s/@]"));
-    if (type < 1 || host.isEmpty() || host.contains(unusable)) return {};
-    const QString scheme = type == 2   ? QStringLiteral("socks4://")
-                           : type == 3 ? QStringLiteral("socks5h://")
-                                       : QStringLiteral("http://");
+    if (type == ProxyType::None || host.isEmpty() || host.contains(unusable)) return {};
+    const QString scheme = type == ProxyType::Socks4   ? QStringLiteral("socks4://")
+                           : type == ProxyType::Socks5 ? QStringLiteral("socks5h://")
+                                                       : QStringLiteral("http://");
     return QStringLiteral("%1%2:%3").arg(scheme, host, QString::number(port));
 }
 
@@ -101,34 +102,31 @@ QString loadProxyPassword() {
 
 void saveProxyPassword(const QString& password) {
     QSettings settings;
-    settings.remove(key::legacyProxyPassword);
+    settings.remove(setting::legacyProxyPassword);
     if (password.isEmpty()) {
-        settings.remove(key::proxyPassword);
+        setting::proxyPassword.remove(settings);
         return;
     }
     QByteArray clear = password.toUtf8();
     const auto protectedValue = proxy_password::protect(clear, platform::app_data_dir());
     wipe(clear);
-    if (protectedValue) settings.setValue(key::proxyPassword, protectedValue->toBase64());
+    if (protectedValue) setting::proxyPassword.set(settings, protectedValue->toBase64());
 }
 
 int64_t currentSpeedLimit() { return currentSpeedLimit(QTime::currentTime()); }
 
 int64_t currentSpeedLimit(const QTime& now) {
     QSettings settings;
-    if (settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool()) {
-        const auto format = QStringLiteral("HH:mm");
-        const QTime start = QTime::fromString(settings.value(key::scheduleStart, key::scheduleStartApplied).toString(),
-                                              format);
-        const QTime end = QTime::fromString(settings.value(key::scheduleEnd, key::scheduleEndApplied).toString(),
-                                            format);
+    if (setting::scheduleEnabled.get(settings)) {
+        const QTime start = setting::scheduleStart.get(settings);
+        const QTime end = setting::scheduleEnd.get(settings);
         const bool inside = start <= end ? (start <= now && now < end) : (now >= start || now < end);
         if (start.isValid() && end.isValid() && start != end && inside) {
-            return bytesPerSecond(settings.value(key::scheduleLimit, qint64(key::scheduleLimitDefault)).toLongLong());
+            return bytesPerSecond(setting::scheduleLimit.get(settings));
         }
     }
-    if (settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool()) {
-        return bytesPerSecond(settings.value(key::globalSpeedLimit, qint64(key::globalSpeedLimitApplied)).toLongLong());
+    if (setting::speedLimitEnabled.get(settings)) {
+        return bytesPerSecond(setting::globalSpeedLimit.get(settings));
     }
     return 0;
 }
@@ -144,8 +142,8 @@ void applySpeedLimit(engine::DownloadManager& manager, const QTime& now) {
 
 void applyAppFont() {
     QSettings settings;
-    const QString family = settings.value(key::fontFamily, key::fontFamilyDefault).toString();
-    const int size = std::clamp(settings.value(key::fontSize, key::fontSizeDefault).toInt(), 8, 24);
+    const QString family = setting::fontFamily.get(settings);
+    const int size = std::clamp(setting::fontSize.get(settings), 8, 24);
     QApplication::setFont(QFont(family, size));
 }
 

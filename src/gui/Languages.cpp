@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QRegularExpression>
 #include <QTranslator>
 
 #include "engine/util/logger.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/session.h"
 
 namespace zandrel::gui {
@@ -46,9 +45,7 @@ QString languageFor(const QString& saved, const QStringList& uiLanguages) {
     return "en";
 }
 
-QString currentLanguage() {
-    return languageFor(QSettings().value(key::language).toString(), QLocale::system().uiLanguages());
-}
+QString currentLanguage() { return languageFor(setting::language.get(), QLocale::system().uiLanguages()); }
 
 void installTranslators(QObject* parent) {
     const QString lang = currentLanguage();

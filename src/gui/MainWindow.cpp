@@ -27,7 +27,7 @@
 #include "gui/DownloadListWidget.h"
 #include "gui/EngineSettings.h"
 #include "gui/ScheduleRunner.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -355,28 +355,29 @@ void MainWindow::setupStatusBar() {
 
 void MainWindow::loadSettings() {
     QSettings settings;
-    if (settings.contains(key::windowGeometry)) restoreGeometry(settings.value(key::windowGeometry).toByteArray());
-    if (settings.contains(key::windowState)) restoreState(settings.value(key::windowState).toByteArray(), 0);
+    if (const QByteArray geometry = setting::windowGeometry.get(settings); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (const QByteArray state = setting::windowState.get(settings); !state.isEmpty()) restoreState(state, 0);
     // A state saved in another language may put the categories on the other side.
     if (dockWidgetArea(categoryDock_) != categorySide()) addDockWidget(categorySide(), categoryDock_);
-    toolBar_->setVisible(settings.value(key::mainToolBar, key::mainToolBarDefault).toBool());
+    toolBar_->setVisible(setting::mainToolBar.get(settings));
     applySpeedLimit(*manager_);
     applyNetworkSettings();
-    manager_->max_concurrent = settings.value(key::maxConcurrent, key::maxConcurrentDefault).toInt();
-    toggleTrayAction_->setChecked(settings.value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
+    manager_->max_concurrent = setting::maxConcurrent.get(settings);
+    toggleTrayAction_->setChecked(setting::minimizeToTray.get(settings));
 }
 
 void MainWindow::saveSettings() {
     QSettings settings;
-    settings.setValue(key::windowGeometry, saveGeometry());
-    settings.setValue(key::windowState, saveState(0));
+    setting::windowGeometry.set(settings, saveGeometry());
+    setting::windowState.set(settings, saveState(0));
     // What the user chose, not whether it is on screen now: a window in the tray shows nothing.
-    settings.setValue(key::mainToolBar, !toolBar_->isHidden());
-    settings.setValue(key::minimizeToTray, toggleTrayAction_->isChecked());
+    setting::mainToolBar.set(settings, !toolBar_->isHidden());
+    setting::minimizeToTray.set(settings, toggleTrayAction_->isChecked());
 }
 
 void MainWindow::applyTheme() {
-    const QString theme = QSettings().value(key::theme, key::themeDefault).toString().toLower();
+    const QString theme = setting::theme.get().toLower();
     applyThemeColours(theme == "system" ? systemPrefersDark() : theme == "dark");
     if (list_) list_->refresh();
 }

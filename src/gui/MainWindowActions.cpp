@@ -37,7 +37,7 @@
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -132,7 +132,7 @@ void MainWindow::onSettings() {
     if (accepted || dialog.applied) {
         applyTheme();
         applyAppFont();
-        toggleTrayAction_->setChecked(QSettings().value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
+        toggleTrayAction_->setChecked(setting::minimizeToTray.get());
     }
 }
 
@@ -166,10 +166,8 @@ void MainWindow::showExtensionSetup() {
 void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
     QTimer::singleShot(delay, this, [this] {
         QSettings settings;
-        if (settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool() ||
-            settings.value(key::extensionSetupOffered, key::extensionSetupOfferedDefault).toBool())
-            return;
-        settings.setValue(key::extensionSetupOffered, true);
+        if (setting::extensionConnected.get(settings) || setting::extensionSetupOffered.get(settings)) return;
+        setting::extensionSetupOffered.set(settings, true);
         showExtensionSetup();
     });
 }
@@ -220,7 +218,7 @@ void MainWindow::onCheckUpdates() {
     if (updater_ != nullptr) updater_->check(true);
 }
 
-void MainWindow::onToggleTray() { QSettings().setValue(key::minimizeToTray, toggleTrayAction_->isChecked()); }
+void MainWindow::onToggleTray() { setting::minimizeToTray.set(toggleTrayAction_->isChecked()); }
 
 void MainWindow::onTaskAdded(const QString&) {
     list_->refresh();
@@ -307,8 +305,7 @@ ClipboardIntake MainWindow::clipboardIntake(const QString& raw) {
 }
 
 void MainWindow::onClipboardChanged() {
-    if (clipboardDialogOpen_ || !QSettings().value(key::monitorClipboard, key::monitorClipboardDefault).toBool())
-        return;
+    if (clipboardDialogOpen_ || !setting::monitorClipboard.get()) return;
     // A copy made in one of the program's own fields (the batch list, the download list) is no
     // link the user found elsewhere.
     if (QApplication::clipboard()->ownsClipboard()) return;
@@ -374,9 +371,7 @@ void MainWindow::handleDrop(const QMimeData* mime) {
     }
 }
 
-bool MainWindow::closesToTray() const {
-    return QSettings().value(key::closeToTray, key::closeToTrayDefault).toBool() && trayUsable(tray_);
-}
+bool MainWindow::closesToTray() const { return setting::closeToTray.get() && trayUsable(tray_); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A quit closes every window first and gives up at the first one that refuses.
@@ -397,8 +392,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     hide();
     event->ignore();
     QSettings settings;
-    if (!settings.value(key::trayHintShown, key::trayHintShownDefault).toBool()) {
-        settings.setValue(key::trayHintShown, true);
+    if (!setting::trayHintShown.get(settings)) {
+        setting::trayHintShown.set(settings, true);
         tray_->showMessage("Zandrel",
                            tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
                               "tıklayıp Çıkış'ı seç."),
@@ -417,7 +412,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::requestQuit() {
-    if (manager_->stats.active.load() != 0 && QSettings().value(key::confirmExit, key::confirmExitDefault).toBool()) {
+    if (manager_->stats.active.load() != 0 && setting::confirmExit.get()) {
         showAndActivate();
         if (QMessageBox::question(
                 this, tr("Çıkış"),
@@ -433,8 +428,7 @@ void MainWindow::requestQuit() {
 void MainWindow::onBrowserConnected() {
     // Every ping of the extension lands here: write the settings file only the first time.
     QSettings settings;
-    if (!settings.value(key::extensionConnected, key::extensionConnectedDefault).toBool())
-        settings.setValue(key::extensionConnected, true);
+    if (!setting::extensionConnected.get(settings)) setting::extensionConnected.set(settings, true);
     if (extensionSetup_ != nullptr) extensionSetup_->setConnected();
 }
 

@@ -2,14 +2,13 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QUuid>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "gui/AfterDownloads.h"
 #include "gui/EngineSettings.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 namespace {
@@ -41,7 +40,7 @@ ScheduleRunner::~ScheduleRunner() = default;
 void ScheduleRunner::load() {
     jobs_.clear();
     unusable_.clear();
-    const QByteArray stored = QSettings().value(key::schedulerJobs).toByteArray();
+    const QByteArray stored = setting::schedulerJobs.get();
     const QJsonDocument document = QJsonDocument::fromJson(stored);
     if (!document.isArray()) {
         if (!stored.isEmpty()) ZLOG_WRN("The stored schedule is unreadable; starting with no scheduled jobs");
@@ -70,7 +69,7 @@ void ScheduleRunner::save() const {
     QJsonArray array;
     for (const ScheduledJob& job : jobs_) array.append(writeScheduledJob(job));
     for (const QJsonValue& value : unusable_) array.append(value);
-    QSettings().setValue(key::schedulerJobs, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    setting::schedulerJobs.set(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 void ScheduleRunner::onTick() {

@@ -33,7 +33,7 @@
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/platform/SingleInstance.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     // A damaged settings file says nothing about starting with the session: the session's own
     // entry keeps the user's last choice, so it decides instead of the default.
     if (gui::keepDamagedSettings())
-        QSettings().setValue(gui::key::startWithWindows, std::filesystem::exists(platform::autostart_entry_path()));
+        gui::setting::startWithWindows.set(std::filesystem::exists(platform::autostart_entry_path()));
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     window->setUpdater(updater.get());
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
+    gui::setStartWithWindows(gui::setting::startWithWindows.get(*settings));
 
     if (!trayMode) window->offerExtensionSetup();
 
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     const auto splashLeft = std::chrono::milliseconds(trayMode ? splashMs
                                                                : std::max<qint64>(0, splashMs - launched.elapsed()));
     QTimer::singleShot(splashLeft, [&] {
-        const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
+        const bool minimized = gui::setting::startMinimized.get();
         using StartAs = gui::MainWindow::StartAs;
         window->showAtStart(trayMode    ? StartAs::Tray
                             : minimized ? StartAs::Minimized

@@ -227,9 +227,13 @@ TEST_F(AfterDownloadsTest, CancellingInAnyWayCallsNothing) {
         QPointer<QDialog> countdown = after->showCountdown(gui::AfterDownloads::Shutdown);
         dismiss(countdown);
         EXPECT_TRUE(waitUntil([&] { return countdown.isNull(); })) << name;
-        QTest::qWait(1500);  // past the countdown's end
         EXPECT_EQ(logind.calls(), "") << name;
     }
+    // A countdown left to run out, started after every dismissed one: when its call has arrived,
+    // theirs would have come before it over the same connection.
+    after->showCountdown(gui::AfterDownloads::Sleep);
+    EXPECT_TRUE(waitUntil([&] { return !logind.calls().empty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(logind.calls(), "Suspend false\n");
 }
 
 TEST(AfterDownloadsRefused, ARefusalIsLogged) {

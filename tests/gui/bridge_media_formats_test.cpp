@@ -22,7 +22,6 @@
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
 #include "engine/util/logger.h"
-#include "gui/SettingsKeys.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "bridge_fixture.h"
 #include "stand_in_ytdlp.h"
@@ -155,7 +154,7 @@ TEST(MediaFormatSource, CdnMediaStandsForTheEmbeddingPage) {
 class MediaFormatsBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings().remove(gui::key::browserIntegration);
+        QSettings().remove("browser/integration_enabled");
         tools.emplace(dir.path());
         bridge = std::make_unique<BrowserBridge>(nullptr, nullptr);
         ASSERT_TRUE(bridge->start(QString::fromStdString((dir.path() / "bridge.sock").string())));
@@ -164,7 +163,7 @@ protected:
     void TearDown() override {
         bridge.reset();
         tools.reset();
-        QSettings().remove(gui::key::browserIntegration);
+        QSettings().remove("browser/integration_enabled");
         engine::set_network_config(engine::NetworkConfig{});
     }
 
@@ -193,7 +192,7 @@ TEST_F(MediaFormatsBridge, RefusedAtOnceWithoutStartingTheTool) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        QSettings().setValue(gui::key::browserIntegration, c.integration);
+        QSettings().setValue("browser/integration_enabled", c.integration);
         RawClient client(socketPath());
         client.send(request(c.url));
         const auto reply = client.replyJson();
@@ -237,7 +236,7 @@ TEST_F(MediaFormatsBridge, ToolOutcomesBecomeReplies) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(compact(*reply), compact(object(c.reply)));
         // The cookie file goes with the listing, however it ended.
-        EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }));
     }
     const std::string log = read_file(tools->logFile());
     EXPECT_NE(log.find("yt-dlp: WARNING: [generic] first line"), std::string::npos) << log;
@@ -306,7 +305,7 @@ TEST_F(MediaFormatsBridge, ClientGoneWhileTheToolRunsGetsNothingButTheErrorIsLog
     client.shutdownSending();
     ASSERT_TRUE(
         waitUntil([&] { return read_file(tools->logFile()).find("nobody is listening") != std::string::npos; }));
-    EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return tools->cookieFilesLeft() == 0; }));
     EXPECT_TRUE(client.ended());
     EXPECT_FALSE(client.received());
 }
@@ -345,7 +344,7 @@ TEST_F(MediaFormatsBridge, AToolKilledAtTheTimeOutTakesItsHelpersWithIt) {
     client.send(request("http://127.0.0.1:9/watch"));
     ASSERT_TRUE(client.replyJson());
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }));
 }
 
 TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile) {
@@ -362,7 +361,7 @@ TEST_F(MediaFormatsBridge, BridgeDestroyedWhileTheToolRunsEndsItAndItsCookieFile
     EXPECT_EQ(errno, ESRCH);
     // So is what the tool started.
     const pid_t helper = std::stoi(read_file(dir.path() / "helper"));
-    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(waitUntil([&] { return process_ended(helper); }));
 }
 
 TEST_F(MediaFormatsBridge, RealYtDlpListsAServedVideo) {

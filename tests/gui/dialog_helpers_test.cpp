@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
+
+#include "support/wait.h"
 
 namespace zandrel::gui {
 namespace {
@@ -118,12 +121,18 @@ TEST(DialogHelpers, DefaultDownloadFolderComesFromSettings) {
 
 TEST(DialogHelpers, BringToFrontRaisesAndSurvivesAnEarlyDestruction) {
     auto* widget = new QWidget;
+    QWidget witness;
     bringToFront(widget);
+    bringToFront(&witness);
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     delete widget;  // the repeat after 150 ms must not touch it
-    QTest::qWait(250);
-    SUCCEED();
+    // The witness's repeat, due after the deleted widget's, shows it again: by then the deleted
+    // widget's repeat would have run (the address sanitizer reports a touch of the freed widget).
+    witness.hide();
+    EXPECT_TRUE(
+        test::eventually([&] { return witness.isVisible(); }, std::chrono::seconds(30), [] { QTest::qWait(10); }));
+    EXPECT_TRUE(witness.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 }  // namespace

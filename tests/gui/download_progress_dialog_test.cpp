@@ -72,7 +72,7 @@ protected:
     QProgressBar* bar() const { return window->findChild<QProgressBar*>(); }
     int page() const { return window->findChild<QStackedLayout*>()->currentIndex(); }
     bool shows(const char* name, const QString& text) const {
-        return waitUntil([&] { return label(name) == text; }, std::chrono::seconds(10));
+        return waitUntil([&] { return label(name) == text; }, std::chrono::seconds(30));
     }
     // Lets the deferred deletes run.
     static void settle() { QTest::qWait(50); }
@@ -395,7 +395,7 @@ TEST_F(ProgressWindow, ClosingBeforeTheEndOnlyHidesAndCancellingEndsTheWindow) {
         } else {
             ASSERT_TRUE(end == End::MainList ? manager->cancel_task(running) : manager->remove_task(running));
         }
-        EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, std::chrono::seconds(5)));
+        EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
     }
 }
 

@@ -138,7 +138,8 @@ TEST_F(EngineSettingsSpeedLimit, TimeWindowAndGlobalLimitCombine) {
         {"global only", global100, QTime(12, 0), 102'400},
         {"global enabled at 0 KB/s", set(global100, "download/global_speed_limit", qint64(0)), QTime(12, 0), 0},
         {"global limit switched off", set(global100, "download/speed_limit_enabled", false), QTime(12, 0), 0},
-        {"global enabled without its value", {{"download/speed_limit_enabled", true}}, QTime(12, 0), 0},
+        // A key missing from a store edited by hand reads as the settings dialog shows it.
+        {"global enabled without its value", {{"download/speed_limit_enabled", true}}, QTime(12, 0), 1'048'576},
         {"window switched off", set(with(night, global100), "speed/schedule_enabled", false), QTime(23, 30), 102'400},
         {"midnight window, late evening", with(night, global100), QTime(23, 30), 524'288},
         {"midnight window, just before end", with(night, global100), QTime(5, 59, 59), 524'288},
@@ -159,8 +160,9 @@ TEST_F(EngineSettingsSpeedLimit, TimeWindowAndGlobalLimitCombine) {
         {"start equal to end, no global", with(day, {{"speed/schedule_end", "09:00"}}), QTime(9, 30), 0},
         {"start not HH:mm", set(with(day, global100), "speed/schedule_start", "9 o'clock"), QTime(12, 0), 102'400},
         {"end out of range", set(with(day, global100), "speed/schedule_end", "24:00"), QTime(12, 0), 102'400},
-        {"window defaults 00:00-08:00 and 512 KB/s", {{"speed/schedule_enabled", true}}, QTime(3, 0), 524'288},
-        {"window defaults, at 08:00", {{"speed/schedule_enabled", true}}, QTime(8, 0), 0},
+        {"window defaults 09:00-18:00 and 512 KB/s", {{"speed/schedule_enabled", true}}, QTime(9, 0), 524'288},
+        {"window defaults, before 09:00", {{"speed/schedule_enabled", true}}, QTime(3, 0), 0},
+        {"window defaults, at 18:00", {{"speed/schedule_enabled", true}}, QTime(18, 0), 0},
     };
     for (const Case& c : cases) {
         store(c.values);

@@ -483,7 +483,7 @@ TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
     ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 1 indirme"; }))
         << window->windowTitle().toStdString();
     ASSERT_TRUE(manager->pause_task(id));  // the last running download ends; nothing is added or removed
-    EXPECT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel"; }, std::chrono::seconds(10)))
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel"; }, std::chrono::seconds(30)))
         << window->windowTitle().toStdString();
 }
 

@@ -30,7 +30,6 @@
 #include "support/child_process.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_tools.h"
-#include "gui/SettingsKeys.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 
 namespace zandrel::test {
@@ -66,7 +65,7 @@ class ToolFolder : public StandInYtDlp {
 public:
     explicit ToolFolder(const std::filesystem::path& root)
         : StandInYtDlp(root), root_(root), oldProgramDir_(PlaylistDialog::programDir()) {
-        QSettings().setValue(gui::key::defaultDir, qs(downloads()));
+        QSettings().setValue("download/default_dir", qs(downloads()));
         PlaylistDialog::setProgramDir(programDir());
     }
     ~ToolFolder() {
@@ -323,8 +322,8 @@ TEST_F(PlaylistDialogTest, CheckedEntriesBecomeMediaDownloadsInThePlaylistsFolde
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& task : manager->list_tasks()) ASSERT_TRUE(manager->remove_task(task->info_copy().id));
-        QSettings().setValue(gui::key::subtitles, c.subtitles);
-        QSettings().setValue(gui::key::subtitleLang, "de");
+        QSettings().setValue("download/subtitles", c.subtitles);
+        QSettings().setValue("download/subtitle_lang", "de");
         tools->listing(playlistOf("Road/Trip", c.entries));
         open({playlistUrl, "sid=abc", "Agent/1.0", "https://ref.test/"});
         chooseQuality(c.quality);
@@ -374,14 +373,14 @@ TEST_F(PlaylistDialogTest, CheckedEntriesBecomeMediaDownloadsInThePlaylistsFolde
             EXPECT_EQ(tasks.front()->info_copy().suggested_filename, "001 - Clip 1");
             EXPECT_EQ(tasks.back()->info_copy().suggested_filename, "120 - Clip 120");
         }
-        EXPECT_EQ(QSettings().value(gui::key::playlistQuality).toString(), c.quality);
-        EXPECT_EQ(QSettings().value(gui::key::smartSpeed).toBool(), c.smartSpeed);
-        EXPECT_EQ(QSettings().value(gui::key::subtitles).toBool(), c.subtitles);
+        EXPECT_EQ(QSettings().value("playlist/quality").toString(), c.quality);
+        EXPECT_EQ(QSettings().value("download/smart_speed").toBool(), c.smartSpeed);
+        EXPECT_EQ(QSettings().value("download/subtitles").toBool(), c.subtitles);
     }
 }
 
 TEST_F(PlaylistDialogTest, QualityAndFolderFollowTheSettingsAndTheUser) {
-    QSettings().setValue(gui::key::playlistQuality, "audio_m4a");
+    QSettings().setValue("playlist/quality", "audio_m4a");
     tools->listing(playlistOf(". . .", 1));  // only dots and blanks: no title folder
     open();
     EXPECT_EQ(quality()->currentData().toString(), "audio_m4a");
@@ -400,7 +399,7 @@ TEST_F(PlaylistDialogTest, QualityAndFolderFollowTheSettingsAndTheUser) {
     EXPECT_FALSE(subtitlesBox->isEnabled());
     delete dialog.data();
 
-    QSettings().setValue(gui::key::playlistQuality, "h9999");  // no such entry: 1080p
+    QSettings().setValue("playlist/quality", "h9999");  // no such entry: 1080p
     tools->listing(playlistOf("<>:|", 1));
     open();
     EXPECT_EQ(quality()->currentData().toString(), "h1080");
@@ -417,7 +416,7 @@ TEST_F(PlaylistDialogTest, AFolderThatCannotBeMadeAddsNothing) {
     ASSERT_TRUE(waitUntil([&] { return !boxes.boxes.empty(); }));
     EXPECT_EQ(boxes.boxes[0].text, "Kayıt klasörü oluşturulamadı.");
     EXPECT_TRUE(manager->list_tasks().empty());
-    EXPECT_FALSE(QSettings().contains(gui::key::playlistQuality));
+    EXPECT_FALSE(QSettings().contains("playlist/quality"));
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -447,9 +446,9 @@ TEST_F(PlaylistDialogTest, ClosingWhileListingLeavesNoToolProcess) {
         c.close(dialog);
         // At once, before the dialog's deferred deletion runs.
         EXPECT_TRUE(process_ended(tool));
-        EXPECT_TRUE(waitUntil([&] { return process_ended(grandchild); }, std::chrono::seconds(2)));
+        EXPECT_TRUE(waitUntil([&] { return process_ended(grandchild); }));
         EXPECT_EQ(tools->cookieFilesLeft(), 0);
-        EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }, std::chrono::seconds(2)));  // deletes itself
+        EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));  // deletes itself
     }
 }
 
@@ -551,7 +550,7 @@ TEST_F(PlaylistWaysIn, TheMainWindowAndTheNewDownloadDialogOpenIt) {
          }},
         {"a watched clipboard",
          [&](const QString& url) {
-             QSettings().setValue(gui::key::monitorClipboard, true);
+             QSettings().setValue("general/monitor_clipboard", true);
              QApplication::clipboard()->setText(url);
          }},
         {"the playlist prompt",
@@ -578,7 +577,7 @@ TEST_F(PlaylistWaysIn, TheMainWindowAndTheNewDownloadDialogOpenIt) {
         EXPECT_EQ(shown->parentWidget(), window.get());
         closeAll();
     }
-    QSettings().remove(gui::key::monitorClipboard);
+    QSettings().remove("general/monitor_clipboard");
 
     // The new-download dialog hands a playlist link over and closes; the playlist dialog gets the
     // new-download dialog's parent.

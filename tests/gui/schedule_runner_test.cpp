@@ -15,7 +15,6 @@
 #include "engine/util/logger.h"
 #include "gui/AfterDownloads.h"
 #include "gui/ScheduleRunner.h"
-#include "gui/SettingsKeys.h"
 #include "gui_fixture.h"
 
 namespace zandrel::gui {
@@ -62,7 +61,7 @@ TEST(ComputeNextRun, FindsTheNextTimeInLocalTime) {
     for (const auto& c : cases) EXPECT_EQ(computeNextRun(c.job, c.now), c.expected) << c.name;
 }
 
-QByteArray storedJobs() { return QSettings().value(key::schedulerJobs).toByteArray(); }
+QByteArray storedJobs() { return QSettings().value("scheduler/jobs").toByteArray(); }
 
 // A real manager, an empty store, a clock the test sets and the log in a file.
 class ScheduleRunnerTest : public test::ManagerFixture {
@@ -70,7 +69,7 @@ protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         QSettings settings;
-        settings.remove(key::schedulerJobs);
+        settings.remove("scheduler/jobs");
         settings.remove("speed");
         engine::global_rate_limiter().set_rate(0);
         engine::Logger::instance().open(logPath());
@@ -81,7 +80,7 @@ protected:
         afterDownloads.reset();
         engine::Logger::instance().close();
         QSettings settings;
-        settings.remove(key::schedulerJobs);
+        settings.remove("scheduler/jobs");
         settings.remove("speed");
         engine::global_rate_limiter().set_rate(0);
         ManagerFixture::TearDown();
@@ -96,7 +95,7 @@ protected:
         runner = std::make_unique<ScheduleRunner>(manager, afterDownloads.get(), nullptr, [this] { return now; });
     }
     void store(const QJsonArray& array) {
-        QSettings().setValue(key::schedulerJobs, QJsonDocument(array).toJson(QJsonDocument::Compact));
+        QSettings().setValue("scheduler/jobs", QJsonDocument(array).toJson(QJsonDocument::Compact));
     }
     ScheduledJob only() const {
         const auto jobs = runner->jobs();
@@ -235,7 +234,7 @@ TEST_F(ScheduleRunnerTest, UnreadableStoreLoadsAsAnEmptyScheduleWithAWarning) {
         SCOPED_TRACE(bytes.toStdString());
         runner.reset();
         QFile(QString::fromStdString(logPath())).resize(0);
-        QSettings().setValue(key::schedulerJobs, bytes);
+        QSettings().setValue("scheduler/jobs", bytes);
         startRunner();
         EXPECT_TRUE(runner->jobs().isEmpty());
         EXPECT_TRUE(log().contains("[WRN]") && log().contains("unreadable")) << log().toStdString();
@@ -353,10 +352,10 @@ TEST_F(ScheduleRunnerTest, StopJobLeavesTheAfterDownloadsAction) {
 
 TEST_F(ScheduleRunnerTest, TickAppliesTheSpeedLimitWindowByTheClock) {
     QSettings settings;
-    settings.setValue(key::scheduleEnabled, true);
-    settings.setValue(key::scheduleStart, "01:00");
-    settings.setValue(key::scheduleEnd, "03:00");
-    settings.setValue(key::scheduleLimit, 100);
+    settings.setValue("speed/schedule_enabled", true);
+    settings.setValue("speed/schedule_start", "01:00");
+    settings.setValue("speed/schedule_end", "03:00");
+    settings.setValue("speed/schedule_limit", 100);
     struct Case {
         QTime time;
         int64_t limit;

@@ -19,7 +19,6 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/AfterDownloads.h"
 #include "gui/ScheduleRunner.h"
-#include "gui/SettingsKeys.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui_fixture.h"
 
@@ -90,7 +89,7 @@ class SchedulerDialogTest : public test::ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        QSettings().remove(key::schedulerJobs);
+        QSettings().remove("scheduler/jobs");
         afterDownloads = std::make_unique<AfterDownloads>(manager);
         runner = std::make_unique<ScheduleRunner>(manager, afterDownloads.get(), nullptr, [this] { return now; });
         dialog = std::make_unique<SchedulerDialog>(runner.get());
@@ -101,7 +100,7 @@ protected:
         dialog.reset();
         runner.reset();
         afterDownloads.reset();
-        QSettings().remove(key::schedulerJobs);
+        QSettings().remove("scheduler/jobs");
         ManagerFixture::TearDown();
     }
 

@@ -8,7 +8,11 @@
 #include <QPoint>
 #include <QSettings>
 
-#include "gui/SettingsKeys.h"
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 namespace {
@@ -45,50 +49,20 @@ TEST(SettingsFormat, EveryKeyAndTypeSurvivesARestart) {
     settings.clear();
 }
 
-// The names settings files of earlier runs were written with: a constant renamed by mistake would
-// lose the user's setting without any other test noticing.
+// The names of keys earlier versions wrote, which the program only removes: a constant renamed by
+// mistake would leave the old value behind without any other test noticing. The typed settings'
+// own names are checked with their defaults (settings/settings_test.cpp).
 TEST(SettingsFormat, KeyNamesAreTheStoredOnes) {
     const std::pair<const char*, const char*> names[] = {
-        {key::startWithWindows, "general/start_with_windows"},
-        {key::startMinimized, "general/start_minimized"},
-        {key::minimizeToTray, "general/minimize_to_tray"},
-        {key::closeToTray, "general/close_to_tray"},
-        {key::confirmExit, "general/confirm_exit"},
-        {key::monitorClipboard, "general/monitor_clipboard"},
-        {key::trayHintShown, "general/tray_hint_shown"},
-        {key::windowGeometry, "window/geometry"},
-        {key::windowState, "window/state"},
-        {key::mainToolBar, "toolbars/main"},
-        {key::maxConcurrent, "download/max_concurrent"},
-        {key::defaultDir, "download/default_dir"},
-        {key::speedLimitEnabled, "download/speed_limit_enabled"},
-        {key::globalSpeedLimit, "download/global_speed_limit"},
-        {key::maxRetries, "download/max_retries"},
-        {key::retryDelay, "download/retry_delay"},
-        {key::connectTimeout, "download/connect_timeout"},
-        {key::readTimeout, "download/read_timeout"},
-        {key::connections, "advanced/connections"},
-        {key::useSystemProxy, "connection/use_system_proxy"},
-        {key::proxyType, "connection/proxy_type"},
-        {key::proxyHost, "connection/proxy_host"},
-        {key::proxyPort, "connection/proxy_port"},
-        {key::proxyUser, "connection/proxy_user"},
-        {key::proxyPassword, "connection/proxy_password"},
-        {key::legacyProxyPassword, "connection/proxy_pass"},
-        {key::scheduleEnabled, "speed/schedule_enabled"},
-        {key::scheduleStart, "speed/schedule_start"},
-        {key::scheduleEnd, "speed/schedule_end"},
-        {key::scheduleLimit, "speed/schedule_limit"},
-        {key::browserIntegration, "browser/integration_enabled"},
-        {key::extensionConnected, "browser/extension_connected"},
-        {key::theme, "appearance/theme"},
-        {key::language, "appearance/language"},
-        {key::fontFamily, "appearance/font_family"},
-        {key::fontSize, "appearance/font_size"},
-        {key::legacyGlobalEnabled, "speed/global_enabled"},
-        {key::legacyGlobalLimit, "speed/global_limit"},
+        {setting::legacyProxyPassword, "connection/proxy_pass"},
+        {setting::legacyGlobalEnabled, "speed/global_enabled"},
+        {setting::legacyGlobalLimit, "speed/global_limit"},
     };
     for (const auto& [constant, stored] : names) EXPECT_STREQ(constant, stored);
+    const std::vector<std::string> obsolete(std::begin(setting::obsoleteKeys), std::end(setting::obsoleteKeys));
+    EXPECT_EQ(obsolete, (std::vector<std::string>{"download/temp_dir", "advanced/verify_ssl", "advanced/segment_size",
+                                                  "advanced/dynamic_segmentation", "speed/global_enabled",
+                                                  "speed/global_limit"}));
 }
 
 }  // namespace

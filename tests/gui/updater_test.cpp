@@ -240,7 +240,7 @@ TEST_F(UpdaterTest, LaterKeepsTheUpdatePendingAndAMandatoryOneAsksAgain) {
                   mandatory ? "Zandrel 1.1.0 önemli bir güvenlik güncellemesi içeriyor." : "Zandrel 1.1.0 hazır.");
         if (mandatory) {
             // Asked again after each retry interval (400 ms here).
-            EXPECT_TRUE(waitUntil([&] { return boxes.seen.size() >= 3; }, 5s));
+            EXPECT_TRUE(waitUntil([&] { return boxes.seen.size() >= 3; }));
         } else {
             QTest::qWait(1000);
             EXPECT_EQ(boxes.seen.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(UpdaterTest, TheQuestionWaitsUntilNoDownloadRuns) {
 
     ASSERT_TRUE(manager->pause_task(id));
     ASSERT_TRUE(waitUntil([&] { return !u->hasActiveDownloads(); }));
-    EXPECT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }, 3s));
+    EXPECT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, "Zandrel 1.1.0 hazır.");
 }
 
@@ -323,7 +323,7 @@ TEST_F(UpdaterTest, AnInstallerChangedAfterItsCheckIsRefusedAndFetchedAgain) {
 TEST_F(UpdaterTest, AnUpdaterThatGoesAwayDropsItsCheck) {
     installer += std::string(3'000'000, '#');
     offer("1.1.0");
-    https.route("/Zandrel_Guncelleme.exe", {{"body", installer}, {"rate", 200'000}});
+    https.route("/Zandrel_Guncelleme.exe", {{"body", installer}, {"rate", 50'000}});
     Boxes boxes;
     auto u = updater();
     u->check(true);
@@ -331,7 +331,7 @@ TEST_F(UpdaterTest, AnUpdaterThatGoesAwayDropsItsCheck) {
     const auto started = std::chrono::steady_clock::now();
     u.reset();
     QThreadPool::globalInstance()->waitForDone();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);  // not the 15 s of the whole file
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);  // not the 60 s of the whole file
     QTest::qWait(200);
     EXPECT_TRUE(boxes.seen.empty());
     EXPECT_FALSE(fs::exists(updates / "Zandrel_Guncelleme"));

@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -14,7 +13,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/DialogHelpers.h"
 #include "gui/FinishedDownloads.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
@@ -96,7 +95,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("settings")) {
         return QJsonObject{
-            {"default_dir", QSettings().value(key::defaultDir, defaultDownloadFolder()).toString()},
+            {"default_dir", defaultDownloadFolder()},
             {"global_speed_limit", static_cast<double>(manager->global_speed_limit.load())},
             {"max_concurrent", manager->max_concurrent.load()},
         };

@@ -12,11 +12,9 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/local_socket.h"
 #include "platform/session.h"
-
-#include <QSettings>
 
 namespace zandrel::gui {
 
@@ -108,9 +106,7 @@ void BrowserBridge::retryListening() {
 
 QString BrowserBridge::serverPath() const { return server->fullServerName(); }
 
-bool BrowserBridge::integrationEnabled() {
-    return QSettings().value(key::browserIntegration, key::browserIntegrationDefault).toBool();
-}
+bool BrowserBridge::integrationEnabled() { return setting::browserIntegration.get(); }
 
 QString BrowserBridge::gateText() {
     return QCoreApplication::translate("BrowserBridge", "Tarayıcı desteği Zandrel seçeneklerinde kapalı");

@@ -62,8 +62,8 @@ TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
     EXPECT_EQ(overwritten, 0) << "run " << overwritten << " ended in state " << engine::state_name(left);
 }
 
-// At 1000 bytes per second the segments' first blocks alone are minutes of limiter debt; every
-// control must end the run without waiting it out.
+// At 100 bytes per second the segments' first blocks alone are many minutes of limiter debt;
+// every control must end the run without waiting it out.
 TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
     set_config(0, 4);
     serve("/limited.bin", 2 * MiB);
@@ -81,7 +81,7 @@ TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DownloadInfo info = record_for("/limited.bin");
-        info.speed_limit = 1000;
+        info.speed_limit = 100;
         auto task = std::make_unique<DownloadTask>(info);
         TaskWatcher watcher(*task);
         ASSERT_TRUE(task->start());
@@ -91,7 +91,7 @@ TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
         c.control(task);
         ASSERT_TRUE(watcher.wait_finished(1, std::chrono::seconds(30)));
         if (task) task->join_thread();
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));  // far below the debt
     }
 }
 

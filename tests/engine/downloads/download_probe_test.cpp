@@ -45,12 +45,12 @@ TEST_F(Probe, LearnsSizeRangeSupportAndHeaders) {
 }
 
 TEST_F(Probe, ReadsNoMoreThanTheFirstBytes) {
-    serve("/whole.bin", 8 * MiB, {{"ranges", "ignore"}, {"rate", 1 * MiB}});
+    serve("/whole.bin", 8 * MiB, {{"ranges", "ignore"}, {"rate", 64 * KiB}});
     const auto started = std::chrono::steady_clock::now();
     auto probed = engine::probe_file_info(record_for("/whole.bin"));
     ASSERT_TRUE(probed);
-    // At 1 MiB/s the whole body would take 8 s.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    // At 64 KiB/s the whole body would take 128 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
     EXPECT_EQ(probed->total_size, 8 * MiB);
 }
 

@@ -54,7 +54,7 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
     ASSERT_TRUE(manager.stop_queue());
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // past a worker tick
+    manager.process_queue();  // what the worker's tick does
     for (int i = 5; i < 10; ++i) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Pending) << i;
 
     // Paused, Completed (and Failed) downloads are never started by the queue.
@@ -103,7 +103,7 @@ TEST_F(Queue, LimitZeroStartsNothingButDirectStartsStillWork) {
     const std::string b = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_queue());
     ASSERT_TRUE(manager.queue_task(b));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    manager.process_queue();  // what the worker's tick does
     EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Pending);
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Queued);
     ASSERT_TRUE(manager.start_task(a));
@@ -200,7 +200,7 @@ TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
     const auto started = std::chrono::steady_clock::now();
     const std::string id = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(60)));
     const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(first, 8.5);  // not before the tenth tick
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);

@@ -379,7 +379,10 @@ TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
 }
 
 TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
-    set_config(3);
+    engine::NetworkConfig config;
+    config.retry_delay = 600;  // a stop that waited the pause out could not end within the bound below
+    config.max_retries = 3;
+    engine::set_network_config(config);
     server.route("/busy.bin", {{"status", 503}});
     DownloadTask task(record_for("/busy.bin"));
     TaskWatcher watcher(task);
@@ -388,7 +391,7 @@ TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
     EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 503");
     const auto asked = std::chrono::steady_clock::now();
     task.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));  // the wait checks every 100 ms
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(60));  // the wait checks every 100 ms
     EXPECT_EQ(task.state(), DownloadState::Paused);
     EXPECT_EQ(task.snapshot().retry_count, 1);
 }
