@@ -260,7 +260,7 @@ TEST_F(Program, ADownloadTheQuitStoppedGoesOnAtTheNextStart) {
         info.output_path = (home.path() / "out").string() + "/";
         id = *manager.add_download(info);
         ASSERT_TRUE(manager.start_task(id));
-        for (int i = 0; i < 1000 && manager.get_task(id)->info.downloaded < 64 * 1024; ++i)
+        for (int i = 0; i < 1000 && manager.get_task(id)->downloaded() < 64 * 1024; ++i)
             std::this_thread::sleep_for(20ms);
         manager.shutdown();
     }

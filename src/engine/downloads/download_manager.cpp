@@ -43,15 +43,18 @@ DownloadManager::TaskPtr DownloadManager::find_locked(std::string_view id) const
     return it == tasks_.end() ? nullptr : it->second;
 }
 
-void DownloadManager::install_callbacks(DownloadTask& task, const std::string& id) {
-    task.on_progress = [this] { update_stats(); };
-    task.on_state = [this, id](DownloadState state, const std::string&) {
-        update_stats();
-        if (is_final(state)) save_task_by_id(id);
+DownloadTask::Callbacks DownloadManager::callbacks_for(const std::string& id) {
+    return {
+        .progress = [this] { update_stats(); },
+        .state =
+            [this, id](DownloadState state, const std::string&) {
+                update_stats();
+                if (is_final(state)) save_task_by_id(id);
+            },
+        .complete = [this](const core::Result<>&) { update_stats(); },
+        .finished = [this, id] { save_task_by_id(id); },
+        .checkpoint = [this, id] { save_task_by_id(id); },
     };
-    task.on_complete = [this](const core::Result<>&) { update_stats(); };
-    task.on_finished = [this, id] { save_task_by_id(id); };
-    task.on_checkpoint = [this, id] { save_task_by_id(id); };
 }
 
 core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
@@ -73,8 +76,7 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
         if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
         if (info.created_at == 0) info.created_at = now_ticks();
         id = info.id;
-        auto task = std::make_shared<DownloadTask>(std::move(info));
-        install_callbacks(*task, id);
+        auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(id));
         tasks_.emplace(id, task);
         order_.push_back(task);
         stats.task_count.fetch_add(1);

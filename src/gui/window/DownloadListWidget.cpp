@@ -150,7 +150,7 @@ void DownloadListWidget::removeSelected() {
 void DownloadListWidget::openSelectedFile() {
     const auto task = manager_->get_task(selectedTaskId().toStdString());
     if (!task || task->state() != DownloadState::Completed) return;
-    const QString path = QString::fromStdString(task->info_copy().output_path);
+    const QString path = QString::fromStdString(task->snapshot().output_path);
     // Programs and scripts never run from a click: their folder opens instead.
     if (opensFolderInstead(path)) return showInFolder(path);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -159,14 +159,14 @@ void DownloadListWidget::openSelectedFile() {
 void DownloadListWidget::openSelectedFolder() {
     const auto task = manager_->get_task(selectedTaskId().toStdString());
     if (!task) return;
-    const QString folder = QFileInfo(QString::fromStdString(task->info_copy().output_path)).absolutePath();
+    const QString folder = QFileInfo(QString::fromStdString(task->snapshot().output_path)).absolutePath();
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void DownloadListWidget::showProperties() {
     const auto task = manager_->get_task(selectedTaskId().toStdString());
     if (!task) return;
-    const engine::DownloadInfo info = task->info_copy();
+    const engine::DownloadInfo info = task->snapshot();
     const int64_t size = std::max<int64_t>(info.total_size, 0);
     QString text = tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
                        .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),

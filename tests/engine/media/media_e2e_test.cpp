@@ -144,8 +144,7 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     slow.output_path = slow_folder.string() + "/";
     const std::string id = *manager.add_download(slow);
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(
-        eventually([&] { return manager.get_task(id)->info.downloaded > 16 * 1024; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(eventually([&] { return manager.get_task(id)->downloaded() > 16 * 1024; }, std::chrono::seconds(60)));
     ASSERT_TRUE(process_running_with(slow_folder, slow.url));
     ASSERT_TRUE(manager.cancel_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->thread_done(); }));

@@ -70,7 +70,7 @@ protected:
     // An added download put in `state` as its run would.
     std::string inState(engine::DownloadState state) {
         const std::string id = *manager->add_download(record("/never.bin"));
-        manager->get_task(id)->set_state(state, "");
+        EXPECT_TRUE(manager->get_task(id)->change_state(engine::DownloadState::Pending, state));
         return id;
     }
     QString label(QDialog* dialog) const { return dialog->findChild<QLabel*>()->text(); }
@@ -106,7 +106,8 @@ TEST_F(AfterDownloadsTest, FiresOnlyOnceDownloadsWereSeenAndEnded) {
     const std::string queued = inState(engine::DownloadState::Queued);
     after->onTick();  // seen active
     EXPECT_EQ(after->action(), gui::AfterDownloads::Shutdown);
-    manager->get_task(queued)->set_state(engine::DownloadState::Completed, "");
+    ASSERT_TRUE(
+        manager->get_task(queued)->change_state(engine::DownloadState::Queued, engine::DownloadState::Completed));
     after->onTick();
     EXPECT_EQ(after->action(), gui::AfterDownloads::None);
     ASSERT_EQ(changed.size(), 2);

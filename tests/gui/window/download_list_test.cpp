@@ -422,9 +422,10 @@ TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {
 // a larger font, whatever the month.
 TEST_F(DownloadList, LastTryColumnFitsADateAndTimeInEveryLanguage) {
     for (int month = 1; month <= 12; ++month) {
-        const std::string id = *manager->add_download(record("/never.bin"));
-        manager->get_task(id)->info.completed_at =
+        engine::DownloadInfo info = record("/never.bin");
+        info.completed_at =
             engine::seconds_to_ticks(QDateTime(QDate(2023, month, 28), QTime(23, 58)).toSecsSinceEpoch());
+        ASSERT_TRUE(manager->add_download(info));
     }
     const QFont font = QApplication::font();
     for (const char* lang : {"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
