@@ -26,8 +26,7 @@
 #include "gui/common/Formatting.h"
 #include "gui/common/FinishedDownloads.h"
 #include "gui/language/Languages.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/SegmentBar.h"
+#include "gui/dialogs/SegmentBar.h"
 #include "gui/settings/Settings.h"
 #include "gui/platform/ShowInFolder.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/http/rate_limiter.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/SegmentBar.h"
+#include "gui/dialogs/SegmentBar.h"
 #include "gui/gui_fixture.h"
 
 namespace zandrel::test {

@@ -1,4 +1,4 @@
-#include "gui/window/SegmentBar.h"
+#include "gui/dialogs/SegmentBar.h"
 
 #include <QPainter>
 
