@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     // A damaged settings file says nothing about starting with the session: the session's own
     // entry keeps the user's last choice, so it decides instead of the default.
     if (gui::keepDamagedSettings())
-        gui::setting::startWithWindows.set(std::filesystem::exists(platform::autostart_entry_path()));
+        gui::setting::startWithSession.set(std::filesystem::exists(platform::autostart_entry_path()));
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     window->setUpdater(updater.get());
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithSession(gui::setting::startWithWindows.get(*settings));
+    gui::setStartWithSession(gui::setting::startWithSession.get(*settings));
 
     if (!trayMode) window->offerExtensionSetup();
 

@@ -105,12 +105,12 @@ void SettingsDialog::setupUi() {
     // General
     auto* startup = new QGroupBox(tr("Startup"));
     auto* startupLayout = new QVBoxLayout(startup);
-    startWithWindows_ = checkBox(tr("Bilgisayar açılınca arka planda başlat"), "startWithWindows");
+    startWithSession_ = checkBox(tr("Bilgisayar açılınca arka planda başlat"), "startWithSession");
     startMinimized_ = checkBox(tr("Start minimized"), "startMinimized");
     minimizeToTray_ = checkBox(tr("Küçültülünce sistem tepsisine gizle"), "minimizeToTray");
     closeToTray_ = checkBox(tr("Minimize to tray when closing window"), "closeToTray");
     confirmExit_ = checkBox(tr("Çıkarken devam eden indirme varsa sor"), "confirmExit");
-    for (QCheckBox* box : {startWithWindows_, startMinimized_, minimizeToTray_, closeToTray_, confirmExit_}) {
+    for (QCheckBox* box : {startWithSession_, startMinimized_, minimizeToTray_, closeToTray_, confirmExit_}) {
         startupLayout->addWidget(box);
     }
 
@@ -242,7 +242,7 @@ void SettingsDialog::setupUi() {
 }
 
 void SettingsDialog::resetToDefaults() {
-    startWithWindows_->setChecked(setting::startWithWindows.defaultValue());
+    startWithSession_->setChecked(setting::startWithSession.defaultValue());
     startMinimized_->setChecked(setting::startMinimized.defaultValue());
     minimizeToTray_->setChecked(setting::minimizeToTray.defaultValue());
     closeToTray_->setChecked(setting::closeToTray.defaultValue());
@@ -275,7 +275,7 @@ void SettingsDialog::resetToDefaults() {
 void SettingsDialog::loadSettings() {
     resetToDefaults();
     QSettings settings;
-    startWithWindows_->setChecked(setting::startWithWindows.get(settings));
+    startWithSession_->setChecked(setting::startWithSession.get(settings));
     startMinimized_->setChecked(setting::startMinimized.get(settings));
     minimizeToTray_->setChecked(setting::minimizeToTray.get(settings));
     closeToTray_->setChecked(setting::closeToTray.get(settings));
@@ -338,8 +338,8 @@ void SettingsDialog::onBrowseDefaultDir() {
 
 void SettingsDialog::saveSettings() {
     QSettings settings;
-    setting::startWithWindows.set(settings, startWithWindows_->isChecked());
-    setStartWithSession(startWithWindows_->isChecked());
+    setting::startWithSession.set(settings, startWithSession_->isChecked());
+    setStartWithSession(startWithSession_->isChecked());
     setting::startMinimized.set(settings, startMinimized_->isChecked());
     setting::minimizeToTray.set(settings, minimizeToTray_->isChecked());
     setting::closeToTray.set(settings, closeToTray_->isChecked());

@@ -49,7 +49,7 @@ private:
     QString chosenFontFamily() const;
 
     QTabWidget* tabs_ = nullptr;
-    QCheckBox* startWithWindows_ = nullptr;
+    QCheckBox* startWithSession_ = nullptr;
     QCheckBox* startMinimized_ = nullptr;
     QCheckBox* minimizeToTray_ = nullptr;
     QCheckBox* closeToTray_ = nullptr;

@@ -62,7 +62,7 @@ QString systemDownloadFolder();
 QString interfaceLanguagePart();
 
 // general/
-inline const Setting<bool> startWithWindows{"general/start_with_windows", true};
+inline const Setting<bool> startWithSession{"general/start_with_windows", true};
 inline const Setting<bool> startMinimized{"general/start_minimized", false};
 inline const Setting<bool> minimizeToTray{"general/minimize_to_tray", false};
 inline const Setting<bool> closeToTray{"general/close_to_tray", true};

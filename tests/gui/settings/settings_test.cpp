@@ -93,7 +93,7 @@ TEST_F(Settings, EveryKeyReadsItsDefaultAndKeepsWhatIsSet) {
     namespace s = setting;
     const QByteArray blob("\x01\xd9\xd0\xcb\x00", 5);
     const QString downloads = QDir::homePath() + "/Downloads";
-    expectSetting(s::startWithWindows, "general/start_with_windows", true, false, false, "no");
+    expectSetting(s::startWithSession, "general/start_with_windows", true, false, false, "no");
     expectSetting(s::startMinimized, "general/start_minimized", false, true, true, 1);
     expectSetting(s::minimizeToTray, "general/minimize_to_tray", false, true, true, "yes");
     expectSetting(s::closeToTray, "general/close_to_tray", true, false, false, 0);
