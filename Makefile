@@ -143,6 +143,7 @@ fuzz: build-fuzz
 bench: build
 	./$(BUILD_DIR)/bench/manager_bench
 	./$(BUILD_DIR)/bench/list_bench
+	./$(BUILD_DIR)/bench/window_idle_bench
 	./$(BUILD_DIR)/bench/image_bench
 	./$(BUILD_DIR)/bench/bridge_bench
 	./$(BUILD_DIR)/bench/bridge_flood_bench

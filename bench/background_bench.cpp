@@ -23,8 +23,8 @@
 #include <cstring>
 #include <vector>
 
-#include "gui/BackgroundRemover.h"
-#include "gui/OnnxRuntimeLibrary.h"
+#include "gui/image/BackgroundRemover.h"
+#include "gui/image/OnnxRuntimeLibrary.h"
 
 using namespace zandrel::gui;
 using Clock = std::chrono::steady_clock;

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
-#include "engine/store/queue_manager.h"
+#include "engine/store/download_database.h"
 #include "engine/util/logger.h"
-#include "gui/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/platform/SettingsFormat.h"
@@ -188,11 +188,11 @@ int main(int argc, char** argv) {
         gui::useSettingsFormat();
         engine::Logger::instance().console = false;
         auto manager = std::make_shared<engine::DownloadManager>(home / "data" / "list");
-        auto database = std::make_shared<engine::QueueManager>();
+        auto database = std::make_shared<engine::DownloadDatabase>();
         (void)database->open((home / "data" / "downloads.db").string());
         {
             gui::MainWindow window(manager, database);
-            gui::BrowserBridge bridge(manager, &window);
+            gui::BrowserBridge bridge(manager, &window, window.bridgeUi());
             // Event-driven like the program: the settings window runs its own loop, inside which
             // the child's lines must still be read.
             QSocketNotifier lines(control, QSocketNotifier::Read);

@@ -96,15 +96,14 @@ int main(int argc, char** argv) {
     }
     engine::global_rate_limiter().set_rate(global_limit);
 
-    engine::DownloadTask task(std::move(record));
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
-    task.on_finished = [&] {
-        std::lock_guard lock(mutex);
-        done = true;
-        finished.notify_all();
-    };
+    engine::DownloadTask task(std::move(record), {.finished = [&] {
+                                  std::lock_guard lock(mutex);
+                                  done = true;
+                                  finished.notify_all();
+                              }});
 
     const auto began = std::chrono::steady_clock::now();
     if (auto started = task.start(); !started) {

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "gui/ImageProcessor.h"
+#include "gui/image/ImageProcessor.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "engine/store/queue_manager.h"
-#include "gui/DownloadListWidget.h"
+#include "engine/store/download_database.h"
+#include "gui/window/DownloadListWidget.h"
 
 using namespace zandrel;
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     engine::Logger::instance().console = false;
     // In memory only: an empty data folder writes no list files.
     auto manager = std::make_shared<engine::DownloadManager>(std::filesystem::path());
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     const char* suffixes[] = {"zip", "pdf", "mp3", "exe", "mkv", "iso", "txt", ""};
     for (int i = 0; i < count; ++i) {
         engine::DownloadInfo info;

@@ -13,29 +13,31 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
-#include "engine/store/queue_manager.h"
+#include "engine/store/download_database.h"
 #include "engine/update/ytdlp_update.h"
 #include "engine/schedule/scheduler.h"
-#include "gui/EngineSettings.h"
-#include "gui/ImageProcessor.h"
-#include "gui/Languages.h"
-#include "gui/MainWindow.h"
-#include "gui/SmartSpeed.h"
-#include "gui/SystemTray.h"
-#include "gui/ThemeStyle.h"
-#include "gui/Updater.h"
+#include "gui/window/AppFont.h"
+#include "gui/image/ImageProcessor.h"
+#include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
+#include "gui/window/MainWindow.h"
+#include "gui/speed/SmartSpeed.h"
+#include "gui/window/SystemTray.h"
+#include "gui/window/ThemeStyle.h"
+#include "gui/update/Updater.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
 #include "gui/platform/SettingsFormat.h"
-#include "gui/platform/SingleInstance.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
+#include "platform/single_instance.h"
 
 using namespace zandrel;
 
@@ -56,6 +58,23 @@ void askRunningInstanceToShow() {
     gui::writeBridgeFrame(socket, R"({"action":"open_manager"})");
     socket.flush();
     socket.waitForReadyRead(bridgeWaitMs);
+}
+
+// This process as the running instance, its locks held by the result; empty when it is not.
+std::optional<platform::SingleInstance> claimRunningInstance() {
+    auto claimed = platform::claim_single_instance();
+    if (!claimed) {
+        ZLOG_WRN("Cannot check for a running instance, not starting: {}", claimed.error().to_string());
+        return std::nullopt;
+    }
+    if (*claimed && (*claimed)->runtime_unchecked) {
+        ZLOG_WRN("Cannot check for a running instance in this session: {}", (*claimed)->runtime_unchecked->to_string());
+    }
+    if (*claimed && (*claimed)->data_unchecked) {
+        ZLOG_WRN("Cannot check for a running instance on this data folder: {}",
+                 (*claimed)->data_unchecked->to_string());
+    }
+    return std::move(*claimed);
 }
 
 }  // namespace
@@ -83,8 +102,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(dataDir);
     logger.open((dataDir + "/zandrel.log").toStdString());
 
-    gui::SingleInstance instance;
-    if (!instance.claim()) {
+    const auto instance = claimRunningInstance();
+    if (!instance) {
         if (!trayMode) askRunningInstanceToShow();
         return 0;
     }
@@ -92,7 +111,7 @@ int main(int argc, char** argv) {
     // A damaged settings file says nothing about starting with the session: the session's own
     // entry keeps the user's last choice, so it decides instead of the default.
     if (gui::keepDamagedSettings())
-        QSettings().setValue(gui::key::startWithWindows, std::filesystem::exists(platform::autostart_entry_path()));
+        gui::setting::startWithWindows.set(std::filesystem::exists(platform::autostart_entry_path()));
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
@@ -103,7 +122,7 @@ int main(int argc, char** argv) {
     manager->max_concurrent = 4;
     manager->restore();
 
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     const QString databasePath = dataDir + "/downloads.db";
     QDir().mkpath(QFileInfo(databasePath).absolutePath());
     if (auto opened = database->open(databasePath.toStdString()); !opened) {
@@ -130,7 +149,7 @@ int main(int argc, char** argv) {
     // Only now do the window's network settings and limits and the image hook apply to them.
     manager->resume_interrupted();
 
-    auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), nullptr);
+    auto bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), window->bridgeUi(), nullptr);
     QObject::connect(bridge.get(), &gui::BrowserBridge::browserConnected, window.get(),
                      &gui::MainWindow::onBrowserConnected);
     (void)bridge->start();  // without it the program runs on, only the browser cannot reach it
@@ -143,7 +162,7 @@ int main(int argc, char** argv) {
     window->setUpdater(updater.get());
 
     auto settings = std::make_unique<QSettings>();
-    gui::setStartWithWindows(settings->value(gui::key::startWithWindows, gui::key::startWithWindowsDefault).toBool());
+    gui::setStartWithSession(gui::setting::startWithWindows.get(*settings));
 
     if (!trayMode) window->offerExtensionSetup();
 
@@ -155,7 +174,7 @@ int main(int argc, char** argv) {
     const auto splashLeft = std::chrono::milliseconds(trayMode ? splashMs
                                                                : std::max<qint64>(0, splashMs - launched.elapsed()));
     QTimer::singleShot(splashLeft, [&] {
-        const bool minimized = QSettings().value(gui::key::startMinimized, gui::key::startMinimizedDefault).toBool();
+        const bool minimized = gui::setting::startMinimized.get();
         using StartAs = gui::MainWindow::StartAs;
         window->showAtStart(trayMode    ? StartAs::Tray
                             : minimized ? StartAs::Minimized

@@ -14,22 +14,40 @@ namespace zandrel::test {
 // Follows a task through its callbacks, the way its owner would, and waits for its thread to end.
 class TaskWatcher {
 public:
-    explicit TaskWatcher(engine::DownloadTask& task) : task_(task) {
-        task.on_state = [this](engine::DownloadState s, const std::string& message) {
-            std::lock_guard lock(mutex_);
-            states_.push_back(s);
-            messages_.push_back(message);
-            changed_.notify_all();
-        };
-        task.on_complete = [this](const core::Result<>& result) {
-            std::lock_guard lock(mutex_);
-            results_.push_back(result);
-        };
-        task.on_finished = [this] {
-            std::lock_guard lock(mutex_);
-            ++finished_;
-            changed_.notify_all();
-        };
+    // `also` runs after the watcher's own callbacks, outside its lock, on the thread that changed
+    // the task: a state callback there can change the world between two steps of a run.
+    explicit TaskWatcher(engine::DownloadTask& task, engine::DownloadTask::Callbacks also = {}) : task_(task) {
+        task.set_callbacks({
+            .progress = std::move(also.progress),
+            .state =
+                [this, then = std::move(also.state)](engine::DownloadState s, const std::string& message) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        states_.push_back(s);
+                        messages_.push_back(message);
+                        changed_.notify_all();
+                    }
+                    if (then) then(s, message);
+                },
+            .complete =
+                [this, then = std::move(also.complete)](const core::Result<>& result) {
+                    {
+                        std::lock_guard lock(mutex_);
+                        results_.push_back(result);
+                    }
+                    if (then) then(result);
+                },
+            .finished =
+                [this, then = std::move(also.finished)] {
+                    {
+                        std::lock_guard lock(mutex_);
+                        ++finished_;
+                        changed_.notify_all();
+                    }
+                    if (then) then();
+                },
+            .checkpoint = std::move(also.checkpoint),
+        });
     }
 
     // Waits until the task thread has ended `runs` times in all.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/http/response_file_name.h"
 #include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "gui/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui_fixture.h"
 #include "platform/unique_fd.h"
@@ -134,7 +134,7 @@ protected:
         ManagerFixture::SetUp();
         QSettings().clear();
         window = std::make_unique<gui::MainWindow>(manager, database);
-        bridge = std::make_unique<gui::BrowserBridge>(manager, window.get());
+        bridge = std::make_unique<gui::BrowserBridge>(manager, window.get(), window->bridgeUi());
         bridge->setDesktopOpener([this](const QUrl& url) {
             opened.push_back(url);
             return openerWorks;

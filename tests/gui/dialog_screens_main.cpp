@@ -29,22 +29,23 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "engine/store/queue_manager.h"
-#include "gui/ActionIcons.h"
-#include "gui/AfterDownloads.h"
-#include "gui/DownloadListWidget.h"
-#include "gui/EngineSettings.h"
-#include "gui/Languages.h"
-#include "gui/MainWindow.h"
+#include "engine/store/download_database.h"
+#include "gui/window/ActionIcons.h"
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/window/AppFont.h"
+#include "gui/language/Languages.h"
+#include "gui/window/MainWindow.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"
-#include "gui/ScheduleRunner.h"
-#include "gui/ThemeStyle.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/window/ThemeStyle.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -283,7 +284,7 @@ bool saveFailureReason(gui::MainWindow& window, const std::shared_ptr<engine::Do
 // The tray's message bubble that tells where the window went, as an X11 tray shows it.
 bool saveTrayBalloon(const QString& prefix) {
     test::StandInTray standIn;
-    QSystemTrayIcon tray(gui::actionIcon(10));
+    QSystemTrayIcon tray(gui::actionIcon(gui::ActionIcon::Logo));
     tray.show();
     tray.showMessage("Zandrel",
                      QCoreApplication::translate("zandrel::gui::MainWindow",
@@ -351,7 +352,7 @@ int main(int argc, char** argv) {
     engine::Logger::instance().console = false;
     const QTemporaryDir data;
     auto manager = std::make_shared<engine::DownloadManager>(data.path().toStdString());
-    auto database = std::make_shared<engine::QueueManager>();
+    auto database = std::make_shared<engine::DownloadDatabase>();
     bool ok = true;
     {
         gui::MainWindow window(manager, database);  // applies the theme
@@ -370,7 +371,7 @@ int main(int argc, char** argv) {
         ok &= save(&speed, prefix + "speed-limit.png");
         gui::AboutDialog about(&window);
         ok &= save(&about, prefix + "about.png");
-        gui::ExtensionSetupDialog extensionSetup(&window);
+        gui::ExtensionSetupDialog extensionSetup(gui::BrowserBridge::extensionStorePage(), &window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         ok &= saveCountdown(manager, prefix);
         ok &= saveAfterDownloadsMenu(window, prefix);

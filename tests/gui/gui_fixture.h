@@ -20,8 +20,8 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "engine/http/network_config.h"
-#include "engine/store/queue_manager.h"
-#include "gui/Languages.h"
+#include "engine/store/download_database.h"
+#include "gui/language/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait.h"
@@ -156,7 +156,7 @@ protected:
         config.max_retries = 0;
         engine::set_network_config(config);
         manager = std::make_shared<engine::DownloadManager>(dir.path() / "data");
-        database = std::make_shared<engine::QueueManager>();
+        database = std::make_shared<engine::DownloadDatabase>();
         ASSERT_TRUE(database->open((dir.path() / "downloads.db").string()));
     }
     void TearDown() override {
@@ -189,7 +189,7 @@ protected:
     TempDir dir;
     TestHttpServer server;
     std::shared_ptr<engine::DownloadManager> manager;
-    std::shared_ptr<engine::QueueManager> database;
+    std::shared_ptr<engine::DownloadDatabase> database;
 };
 
 }  // namespace zandrel::test

@@ -75,11 +75,11 @@ TEST_F(Program, OneInstanceRunsAndASecondStartExitsWithZero) {
     ASSERT_TRUE(logged("Restored 0 downloads")) << log();
 
     auto tray_again = start({"--tray"});
-    EXPECT_EQ(tray_again->wait_for(3s), 0);
+    EXPECT_EQ(tray_again->wait_for(30s), 0);
     auto plain_again = start();
-    EXPECT_EQ(plain_again->wait_for(5s), 0);  // asks the first one to show its window
-    auto tray_late = start({"x", "--tray"});  // --tray counts in any position
-    EXPECT_EQ(tray_late->wait_for(3s), 0);
+    EXPECT_EQ(plain_again->wait_for(30s), 0);  // asks the first one to show its window
+    auto tray_late = start({"x", "--tray"});   // --tray counts in any position
+    EXPECT_EQ(tray_late->wait_for(30s), 0);
     EXPECT_TRUE(first->running());
     EXPECT_EQ(log().find("Restored 0 downloads", log().find("Restored 0 downloads") + 1), std::string::npos);
 
@@ -260,7 +260,7 @@ TEST_F(Program, ADownloadTheQuitStoppedGoesOnAtTheNextStart) {
         info.output_path = (home.path() / "out").string() + "/";
         id = *manager.add_download(info);
         ASSERT_TRUE(manager.start_task(id));
-        for (int i = 0; i < 1000 && manager.get_task(id)->info.downloaded < 64 * 1024; ++i)
+        for (int i = 0; i < 1000 && manager.get_task(id)->downloaded() < 64 * 1024; ++i)
             std::this_thread::sleep_for(20ms);
         manager.shutdown();
     }

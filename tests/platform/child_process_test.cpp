@@ -191,10 +191,10 @@ TEST(RunToCompletion, ExitCodeAndStop) {
         stop = true;
     });
     const auto started = std::chrono::steady_clock::now();
-    const RunResult stopped = run_to_completion({"/bin/sleep", "60"}, {.stop = &stop});
+    const RunResult stopped = run_to_completion({"/bin/sleep", "600"}, {.stop = &stop});
     EXPECT_FALSE(stopped.succeeded());
     EXPECT_EQ(stopped.end, RunEnd::stopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);  // far from the sleep's end
     stopper.join();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/files.h"
+#include "platform/single_instance.h"
 #include "support/test_files.h"
 
 namespace zandrel::platform {
@@ -130,6 +131,37 @@ TEST(Files, MoveWithoutReplacingAcrossFileSystems) {
     std::set<std::filesystem::path> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
     EXPECT_EQ(names, (std::set<std::filesystem::path>{"taken", "target"}));  // no twin left behind
+}
+
+// One running instance per runtime folder and per data folder; a folder that cannot be checked is
+// named, and with neither there is no start.
+TEST(SingleInstance, OneHolderPerFolderAndEachUncheckedFolderSaysWhy) {
+    test::TempDir runtime, data, other_runtime;
+    std::filesystem::create_directories(data.path() / "Zandrel" / "Zandrel");
+    ScopedEnv runtime_env("XDG_RUNTIME_DIR", runtime.path().c_str());
+    ScopedEnv data_env("XDG_DATA_HOME", data.path().c_str());
+    {
+        auto first = claim_single_instance();
+        ASSERT_TRUE(first && *first) << (first ? "" : first.error().to_string());
+        EXPECT_FALSE((*first)->runtime_unchecked);
+        EXPECT_FALSE((*first)->data_unchecked);
+        auto second = claim_single_instance();
+        ASSERT_TRUE(second);
+        EXPECT_FALSE(*second);
+        // Another session on the same data folder is refused by the data folder's lock.
+        ScopedEnv other_session("XDG_RUNTIME_DIR", other_runtime.path().c_str());
+        auto elsewhere = claim_single_instance();
+        ASSERT_TRUE(elsewhere);
+        EXPECT_FALSE(*elsewhere);
+    }
+    // A runtime folder open to others is not used: the data folder's lock guards alone.
+    ASSERT_EQ(::chmod(runtime.path().c_str(), 0777), 0);
+    auto data_only = claim_single_instance();
+    ASSERT_TRUE(data_only && *data_only);
+    EXPECT_TRUE((*data_only)->runtime_unchecked);
+    EXPECT_FALSE((*data_only)->data_unchecked);
+    ScopedEnv no_data("XDG_DATA_HOME", (data.path() / "missing").c_str());
+    EXPECT_FALSE(claim_single_instance());
 }
 
 }  // namespace

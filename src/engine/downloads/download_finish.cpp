@@ -87,7 +87,7 @@ void DownloadTask::place_output(const std::filesystem::path& file) {
 }
 
 void DownloadTask::checkpoint() {
-    if (on_checkpoint) on_checkpoint();
+    if (callbacks_.checkpoint) callbacks_.checkpoint();
 }
 
 core::Result<> DownloadTask::move_into_place() {
@@ -138,7 +138,7 @@ core::Result<> DownloadTask::post_process() {
     if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
     checkpoint();  // a conversion can take minutes
     set_text(&DownloadInfo::error_message, std::string(state_text::processing_image));
-    if (on_progress) on_progress();
+    if (callbacks_.progress) callbacks_.progress();
     auto converted = hook(info.output_path, info.image_format, info.remove_background, wanted_filename);
     if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
     const std::filesystem::path result = path_from_utf8(*converted);
@@ -153,11 +153,11 @@ core::Result<> DownloadTask::post_process() {
     }
     info.total_size = platform::regular_file_size(result);
     info.downloaded = info.total_size.load();
-    if (on_progress) on_progress();
+    if (callbacks_.progress) callbacks_.progress();
     return {};
 }
 
-void DownloadTask::write_zone_identifier() {
+void DownloadTask::write_origin_attributes() {
     // Linux keeps a download's origin in extended attributes; a file system without them
     // simply gets none, as the mark is advisory.
     platform::set_origin_attributes(path_from_utf8(info.output_path), remove_chars(info.url, "\r\n"),

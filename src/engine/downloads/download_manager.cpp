@@ -24,13 +24,14 @@ DownloadManager::~DownloadManager() {
     if (worker_.joinable()) worker_.join();
     // Tasks die outside the lock: their destruction joins threads whose last callbacks lock it.
     std::map<std::string, TaskPtr, std::less<>> doomed;
-    std::vector<TaskPtr> retired;
+    std::vector<TaskPtr> retired, ordered;
     {
         std::lock_guard lock(mutex_);
         doomed.swap(tasks_);
         retired.swap(retired_);
-        order_.clear();
+        ordered.swap(order_);
     }
+    ordered.clear();
     doomed.clear();
     retired.clear();
 }
@@ -42,15 +43,18 @@ DownloadManager::TaskPtr DownloadManager::find_locked(std::string_view id) const
     return it == tasks_.end() ? nullptr : it->second;
 }
 
-void DownloadManager::install_callbacks(DownloadTask& task, const std::string& id) {
-    task.on_progress = [this] { update_stats(); };
-    task.on_state = [this, id](DownloadState state, const std::string&) {
-        update_stats();
-        if (is_final(state)) save_task_by_id(id);
+DownloadTask::Callbacks DownloadManager::callbacks_for(const std::string& id) {
+    return {
+        .progress = [this] { update_stats(); },
+        .state =
+            [this, id](DownloadState state, const std::string&) {
+                update_stats();
+                if (is_final(state)) save_task_by_id(id);
+            },
+        .complete = [this](const core::Result<>&) { update_stats(); },
+        .finished = [this, id] { save_task_by_id(id); },
+        .checkpoint = [this, id] { save_task_by_id(id); },
     };
-    task.on_complete = [this](const core::Result<>&) { update_stats(); };
-    task.on_finished = [this, id] { save_task_by_id(id); };
-    task.on_checkpoint = [this, id] { save_task_by_id(id); };
 }
 
 core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
@@ -72,10 +76,9 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
         if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
         if (info.created_at == 0) info.created_at = now_ticks();
         id = info.id;
-        auto task = std::make_shared<DownloadTask>(std::move(info));
-        install_callbacks(*task, id);
+        auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(id));
         tasks_.emplace(id, task);
-        order_.push_back(id);
+        order_.push_back(task);
         stats.task_count.fetch_add(1);
         if (log) ZLOG_INF("Added download: {} ({})", id, task->snapshot().url);
         if (on_task_added_) on_task_added_(id);
@@ -133,7 +136,7 @@ core::Result<> DownloadManager::remove_task(std::string_view id) {
         task = find_locked(id);
         if (!task) return task_not_found();
         tasks_.erase(tasks_.find(id));
-        order_.erase(std::find(order_.begin(), order_.end(), key));
+        order_.erase(std::find(order_.begin(), order_.end(), task));
         stats.task_count.fetch_sub(1);
         if (on_task_removed_) on_task_removed_(key);
         // After every copy of the task: none of them can bring its file back.
@@ -208,12 +211,7 @@ core::Result<> DownloadManager::resume_all() {
 
 std::vector<std::shared_ptr<DownloadTask>> DownloadManager::list_tasks() const {
     std::lock_guard lock(mutex_);
-    std::vector<TaskPtr> out;
-    out.reserve(order_.size());
-    for (const auto& id : order_) {
-        if (auto task = find_locked(id)) out.push_back(std::move(task));
-    }
-    return out;
+    return order_;
 }
 
 std::shared_ptr<DownloadTask> DownloadManager::get_task(std::string_view id) const {

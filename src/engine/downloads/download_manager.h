@@ -105,7 +105,7 @@ private:
     core::Result<> write_list(const ListCopy& copy);
 
     TaskPtr find_locked(std::string_view id) const;
-    void install_callbacks(DownloadTask& task, const std::string& id);
+    DownloadTask::Callbacks callbacks_for(const std::string& id);  // how the manager follows a task
     // Hands a removed, stopped task to the worker, which waits for its thread's end; the caller
     // never does.
     void retire(TaskPtr task);
@@ -116,7 +116,7 @@ private:
 
     mutable std::recursive_mutex mutex_;
     std::map<std::string, TaskPtr, std::less<>> tasks_;
-    std::vector<std::string> order_;
+    std::vector<TaskPtr> order_;  // the tasks of tasks_ in the order of adding
     std::atomic<bool> stopping_{false};
     std::thread worker_;
     bool worker_started_ = false;

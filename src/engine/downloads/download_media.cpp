@@ -20,7 +20,7 @@ void DownloadTask::set_media_progress(Progress progress) {
 }
 
 void DownloadTask::report_progress() {
-    if (on_progress) on_progress();
+    if (callbacks_.progress) callbacks_.progress();
 }
 
 std::string DownloadTask::subtitle_lang() const {

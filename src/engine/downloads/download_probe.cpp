@@ -9,6 +9,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
+#include "engine/http/response_file_name.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -17,8 +18,8 @@ namespace zandrel::engine {
 
 namespace {
 
-int transfer_abort_check(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const DownloadTask*>(data)->stop_requested.load(std::memory_order_relaxed) ? 1 : 0;
+int transfer_abort_check(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stop)->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
 size_t discard_body(char*, size_t, size_t, void*) { return 0; }
@@ -75,7 +76,7 @@ CurlHandle DownloadTask::make_curl_handle() const {
     if (!info.cookies.empty()) curl_easy_setopt(h, CURLOPT_COOKIE, header_safe(info.cookies).c_str());
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, transfer_abort_check);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_requested);
     tls_trust().apply(h);
     return handle;
 }

@@ -14,7 +14,7 @@ void DownloadManager::update_stats() {
     int32_t active = 0;
     int64_t speed = 0;
     int64_t bytes = 0;
-    for (const auto& [id, task] : tasks_) {
+    for (const auto& task : order_) {
         if (task->state() == DownloadState::Downloading) {
             ++active;
             speed += task->speed();
@@ -30,14 +30,12 @@ void DownloadManager::process_queue() {
     std::lock_guard lock(mutex_);
     const int32_t limit = max_concurrent.load();
     int32_t count = 0;
-    for (const auto& [id, task] : tasks_) {
+    for (const auto& task : order_) {
         if (is_active(task->state())) ++count;
     }
     const bool running = queue_running.load();
-    for (const auto& id : order_) {
+    for (const auto& task : order_) {
         if (count >= limit) break;
-        const TaskPtr task = find_locked(id);
-        if (!task) continue;
         const DownloadState state = task->state();
         if (state != DownloadState::Queued && !(state == DownloadState::Pending && running)) continue;
         (void)task->start();

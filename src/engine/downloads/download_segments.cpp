@@ -96,11 +96,6 @@ bool flush_pending(SegmentTransfer& transfer) {
     return ok;
 }
 
-size_t segment_write_callback(char* data, size_t size, size_t count, void* context) {
-    auto* transfer = static_cast<SegmentTransfer*>(context);
-    return transfer->task->write_callback(data, size * count, *transfer);
-}
-
 // The first byte a 206 answer carries, from "bytes a-b/total"; -1 when unreadable.
 int64_t content_range_start(std::string_view value) {
     const size_t space = value.find(' ');
@@ -113,6 +108,11 @@ int64_t content_range_start(std::string_view value) {
 }
 
 }  // namespace
+
+size_t DownloadTask::receive_body(char* data, size_t size, size_t count, void* context) {
+    auto* transfer = static_cast<SegmentTransfer*>(context);
+    return transfer->task->write_callback(data, size * count, *transfer);
+}
 
 core::Result<> DownloadTask::detect_file_info() {
     if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
@@ -156,14 +156,13 @@ core::Result<> DownloadTask::detect_file_info() {
     return {};
 }
 
-core::Result<> DownloadTask::plan_segments() {
-    std::lock_guard lock(segment_mutex);
-    info.segments.clear();
-    info.downloaded = 0;
-    const int64_t total = info.total_size;
-    if (total > 0 && info.supports_range) {
+void cut_into_segments(DownloadInfo& record) {
+    record.segments.clear();
+    record.downloaded = 0;
+    const int64_t total = record.total_size;
+    if (total > 0 && record.supports_range) {
         // A count beyond the model's limit can only come from an edited list file.
-        const int64_t n = std::clamp<int64_t>(info.segment_count, 1, max_segments);
+        const int64_t n = std::clamp<int64_t>(record.segment_count, 1, max_segments);
         const int64_t chunk = std::max<int64_t>(total / n, 1);
         int64_t start = 0;
         for (int64_t i = 0; i < n && start < total; ++i) {
@@ -172,7 +171,7 @@ core::Result<> DownloadTask::plan_segments() {
             s.start = start;
             s.end = (i == n - 1) ? total - 1 : std::min(start + chunk - 1, total - 1);
             s.length = s.end - s.start + 1;
-            info.segments.push_back(s);
+            record.segments.push_back(s);
             start = s.end + 1;
         }
     } else {
@@ -181,9 +180,14 @@ core::Result<> DownloadTask::plan_segments() {
         s.start = 0;
         s.end = -1;
         s.length = total;
-        info.segments.push_back(s);
+        record.segments.push_back(s);
     }
-    info.segment_count = static_cast<uint32_t>(info.segments.size());
+    record.segment_count = static_cast<uint32_t>(record.segments.size());
+}
+
+core::Result<> DownloadTask::plan_segments() {
+    std::lock_guard lock(segment_mutex);
+    cut_into_segments(info);
     return {};
 }
 
@@ -211,7 +215,7 @@ core::Result<> DownloadTask::run_segments() {
     if (auto moved = move_into_place(); !moved) return moved;
     info.total_size = info.downloaded.load();
     speed_ = 0;
-    if (on_progress) on_progress();
+    if (callbacks_.progress) callbacks_.progress();
     return {};
 }
 
@@ -313,7 +317,7 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     if (handle) {
         CURL* h = handle.get();
         if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, segment_write_callback);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receive_body);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
     }
@@ -569,7 +573,7 @@ void DownloadTask::update_progress() {
         bytes_at_last_sample = sum;
         info.speed_sampled_at = now;
     }
-    if (on_progress) on_progress();
+    if (callbacks_.progress) callbacks_.progress();
 }
 
 int64_t DownloadTask::eta_ms() const {

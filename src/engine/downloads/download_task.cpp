@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "core/error_codes.h"
 #include "engine/util/clock.h"
@@ -17,6 +18,9 @@
 namespace zandrel::engine {
 
 DownloadTask::DownloadTask(DownloadInfo record) : info(std::move(record)) {}
+
+DownloadTask::DownloadTask(DownloadInfo record, Callbacks callbacks)
+    : info(std::move(record)), callbacks_(std::move(callbacks)) {}
 
 DownloadTask::~DownloadTask() {
     {
@@ -94,7 +98,7 @@ core::Result<> DownloadTask::cancel() {
         publish_state(DownloadState::Cancelled, message);
     }
     announce_state(DownloadState::Cancelled, message);
-    if (on_complete) on_complete(core::make_error(core::code::cancelled, core::msg::cancelled));
+    if (callbacks_.complete) callbacks_.complete(core::make_error(core::code::cancelled, core::msg::cancelled));
     return {};
 }
 
@@ -122,6 +126,10 @@ void DownloadTask::stop() {
     join_thread();
 }
 
+DownloadTask::Callbacks DownloadTask::set_callbacks(Callbacks callbacks) {
+    return std::exchange(callbacks_, std::move(callbacks));
+}
+
 void DownloadTask::join_thread() {
     std::lock_guard thread_lock(thread_mutex_);
     if (thread_.joinable()) thread_.join();
@@ -130,14 +138,6 @@ void DownloadTask::join_thread() {
 std::string DownloadTask::id() const {
     std::lock_guard lock(run_mutex);
     return info.id;
-}
-
-void DownloadTask::set_state(DownloadState state, std::string_view message) {
-    {
-        std::lock_guard lock(run_mutex);
-        publish_state(state, message);
-    }
-    announce_state(state, message);
 }
 
 bool DownloadTask::change_state(DownloadState from, DownloadState to) {
@@ -173,7 +173,7 @@ void DownloadTask::publish_state(DownloadState state, std::string_view message) 
 
 void DownloadTask::announce_state(DownloadState state, std::string_view message) {
     const std::string text(message);
-    if (on_state) on_state(state, text);
+    if (callbacks_.state) callbacks_.state(state, text);
     ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
 }
 
@@ -224,7 +224,7 @@ void DownloadTask::thread_main() {
             running_ = false;
             if (cancel_requested_) remove_partial_files();
         }
-        if (on_finished) on_finished();
+        if (callbacks_.finished) callbacks_.finished();
         std::lock_guard lock(run_mutex);
         if (!rerun_) {
             thread_done_ = true;
@@ -297,10 +297,10 @@ void DownloadTask::run() {
         if (paused || stop_requested) return;
 
         if (result) {
-            write_zone_identifier();
+            write_origin_attributes();
             info.completed_at = now_ticks();
             if (!enter_state(DownloadState::Completed, state_text::complete)) return;
-            if (on_complete) on_complete(result);
+            if (callbacks_.complete) callbacks_.complete(result);
             return;
         }
 
@@ -313,7 +313,7 @@ void DownloadTask::run() {
             continue;
         }
         if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
-        if (on_complete) on_complete(result);
+        if (callbacks_.complete) callbacks_.complete(result);
         return;
     }
 }

@@ -31,7 +31,9 @@ void set_image_processor(ImageProcessor processor);
 ImageProcessor image_processor();
 
 // One download at run time: its record, the callbacks its owner follows it by, the flags that
-// stop it, its own rate limiter and its thread.
+// stop it, its own rate limiter and its thread. Others change it only through the public calls
+// below (controls, speed limit, the queue's state moves, callbacks, restored media files) and read
+// it only through its copies and accessors; a media run sees it as a MediaJob.
 //
 // Threads (docs/threads.md): the task thread changes the record while other threads read it. The record's numbers
 // and flags that change during a run are atomics; its texts and `media_paths` are written under
@@ -39,10 +41,28 @@ ImageProcessor image_processor();
 // segment list is guarded by `segment_mutex`. No callback is called while either mutex is held.
 class DownloadTask : public MediaJob {
 public:
+    // How the owner follows the task. Each runs on the thread that changed the task: its own
+    // thread, or the caller of a control such as pause() or cancel().
+    struct Callbacks {
+        std::function<void()> progress{};
+        std::function<void(DownloadState, const std::string&)> state{};
+        std::function<void(const core::Result<>&)> complete{};  // the run ended for good, or a cancel
+        std::function<void()> finished{};                       // the task thread ends a run
+        // The record must reach its list file now: the finished file is about to move or be
+        // converted, and a kill during that must find its bytes again. Runs on the task thread.
+        std::function<void()> checkpoint{};
+    };
+
+    // `record` is a new download or one restored from its list file, plan and progress included.
     explicit DownloadTask(DownloadInfo record);
+    DownloadTask(DownloadInfo record, Callbacks callbacks);
     ~DownloadTask();  // stops the run and waits for the thread; never call it on the task thread
     DownloadTask(const DownloadTask&) = delete;
     DownloadTask& operator=(const DownloadTask&) = delete;
+
+    // Replaces the callbacks and returns the ones it replaced, so that a caller can chain them.
+    // Only while no run is going: the task's threads read them without a lock.
+    Callbacks set_callbacks(Callbacks callbacks);
 
     core::Result<> start();    // never waits: a run still ending takes the next one on its thread
     core::Result<> pause();    // only while Downloading
@@ -51,17 +71,12 @@ public:
     core::Result<> restart();  // fresh retry budget, then start
     void stop();               // shutdown: pause an active run and wait for its thread
     void join_thread();
-    void set_state(DownloadState state, std::string_view message);
     // The queue's moves (Pending to Queued and back): `to` only while the task is in `from`, and
     // published like every other change. False, and nothing changes, in any other state.
     bool change_state(DownloadState from, DownloadState to);
     // The one place a download's own limit changes: the record keeps it for the next run and the
     // list file, the limiter applies it to this run at once. 0 is none.
     void set_speed_limit(int64_t bytes_per_second);
-    // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
-    // asked for, so that the run never overwrites the state that call set. The check and the
-    // new state are one step under run_mutex, as are a control's flags and its state.
-    bool enter_state(DownloadState state, std::string_view message) override;
 
     DownloadState state() const { return info.state; }
     std::string id() const;
@@ -74,17 +89,25 @@ public:
     int64_t downloaded() const { return info.downloaded.load(std::memory_order_relaxed); }
     // The rate the running transfer is held to now; set_speed_limit() changes it at once.
     int64_t applied_speed_limit() const { return limiter_.rate(); }
-    void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
     int64_t eta_ms() const;
     std::vector<SegmentSnapshot> segments_snapshot() const;
+    // The whole record with its segment plan: what a list file keeps.
     DownloadInfo info_copy() const override;
     // One consistent copy of the record without its segment plan (segments_snapshot() has that):
     // what a list, the bridge and a progress window show.
     DownloadInfo snapshot() const;
+    // The files a media run wrote, which a cancel removes; a restore gives back the saved ones.
     std::vector<std::string> media_files() const;
     void set_media_files(const std::vector<std::string>& files);
 
-    // The task as a media run sees it.
+private:
+    friend core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
+
+    // The task as a media run sees it, through MediaJob.
+    // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
+    // asked for, so that the run never overwrites the state that call set. The check and the
+    // new state are one step under run_mutex, as are a control's flags and its state.
+    bool enter_state(DownloadState state, std::string_view message) override;
     const std::atomic<bool>& stop_flag() const override { return stop_requested; }
     void begin_media_run() override;
     Progress media_progress() const override;
@@ -93,51 +116,29 @@ public:
     std::string subtitle_lang() const override;
     void add_media_output(std::vector<std::filesystem::path> paths, std::optional<std::string> notice) override;
     void set_media_file(const std::string& path, int64_t size) override;
+    void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
 
-    // Steps of the run, public so that their rules can be exercised one by one.
+    // The steps of a run.
+    void thread_main();
+    void run();
     core::Result<> read_file_info();
     core::Result<> detect_file_info();
     core::Result<> plan_segments();
     core::Result<> run_segments();
     core::Result<> post_process();
-    void write_zone_identifier();
+    void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
     void remove_partial_files();          // caller holds run_mutex
-
-    // Called by the transfer callbacks.
-    size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
-
-    DownloadInfo info;
-    std::function<void()> on_progress;
-    std::function<void(DownloadState, const std::string&)> on_state;
-    std::function<void(const core::Result<>&)> on_complete;
-    std::function<void()> on_finished;
-    // The record must reach its list file now: the finished file is about to move or be
-    // converted, and a kill during that must find its bytes again. Runs on the task thread.
-    std::function<void()> on_checkpoint;
-
-    std::atomic<bool> stop_requested{false};
-    std::atomic<bool> paused{false};
-    int64_t bytes_at_last_sample = 0;  // task thread only
-    std::string effective_url;         // task thread only
-    std::string detected_filename;     // task thread only
-    std::string wanted_filename;       // task thread only: the file name before it was made unique
-    std::atomic<bool> auto_retry_allowed{true};
-
-    mutable std::mutex run_mutex;
-    std::vector<std::filesystem::path> media_paths;  // under run_mutex
-    mutable std::mutex segment_mutex;
-
-private:
-    void thread_main();
-    TlsTrust& tls_trust() const;  // one per run, shared by its handles
-    void run();
+    TlsTrust& tls_trust() const;          // one per run, shared by its handles
     core::Result<> transfer_segments();
     void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results);
     std::optional<size_t> next_segment(struct SegmentTransfer& transfer, bool& later);
     size_t claim_segment(size_t index, struct SegmentTransfer& transfer);  // caller holds segment_mutex
     core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
+    // The body of a segment's answer, as libcurl hands it over; `context` is its SegmentTransfer.
+    static size_t receive_body(char* data, size_t size, size_t count, void* context);
+    size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
     bool same_version(CURL* handle) const;
     core::Result<> fail_permanently(int32_t code, std::string_view message);
     void set_text(std::string DownloadInfo::*field, std::string value);
@@ -154,6 +155,21 @@ private:
     // expect beside the new name is not this download's, so none is named any more.
     void place_output(const std::filesystem::path& file);
     void checkpoint();
+
+    DownloadInfo info;
+    Callbacks callbacks_;  // set while no run is going, read by the task's threads without a lock
+
+    std::atomic<bool> stop_requested{false};
+    std::atomic<bool> paused{false};
+    int64_t bytes_at_last_sample = 0;  // task thread only
+    std::string effective_url;         // task thread only
+    std::string detected_filename;     // task thread only
+    std::string wanted_filename;       // task thread only: the file name before it was made unique
+    std::atomic<bool> auto_retry_allowed{true};
+
+    mutable std::mutex run_mutex;
+    std::vector<std::filesystem::path> media_paths;  // under run_mutex
+    mutable std::mutex segment_mutex;
 
     RateLimiter limiter_;  // this download's own limit; changed through set_speed_limit()
     std::atomic<int64_t> speed_{0};
@@ -178,6 +194,10 @@ private:
     mutable std::mutex tls_mutex_;
     mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
 };
+
+// A new plan for the record's file: up to `max_segments` touching ranges of its `segment_count`,
+// or one open range when the server takes no ranges or gave no size; nothing downloaded yet.
+void cut_into_segments(DownloadInfo& record);
 
 // The Authorization header of a record, or none when it carries no value.
 CurlHeaders authorization_headers(const DownloadInfo& info);

@@ -14,7 +14,8 @@
 
 namespace zandrel::engine {
 
-// A table of timed jobs checked once a second on the scheduler's own thread.
+// The engine's job scheduler: a table of timed jobs checked once a second on its own thread.
+// (The user's start/stop schedule of the desktop program is gui::ScheduleRunner.)
 class Scheduler {
 public:
     struct Job {

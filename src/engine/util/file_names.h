@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-typedef void CURL;
-
 namespace zandrel::engine {
 
 // A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
@@ -15,14 +13,6 @@ namespace zandrel::engine {
 std::string sanitize_filename(std::string_view name);
 // The characters no file or folder name may hold: control characters and <>:"/\|?*.
 bool is_reserved_name_char(char32_t c);
-
-// The file name of the handle's last response: Content-Disposition (filename*= decoded by its
-// charset, then filename=), else the last path component of `effective_url`, else "download".
-// Always sanitized.
-std::string filename_from_response(CURL* handle, std::string_view effective_url);
-
-// The name rules of filename_from_response on an already read header value.
-std::string filename_from_disposition(CURL* handle, std::string_view disposition, std::string_view effective_url);
 
 // `path` itself when nothing exists there, else "stem (n).ext" with the first free n. The stem
 // is cut on a character boundary where the name would pass 255 bytes.

@@ -1,23 +1,19 @@
 // The actions answered at once: status, listing, control of downloads, opening finished files.
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/FinishedDownloads.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/FinishedDownloads.h"
+#include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
-#include "gui/dialogs/PlaylistDialog.h"
-#include "gui/dialogs/SettingsDialog.h"
 
 #include <vector>
 
@@ -96,7 +92,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("settings")) {
         return QJsonObject{
-            {"default_dir", QSettings().value(key::defaultDir, defaultDownloadFolder()).toString()},
+            {"default_dir", defaultDownloadFolder()},
             {"global_speed_limit", static_cast<double>(manager->global_speed_limit.load())},
             {"max_concurrent", manager->max_concurrent.load()},
         };
@@ -132,16 +128,7 @@ QJsonObject BrowserBridge::downloadsReply() const {
 
 void BrowserBridge::showSettings() {
     if (mainWindow == nullptr) return;
-    const auto raiseOpenOne = [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* settings = qobject_cast<SettingsDialog*>(window);
-            if (settings == nullptr || !settings->isVisible()) continue;
-            settings->raise();
-            settings->activateWindow();
-            return true;
-        }
-        return false;
-    };
+    const auto raiseOpenOne = [this] { return ui_.raiseSettings && ui_.raiseSettings(); };
     if (raiseOpenOne() || settingsQueued_) return;
     // Queued: the settings dialog runs its own loop, and the reply must go out first. The bridge
     // goes on answering inside that loop; further requests only raise the dialog.
@@ -199,9 +186,10 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
 // goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    auto* dialog = new PlaylistDialog(manager, PlaylistRequest{text(request, "url"), text(request, "cookies"),
-                                                               text(request, "user_agent"), text(request, "referer")});
-    dialog->show();
+    if (ui_.choosePlaylist) {
+        ui_.choosePlaylist(text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
+                           text(request, "referer"));
+    }
     return QJsonObject{{"status", "pending"}};
 }
 

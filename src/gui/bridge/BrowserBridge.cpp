@@ -12,11 +12,9 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/SettingsKeys.h"
+#include "gui/settings/Settings.h"
 #include "platform/local_socket.h"
 #include "platform/session.h"
-
-#include <QSettings>
 
 namespace zandrel::gui {
 
@@ -33,10 +31,12 @@ QString defaultServerPath() {
 
 }  // namespace
 
-BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, QWidget* mainWindow_, QObject* parent)
+BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, QWidget* mainWindow_, BridgeUi ui,
+                             QObject* parent)
     : QObject(parent),
       manager(std::move(manager_)),
       mainWindow(mainWindow_),
+      ui_(std::move(ui)),
       server(new QLocalServer(this)),
       relisten_(new QTimer(this)),
       opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
@@ -108,9 +108,7 @@ void BrowserBridge::retryListening() {
 
 QString BrowserBridge::serverPath() const { return server->fullServerName(); }
 
-bool BrowserBridge::integrationEnabled() {
-    return QSettings().value(key::browserIntegration, key::browserIntegrationDefault).toBool();
-}
+bool BrowserBridge::integrationEnabled() { return setting::browserIntegration.get(); }
 
 QString BrowserBridge::gateText() {
     return QCoreApplication::translate("BrowserBridge", "Tarayıcı desteği Zandrel seçeneklerinde kapalı");

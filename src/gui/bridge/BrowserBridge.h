@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include "gui/bridge/BridgeUi.h"
+
 template <typename T>
 class QFutureWatcher;
 class QLocalServer;
@@ -64,7 +66,9 @@ public:
     // Opens a local file or folder URL with the desktop; true when the desktop took it.
     using DesktopOpener = std::function<bool(const QUrl&)>;
 
-    BrowserBridge(std::shared_ptr<engine::DownloadManager> manager, QWidget* mainWindow, QObject* parent = nullptr);
+    // `ui` shows what the bridge asks the user; `mainWindow` is raised and opens the settings.
+    BrowserBridge(std::shared_ptr<engine::DownloadManager> manager, QWidget* mainWindow, BridgeUi ui,
+                  QObject* parent = nullptr);
     ~BrowserBridge() override;
 
     // Listens on `name`: a full socket path, or the user's "ZandrelBridge" socket when empty.
@@ -90,6 +94,8 @@ public:
     // The extension that may start the native host, and the host's name in its manifest.
     static constexpr const char* extensionId = "komdpbmenillpabfedibnfbldbdlopij";
     static constexpr const char* nativeHostName = "com.zandrel.native";
+    // The extension's store page.
+    static QString extensionStorePage();
     // Writes the host's manifest, naming the host beside this program, into the data folder and
     // each browser's NativeMessagingHosts folder. False only when the data folder's copy cannot be
     // written; the browsers' copies are then left as they were.
@@ -155,6 +161,7 @@ private:
 
     std::shared_ptr<engine::DownloadManager> manager;
     QWidget* mainWindow;
+    BridgeUi ui_;
     QLocalServer* server;
     QHash<QLocalSocket*, Connection> connections;
     QString path_;  // where the server listens once started

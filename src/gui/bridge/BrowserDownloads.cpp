@@ -12,9 +12,8 @@
 
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/bridge/BrowserBridge.h"
-#include "gui/dialogs/DownloadInfoDialog.h"
 
 namespace zandrel::gui {
 
@@ -47,12 +46,6 @@ ProbeOutcome runProbe(engine::DownloadInfo info) {
     else
         outcome.error = probed.error().to_string();
     return outcome;
-}
-
-void showDialog(QDialog* dialog) {
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ void BrowserBridge::onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPoin
         return;
     }
     const bool isImage = type == QLatin1String("image") || contentType.startsWith("image/");
-    showDialog(new DownloadInfoDialog(manager, std::move(outcome.info), isImage, QJsonArray(), QString(), nullptr));
+    if (ui_.confirmDownload) ui_.confirmDownload(std::move(outcome.info), isImage, QJsonArray(), QString());
     if (socket) sendReply(socket, QJsonObject{{"status", "pending"}});
 }
 
@@ -138,7 +131,7 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     info.cookies = text(request, "cookies").toStdString();
     const QJsonArray options = request.value("options").toArray();
 
-    showDialog(new DownloadInfoDialog(manager, std::move(info), false, options, format, nullptr));
+    if (ui_.confirmDownload) ui_.confirmDownload(std::move(info), false, options, format);
     return QJsonObject{{"status", "pending"}};
 }
 

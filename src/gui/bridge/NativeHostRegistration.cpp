@@ -44,6 +44,11 @@ bool writeManifest(const QString& folder, const QByteArray& text) {
 
 }  // namespace
 
+// The Chrome Web Store page serves Edge too once it allows extensions from other stores.
+QString BrowserBridge::extensionStorePage() {
+    return QStringLiteral("https://chromewebstore.google.com/detail/%1").arg(extensionId);
+}
+
 bool BrowserBridge::registerNativeHost() {
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QByteArray text = manifestText();

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/update/update_source.h"
-#include "gui/Updater.h"
+#include "gui/update/Updater.h"
 
 namespace zandrel::gui {
 

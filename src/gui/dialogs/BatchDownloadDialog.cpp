@@ -16,7 +16,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
+#include "gui/common/DialogHelpers.h"
 
 namespace zandrel::gui {
 

@@ -22,10 +22,10 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
-#include "gui/DialogHelpers.h"
-#include "gui/DownloadListWidget.h"
-#include "gui/Languages.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
+#include "gui/settings/Settings.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/SubtitleOptions.h"
 
@@ -160,7 +160,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
 
     const QSettings settings;
     smartSpeedCheck_ = new QCheckBox(tr("Akıllı hız"), this);
-    smartSpeedCheck_->setChecked(settings.value(key::smartSpeed, key::smartSpeedDefault).toBool());
+    smartSpeedCheck_->setChecked(setting::smartSpeed.get(settings));
     QLabel* smartNote = smartSpeedNote(this);
     auto* smartRow = new QVBoxLayout;
     smartRow->setSpacing(2);
@@ -173,7 +173,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     whenDoneCombo_->addItem(tr("Dosyayı aç"), 1);
     whenDoneCombo_->addItem(tr("Klasörünü aç"), 2);
     whenDoneCombo_->setCurrentIndex(
-        std::max(0, whenDoneCombo_->findData(settings.value(key::openWhenDone, key::openWhenDoneDefault).toInt())));
+        std::max(0, whenDoneCombo_->findData(static_cast<int>(setting::openWhenDone.get(settings)))));
     whenDoneCombo_->setToolTip(tr("Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır."));
     form->addRow(tr("Bitince:"), whenDoneCombo_);
 
@@ -262,12 +262,12 @@ void DownloadInfoDialog::submit(bool startNow) {
     }
 
     QSettings settings;
-    settings.setValue(key::smartSpeed, smartSpeedCheck_->isChecked());
+    setting::smartSpeed.set(settings, smartSpeedCheck_->isChecked());
     // A copy, so that a second attempt after a failure starts again from the browser's record.
     engine::DownloadInfo info = info_;
     info.smart_speed = smartSpeedCheck_->isChecked();
     info.open_when_done = whenDoneCombo_->currentData().toInt();
-    settings.setValue(key::openWhenDone, info.open_when_done);
+    setting::openWhenDone.set(settings, static_cast<setting::WhenDone>(info.open_when_done));
     info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
     // The name may come from a web page: cleaned as a server's name is, it cannot leave the folder.
     const QString typed = nameEdit_->text().trimmed();

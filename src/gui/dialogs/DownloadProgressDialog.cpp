@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedLayout>
@@ -23,13 +22,13 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/DownloadListWidget.h"
-#include "gui/FinishedDownloads.h"
-#include "gui/Languages.h"
-#include "gui/MainWindow.h"
-#include "gui/SegmentBar.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
+#include "gui/common/FinishedDownloads.h"
+#include "gui/language/Languages.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SegmentBar.h"
+#include "gui/settings/Settings.h"
 #include "gui/platform/ShowInFolder.h"
 
 namespace zandrel::gui {
@@ -91,7 +90,7 @@ DownloadProgressDialog::DownloadProgressDialog(std::shared_ptr<engine::DownloadM
         if (done_) deleteLater();
     });
 
-    setDetailsVisible(QSettings().value(key::progressShowDetails, key::progressShowDetailsDefault).toBool());
+    setDetailsVisible(setting::progressShowDetails.get());
     auto* timer = new QTimer(this);
     timer->setInterval(300);
     connect(timer, &QTimer::timeout, this, &DownloadProgressDialog::refresh);
@@ -351,7 +350,7 @@ void DownloadProgressDialog::refreshSegments() {
 void DownloadProgressDialog::setDetailsVisible(bool show) {
     details_->setVisible(show);
     detailsButton_->setText(show ? tr("<< Ayrıntıları gizle") : tr("Ayrıntılar >>"));
-    QSettings().setValue(key::progressShowDetails, show);
+    setting::progressShowDetails.set(show);
     if (show) refreshSegments();
 }
 

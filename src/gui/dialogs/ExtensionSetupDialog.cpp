@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "gui/bridge/BrowserBridge.h"
+#include <utility>
 
 namespace zandrel::gui {
 
@@ -19,12 +19,8 @@ QString findBrowserExecutable(const QStringList& names) {
     return {};
 }
 
-// The Chrome Web Store page serves Edge too once it allows extensions from other stores.
-QString extensionStorePage() {
-    return QStringLiteral("https://chromewebstore.google.com/detail/%1").arg(BrowserBridge::extensionId);
-}
-
-ExtensionSetupDialog::ExtensionSetupDialog(QWidget* parent) : QDialog(parent) {
+ExtensionSetupDialog::ExtensionSetupDialog(QString storePage, QWidget* parent)
+    : QDialog(parent), storePage_(std::move(storePage)) {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Tarayıcı Eklentisini Kur"));
     setMinimumWidth(480);
@@ -60,8 +56,8 @@ ExtensionSetupDialog::ExtensionSetupDialog(QWidget* parent) : QDialog(parent) {
 
     chrome->setEnabled(!findBrowserExecutable(chromeExecutables).isEmpty());
     edge->setEnabled(!findBrowserExecutable(edgeExecutables).isEmpty());
-    connect(chrome, &QPushButton::clicked, this, [this] { openStorePage(chromeExecutables, extensionStorePage()); });
-    connect(edge, &QPushButton::clicked, this, [this] { openStorePage(edgeExecutables, extensionStorePage()); });
+    connect(chrome, &QPushButton::clicked, this, [this] { openStorePage(chromeExecutables, storePage_); });
+    connect(edge, &QPushButton::clicked, this, [this] { openStorePage(edgeExecutables, storePage_); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 

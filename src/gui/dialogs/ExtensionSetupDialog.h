@@ -14,15 +14,13 @@ inline const QStringList edgeExecutables{"microsoft-edge-stable", "microsoft-edg
 // The browser's full path: the first of `names` found as an executable on PATH, or empty.
 QString findBrowserExecutable(const QStringList& names);
 
-// The extension's store page, opened by both buttons.
-QString extensionStorePage();
-
 // Helps the user install the browser extension: the steps, the store page in Chrome or Edge,
-// and whether the extension has connected yet.
+// and whether the extension has connected yet (the window tells it with setConnected).
 class ExtensionSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExtensionSetupDialog(QWidget* parent = nullptr);
+    // `storePage` is the extension's page, opened by both buttons.
+    explicit ExtensionSetupDialog(QString storePage, QWidget* parent = nullptr);
 
     // The extension reached the program while the dialog is open.
     void setConnected();
@@ -30,6 +28,7 @@ public:
     void openStorePage(const QStringList& executables, const QString& page);
 
 private:
+    QString storePage_;
     QLabel* status;
 };
 

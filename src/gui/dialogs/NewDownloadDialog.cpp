@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/Languages.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/language/Languages.h"
 #include "gui/dialogs/PlaylistDialog.h"
 
 namespace zandrel::gui {

@@ -28,9 +28,10 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
-#include "gui/Languages.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
+#include "gui/settings/Settings.h"
 #include "gui/dialogs/SubtitleOptions.h"
 
 namespace zandrel::gui {
@@ -141,9 +142,9 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     }
     qualityCombo_->addItem(tr("Yalnızca ses - MP3"), "audio_mp3");
     qualityCombo_->addItem(tr("Yalnızca ses - M4A"), "audio_m4a");
-    const QString stored = settings.value(key::playlistQuality, key::playlistQualityDefault).toString();
+    const QString stored = setting::playlistQuality.get(settings);
     int current = qualityCombo_->findData(stored, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (current < 0) current = qualityCombo_->findData(QString(key::playlistQualityDefault));
+    if (current < 0) current = qualityCombo_->findData(setting::playlistQuality.defaultValue());
     qualityCombo_->setCurrentIndex(current);
 
     folderEdit_ = new QLineEdit(this);
@@ -165,7 +166,7 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     });
 
     smartSpeedCheck_ = new QCheckBox(tr("Akıllı hız"), this);
-    smartSpeedCheck_->setChecked(settings.value(key::smartSpeed, key::smartSpeedDefault).toBool());
+    smartSpeedCheck_->setChecked(setting::smartSpeed.get(settings));
     auto* smartRow = new QVBoxLayout;
     smartRow->setSpacing(2);
     smartRow->addWidget(smartSpeedCheck_);
@@ -374,8 +375,8 @@ void PlaylistDialog::startDownloads(bool startNow) {
     }
     const QString quality = qualityCombo_->currentData().toString();
     QSettings settings;
-    settings.setValue(key::playlistQuality, quality);
-    settings.setValue(key::smartSpeed, smartSpeedCheck_->isChecked());
+    setting::playlistQuality.set(settings, quality);
+    setting::smartSpeed.set(settings, smartSpeedCheck_->isChecked());
     subtitles_->save();
 
     const int width = std::max(2, decimalDigits(entries_->topLevelItemCount()));

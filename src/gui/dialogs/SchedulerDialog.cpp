@@ -17,8 +17,8 @@
 
 #include <array>
 
-#include "gui/DialogHelpers.h"
-#include "gui/ScheduleRunner.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/schedule/ScheduleRunner.h"
 
 namespace zandrel::gui {
 namespace {

@@ -16,25 +16,24 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
-#include "gui/Languages.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/language/Languages.h"
+#include "gui/platform/SessionAutostart.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
 namespace {
-
-QString systemDownloadFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
 
 QLabel* hint(const QString& text) {
     auto* label = new QLabel(text);
@@ -243,70 +242,71 @@ void SettingsDialog::setupUi() {
 }
 
 void SettingsDialog::resetToDefaults() {
-    startWithWindows_->setChecked(key::startWithWindowsDefault);
-    startMinimized_->setChecked(key::startMinimizedDefault);
-    minimizeToTray_->setChecked(key::minimizeToTrayDefault);
-    closeToTray_->setChecked(key::closeToTrayDefault);
-    confirmExit_->setChecked(key::confirmExitDefault);
-    monitorClipboard_->setChecked(key::monitorClipboardDefault);
-    maxConcurrent_->setValue(key::maxConcurrentDefault);
-    defaultDir_->setText(QDir::toNativeSeparators(systemDownloadFolder()));
-    speedLimitEnabled_->setChecked(key::speedLimitEnabledDefault);
-    globalSpeedLimit_->setValue(key::globalSpeedLimitShown);
+    startWithWindows_->setChecked(setting::startWithWindows.defaultValue());
+    startMinimized_->setChecked(setting::startMinimized.defaultValue());
+    minimizeToTray_->setChecked(setting::minimizeToTray.defaultValue());
+    closeToTray_->setChecked(setting::closeToTray.defaultValue());
+    confirmExit_->setChecked(setting::confirmExit.defaultValue());
+    monitorClipboard_->setChecked(setting::monitorClipboard.defaultValue());
+    maxConcurrent_->setValue(setting::maxConcurrent.defaultValue());
+    defaultDir_->setText(QDir::toNativeSeparators(setting::defaultDir.defaultValue()));
+    speedLimitEnabled_->setChecked(setting::speedLimitEnabled.defaultValue());
+    globalSpeedLimit_->setValue(static_cast<int>(setting::globalSpeedLimit.defaultValue()));
     globalSpeedLimit_->setEnabled(false);
-    maxRetries_->setValue(key::maxRetriesDefault);
-    retryDelay_->setValue(key::retryDelayDefault);
-    connectTimeout_->setValue(key::connectTimeoutDefault);
-    readTimeout_->setValue(key::readTimeoutDefault);
-    connections_->setValue(key::connectionsDefault);
-    useSystemProxy_->setChecked(key::useSystemProxyDefault);
-    proxyType_->setCurrentIndex(key::proxyTypeDefault);
+    maxRetries_->setValue(setting::maxRetries.defaultValue());
+    retryDelay_->setValue(setting::retryDelay.defaultValue());
+    connectTimeout_->setValue(setting::connectTimeout.defaultValue());
+    readTimeout_->setValue(setting::readTimeout.defaultValue());
+    connections_->setValue(setting::connections.defaultValue());
+    useSystemProxy_->setChecked(setting::useSystemProxy.defaultValue());
+    proxyType_->setCurrentIndex(static_cast<int>(setting::proxyType.defaultValue()));
     proxyHost_->clear();
-    proxyPort_->setValue(key::proxyPortDefault);
+    proxyPort_->setValue(setting::proxyPort.defaultValue());
     proxyUser_->clear();
     proxyPassword_->clear();
-    browserIntegration_->setChecked(key::browserIntegrationDefault);
-    selectData(theme_, QLatin1String(key::themeDefault));
+    browserIntegration_->setChecked(setting::browserIntegration.defaultValue());
+    selectData(theme_, setting::theme.defaultValue());
     language_->setCurrentIndex(0);
-    showFontFamily(QLatin1String(key::fontFamilyDefault));
-    fontSize_->setValue(key::fontSizeDefault);
+    showFontFamily(setting::fontFamily.defaultValue());
+    fontSize_->setValue(setting::fontSize.defaultValue());
     updateProxyFields();
 }
 
 void SettingsDialog::loadSettings() {
     resetToDefaults();
     QSettings settings;
-    startWithWindows_->setChecked(settings.value(key::startWithWindows, key::startWithWindowsDefault).toBool());
-    startMinimized_->setChecked(settings.value(key::startMinimized, key::startMinimizedDefault).toBool());
-    minimizeToTray_->setChecked(settings.value(key::minimizeToTray, key::minimizeToTrayDefault).toBool());
-    closeToTray_->setChecked(settings.value(key::closeToTray, key::closeToTrayDefault).toBool());
-    confirmExit_->setChecked(settings.value(key::confirmExit, key::confirmExitDefault).toBool());
-    monitorClipboard_->setChecked(settings.value(key::monitorClipboard, key::monitorClipboardDefault).toBool());
-    maxConcurrent_->setValue(settings.value(key::maxConcurrent, key::maxConcurrentDefault).toInt());
-    defaultDir_->setText(QDir::toNativeSeparators(settings.value(key::defaultDir, systemDownloadFolder()).toString()));
+    startWithWindows_->setChecked(setting::startWithWindows.get(settings));
+    startMinimized_->setChecked(setting::startMinimized.get(settings));
+    minimizeToTray_->setChecked(setting::minimizeToTray.get(settings));
+    closeToTray_->setChecked(setting::closeToTray.get(settings));
+    confirmExit_->setChecked(setting::confirmExit.get(settings));
+    monitorClipboard_->setChecked(setting::monitorClipboard.get(settings));
+    maxConcurrent_->setValue(setting::maxConcurrent.get(settings));
+    defaultDir_->setText(QDir::toNativeSeparators(setting::defaultDir.get(settings)));
 
-    speedLimitEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
-    globalSpeedLimit_->setValue(settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt());
+    speedLimitEnabled_->setChecked(setting::speedLimitEnabled.get(settings));
+    globalSpeedLimit_->setValue(static_cast<int>(std::clamp<qint64>(
+        setting::globalSpeedLimit.get(settings), globalSpeedLimit_->minimum(), globalSpeedLimit_->maximum())));
     globalSpeedLimit_->setEnabled(speedLimitEnabled_->isChecked());
-    maxRetries_->setValue(settings.value(key::maxRetries, key::maxRetriesDefault).toInt());
-    retryDelay_->setValue(settings.value(key::retryDelay, key::retryDelayDefault).toInt());
-    connectTimeout_->setValue(settings.value(key::connectTimeout, key::connectTimeoutDefault).toInt());
-    readTimeout_->setValue(settings.value(key::readTimeout, key::readTimeoutDefault).toInt());
-    connections_->setValue(settings.value(key::connections, key::connectionsDefault).toInt());
+    maxRetries_->setValue(setting::maxRetries.get(settings));
+    retryDelay_->setValue(setting::retryDelay.get(settings));
+    connectTimeout_->setValue(setting::connectTimeout.get(settings));
+    readTimeout_->setValue(setting::readTimeout.get(settings));
+    connections_->setValue(setting::connections.get(settings));
 
-    useSystemProxy_->setChecked(settings.value(key::useSystemProxy, key::useSystemProxyDefault).toBool());
-    proxyType_->setCurrentIndex(settings.value(key::proxyType, key::proxyTypeDefault).toInt());
-    proxyHost_->setText(settings.value(key::proxyHost, QString()).toString());
-    proxyPort_->setValue(settings.value(key::proxyPort, key::proxyPortDefault).toInt());
-    proxyUser_->setText(settings.value(key::proxyUser, QString()).toString());
+    useSystemProxy_->setChecked(setting::useSystemProxy.get(settings));
+    proxyType_->setCurrentIndex(static_cast<int>(setting::proxyType.get(settings)));
+    proxyHost_->setText(setting::proxyHost.get(settings));
+    proxyPort_->setValue(setting::proxyPort.get(settings));
+    proxyUser_->setText(setting::proxyUser.get(settings));
     proxyPassword_->setText(loadProxyPassword());
 
-    browserIntegration_->setChecked(settings.value(key::browserIntegration, key::browserIntegrationDefault).toBool());
+    browserIntegration_->setChecked(setting::browserIntegration.get(settings));
 
-    selectData(theme_, settings.value(key::theme, key::themeDefault).toString().toLower());
-    selectData(language_, settings.value(key::language, QString()).toString());
-    showFontFamily(settings.value(key::fontFamily, key::fontFamilyDefault).toString());
-    fontSize_->setValue(settings.value(key::fontSize, key::fontSizeDefault).toInt());
+    selectData(theme_, setting::theme.get(settings).toLower());
+    selectData(language_, setting::language.get(settings));
+    showFontFamily(setting::fontFamily.get(settings));
+    fontSize_->setValue(setting::fontSize.get(settings));
 
     updateProxyFields();
 }
@@ -338,44 +338,44 @@ void SettingsDialog::onBrowseDefaultDir() {
 
 void SettingsDialog::saveSettings() {
     QSettings settings;
-    settings.setValue(key::startWithWindows, startWithWindows_->isChecked());
-    setStartWithWindows(startWithWindows_->isChecked());
-    settings.setValue(key::startMinimized, startMinimized_->isChecked());
-    settings.setValue(key::minimizeToTray, minimizeToTray_->isChecked());
-    settings.setValue(key::closeToTray, closeToTray_->isChecked());
-    settings.setValue(key::confirmExit, confirmExit_->isChecked());
-    settings.setValue(key::monitorClipboard, monitorClipboard_->isChecked());
+    setting::startWithWindows.set(settings, startWithWindows_->isChecked());
+    setStartWithSession(startWithWindows_->isChecked());
+    setting::startMinimized.set(settings, startMinimized_->isChecked());
+    setting::minimizeToTray.set(settings, minimizeToTray_->isChecked());
+    setting::closeToTray.set(settings, closeToTray_->isChecked());
+    setting::confirmExit.set(settings, confirmExit_->isChecked());
+    setting::monitorClipboard.set(settings, monitorClipboard_->isChecked());
 
-    settings.setValue(key::maxConcurrent, maxConcurrent_->value());
+    setting::maxConcurrent.set(settings, maxConcurrent_->value());
     // The worker reads the atomic at its next queue pass; no lock needed.
     if (manager_) manager_->max_concurrent.store(maxConcurrent_->value());
 
     const QString folder = defaultDir_->text().trimmed();
-    if (!folder.isEmpty()) settings.setValue(key::defaultDir, QDir::fromNativeSeparators(folder));
+    if (!folder.isEmpty()) setting::defaultDir.set(settings, QDir::fromNativeSeparators(folder));
 
-    settings.setValue(key::speedLimitEnabled, speedLimitEnabled_->isChecked());
-    settings.setValue(key::globalSpeedLimit, globalSpeedLimit_->value());
-    settings.setValue(key::maxRetries, maxRetries_->value());
-    settings.setValue(key::retryDelay, retryDelay_->value());
-    settings.setValue(key::connectTimeout, connectTimeout_->value());
-    settings.setValue(key::readTimeout, readTimeout_->value());
-    settings.setValue(key::connections, connections_->value());
+    setting::speedLimitEnabled.set(settings, speedLimitEnabled_->isChecked());
+    setting::globalSpeedLimit.set(settings, globalSpeedLimit_->value());
+    setting::maxRetries.set(settings, maxRetries_->value());
+    setting::retryDelay.set(settings, retryDelay_->value());
+    setting::connectTimeout.set(settings, connectTimeout_->value());
+    setting::readTimeout.set(settings, readTimeout_->value());
+    setting::connections.set(settings, connections_->value());
 
-    settings.setValue(key::useSystemProxy, useSystemProxy_->isChecked());
-    settings.setValue(key::proxyType, proxyType_->currentIndex());
-    settings.setValue(key::proxyHost, proxyHost_->text().trimmed());
-    settings.setValue(key::proxyPort, proxyPort_->value());
-    settings.setValue(key::proxyUser, proxyUser_->text().trimmed());
+    setting::useSystemProxy.set(settings, useSystemProxy_->isChecked());
+    setting::proxyType.set(settings, static_cast<setting::ProxyType>(proxyType_->currentIndex()));
+    setting::proxyHost.set(settings, proxyHost_->text().trimmed());
+    setting::proxyPort.set(settings, proxyPort_->value());
+    setting::proxyUser.set(settings, proxyUser_->text().trimmed());
     saveProxyPassword(proxyPassword_->text());
 
-    settings.setValue(key::browserIntegration, browserIntegration_->isChecked());
-    settings.setValue(key::theme, theme_->currentData().toString());
+    setting::browserIntegration.set(settings, browserIntegration_->isChecked());
+    setting::theme.set(settings, theme_->currentData().toString());
 
     // The language only changes at the next start, so the key is written (and the user told) only
     // when the choice really changed.
     const QString language = language_->currentData().toString();
-    if (language != settings.value(key::language, QString()).toString()) {
-        settings.setValue(key::language, language);
+    if (language != setting::language.get(settings)) {
+        setting::language.set(settings, language);
         // Told in the chosen language, which the user can read, and in the one running now in case
         // the choice was a slip.
         static constexpr auto notice = QT_TR_NOOP("Dil, program yeniden açıldığında değişir.");
@@ -385,10 +385,10 @@ void SettingsDialog::saveSettings() {
         QMessageBox::information(this, QStringLiteral("Zandrel"), text, QMessageBox::Ok);
     }
 
-    settings.setValue(key::fontFamily, chosenFontFamily());
-    settings.setValue(key::fontSize, fontSize_->value());
+    setting::fontFamily.set(settings, chosenFontFamily());
+    setting::fontSize.set(settings, fontSize_->value());
 
-    for (const char* name : key::obsolete) settings.remove(QLatin1String(name));
+    for (const char* name : setting::obsoleteKeys) settings.remove(QLatin1String(name));
     settings.sync();
 
     if (manager_) applySpeedLimit(*manager_);

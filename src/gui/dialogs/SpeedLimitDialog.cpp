@@ -12,10 +12,12 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "engine/downloads/download_manager.h"
-#include "gui/DialogHelpers.h"
-#include "gui/EngineSettings.h"
-#include "gui/SettingsKeys.h"
+#include "gui/common/DialogHelpers.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -23,20 +25,20 @@ namespace {
 
 const QString timeFormat = QStringLiteral("HH:mm");
 
-QSpinBox* limitSpinBox(QWidget* parent, int value, const QString& suffix) {
+QSpinBox* limitSpinBox(QWidget* parent, qint64 value, const QString& suffix) {
     auto* box = new QSpinBox(parent);
     keepLeftToRight(box);
     box->setRange(1, 1'000'000);
     box->setSuffix(suffix);
-    box->setValue(value);
+    box->setValue(static_cast<int>(std::clamp<qint64>(value, box->minimum(), box->maximum())));
     return box;
 }
 
-QTimeEdit* timeEdit(QWidget* parent, const QString& text) {
+QTimeEdit* timeEdit(QWidget* parent, const QTime& time) {
     auto* edit = new QTimeEdit(parent);
     keepLeftToRight(edit);
     edit->setDisplayFormat(timeFormat);
-    edit->setTime(QTime::fromString(text, timeFormat));
+    edit->setTime(time);
     return edit;
 }
 
@@ -61,24 +63,22 @@ SpeedLimitDialog::SpeedLimitDialog(std::shared_ptr<engine::DownloadManager> mana
     auto* globalGroup = new QGroupBox(tr("Global Speed Limit"), this);
     auto* globalForm = new QFormLayout(globalGroup);
     globalEnabled_ = new QCheckBox(tr("Enable global speed limit"), globalGroup);
-    globalEnabled_->setChecked(settings.value(key::speedLimitEnabled, key::speedLimitEnabledDefault).toBool());
+    globalEnabled_->setChecked(setting::speedLimitEnabled.get(settings));
     globalForm->addRow(globalEnabled_);
-    globalLimit_ = limitSpinBox(globalGroup, settings.value(key::globalSpeedLimit, key::globalSpeedLimitShown).toInt(),
-                                tr(" KB/s"));
+    globalLimit_ = limitSpinBox(globalGroup, setting::globalSpeedLimit.get(settings), tr(" KB/s"));
     globalForm->addRow(tr("Limit:"), globalLimit_);
     layout->addWidget(globalGroup);
 
     auto* scheduleGroup = new QGroupBox(tr("Scheduled Speed Limit"), this);
     auto* scheduleForm = new QFormLayout(scheduleGroup);
     scheduleEnabled_ = new QCheckBox(tr("Enable scheduled speed limit"), scheduleGroup);
-    scheduleEnabled_->setChecked(settings.value(key::scheduleEnabled, key::scheduleEnabledDefault).toBool());
+    scheduleEnabled_->setChecked(setting::scheduleEnabled.get(settings));
     scheduleForm->addRow(scheduleEnabled_);
-    scheduleStart_ = timeEdit(scheduleGroup, settings.value(key::scheduleStart, key::scheduleStartShown).toString());
+    scheduleStart_ = timeEdit(scheduleGroup, setting::scheduleStart.get(settings));
     scheduleForm->addRow(tr("From:"), scheduleStart_);
-    scheduleEnd_ = timeEdit(scheduleGroup, settings.value(key::scheduleEnd, key::scheduleEndShown).toString());
+    scheduleEnd_ = timeEdit(scheduleGroup, setting::scheduleEnd.get(settings));
     scheduleForm->addRow(tr("To:"), scheduleEnd_);
-    scheduleLimit_ = limitSpinBox(scheduleGroup, settings.value(key::scheduleLimit, key::scheduleLimitDefault).toInt(),
-                                  tr(" KB/s"));
+    scheduleLimit_ = limitSpinBox(scheduleGroup, setting::scheduleLimit.get(settings), tr(" KB/s"));
     scheduleForm->addRow(tr("Limit:"), scheduleLimit_);
     scheduleForm->addRow(noteLabel(tr("Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece "
                                       "yarısını geçebilir, örneğin 23:00 - 07:00."),
@@ -121,14 +121,14 @@ void SpeedLimitDialog::saveAndApply() {
 
     {
         QSettings settings;
-        settings.setValue(key::speedLimitEnabled, globalEnabled_->isChecked());
-        settings.setValue(key::globalSpeedLimit, globalLimit_->value());
-        settings.setValue(key::scheduleEnabled, scheduleEnabled_->isChecked());
-        settings.setValue(key::scheduleStart, scheduleStart_->time().toString(timeFormat));
-        settings.setValue(key::scheduleEnd, scheduleEnd_->time().toString(timeFormat));
-        settings.setValue(key::scheduleLimit, scheduleLimit_->value());
-        settings.remove(key::legacyGlobalEnabled);
-        settings.remove(key::legacyGlobalLimit);
+        setting::speedLimitEnabled.set(settings, globalEnabled_->isChecked());
+        setting::globalSpeedLimit.set(settings, globalLimit_->value());
+        setting::scheduleEnabled.set(settings, scheduleEnabled_->isChecked());
+        setting::scheduleStart.set(settings, scheduleStart_->time());
+        setting::scheduleEnd.set(settings, scheduleEnd_->time());
+        setting::scheduleLimit.set(settings, scheduleLimit_->value());
+        settings.remove(setting::legacyGlobalEnabled);
+        settings.remove(setting::legacyGlobalLimit);
     }
 
     applySpeedLimit(*manager_);

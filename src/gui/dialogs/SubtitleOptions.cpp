@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "engine/record/download_info.h"
-#include "gui/Languages.h"
-#include "gui/SettingsKeys.h"
+#include "gui/language/Languages.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -30,10 +30,10 @@ SubtitleOptions::SubtitleOptions(QWidget* parent) : QWidget(parent) {
     embed_->setToolTip(tr("Altyazı ayrı bir dosya olmaz, oynatıcıda açılıp kapatılabilir."));
 
     const QSettings settings;
-    download_->setChecked(settings.value(key::subtitles, key::subtitlesDefault).toBool());
-    const QString lang = settings.value(key::subtitleLang, languagePart(currentLanguage())).toString();
+    download_->setChecked(setting::subtitles.get(settings));
+    const QString lang = setting::subtitleLang.get(settings);
     language_->setCurrentIndex(std::max(0, language_->findData(lang)));
-    embed_->setChecked(settings.value(key::embedSubtitles, key::embedSubtitlesDefault).toBool());
+    embed_->setChecked(setting::embedSubtitles.get(settings));
 
     connect(download_, &QCheckBox::toggled, this, [this] { updateEnabled(); });
 
@@ -54,9 +54,9 @@ void SubtitleOptions::applyTo(engine::DownloadInfo& info) const {
 
 void SubtitleOptions::save() const {
     QSettings settings;
-    settings.setValue(key::subtitles, download_->isChecked());
-    settings.setValue(key::subtitleLang, language_->currentData().toString());
-    settings.setValue(key::embedSubtitles, embed_->isChecked());
+    setting::subtitles.set(settings, download_->isChecked());
+    setting::subtitleLang.set(settings, language_->currentData().toString());
+    setting::embedSubtitles.set(settings, embed_->isChecked());
 }
 
 void SubtitleOptions::setAvailable(bool available) {

@@ -126,17 +126,16 @@ TEST_F(Finish, FilesRenamedToOneNameAtOnceBothSurvive) {
             DownloadInfo info = record_for(path);
             info.output_path = folder.string() + "/";
             tasks.push_back(std::make_unique<DownloadTask>(info));
-            watchers.push_back(std::make_unique<TaskWatcher>(*tasks.back()));
             DownloadTask& task = *tasks.back();
-            task.on_progress = [&task, &arrived, held = false]() mutable {
-                if (held || std::filesystem::exists(task.info.temp_path) ||
-                    !std::filesystem::exists(task.info.output_path))
-                    return;
+            auto hold = [&task, &arrived, held = false]() mutable {
+                const DownloadInfo now = task.snapshot();
+                if (held || std::filesystem::exists(now.temp_path) || !std::filesystem::exists(now.output_path)) return;
                 held = true;
                 arrived.fetch_add(1);
                 eventually([&] { return arrived.load() >= 2; }, std::chrono::seconds(10),
                            [] { std::this_thread::yield(); });
             };
+            watchers.push_back(std::make_unique<TaskWatcher>(task, DownloadTask::Callbacks{.progress = hold}));
         }
         for (auto& task : tasks) ASSERT_TRUE(task->start());
         for (auto& watcher : watchers) ASSERT_TRUE(watcher->wait_finished());
@@ -156,7 +155,7 @@ TEST_F(Finish, FileThatAppearsAtTheTargetMeanwhileIsNeverReplaced) {
     DownloadTask task(record_for("/report.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 0; }));
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.downloaded() > 0; }));
     write_file(out_dir() / "report.bin", "someone else's");
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo done = task.info_copy();
@@ -178,8 +177,7 @@ TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
     DownloadInfo info = record_for("/picture.png");
     info.image_format = "webp";
     task_ = std::make_unique<DownloadTask>(info);
-    watcher_ = std::make_unique<TaskWatcher>(*task_);
-    task_->on_checkpoint = [&] {
+    auto record_checkpoint = [&] {
         const DownloadInfo now = task_->info_copy();
         bool complete = !now.segments.empty();
         for (const auto& s : now.segments) complete = complete && s.complete;
@@ -187,6 +185,7 @@ TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
                                platform::regular_file_size(now.temp_path) == static_cast<int64_t>(jpeg_bytes.size()),
                                std::filesystem::exists(now.output_path), complete && now.downloaded == now.total_size});
     };
+    watcher_ = std::make_unique<TaskWatcher>(*task_, DownloadTask::Callbacks{.checkpoint = record_checkpoint});
     size_t checkpoints_before_hook = 0;
     engine::set_image_processor(
         [&](const std::string& path, const std::string&, bool, const std::string&) -> core::Result<std::string> {
@@ -233,8 +232,9 @@ TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
     DownloadInfo info = record_for("/pic.png");
     info.image_format = "webp";
     task_ = std::make_unique<DownloadTask>(info);
-    watcher_ = std::make_unique<TaskWatcher>(*task_);
-    task_->on_progress = [&] { seen_messages.push_back(task_->info_copy().error_message); };
+    watcher_ = std::make_unique<TaskWatcher>(*task_, DownloadTask::Callbacks{.progress = [&] {
+        seen_messages.push_back(task_->info_copy().error_message);
+    }});
     ASSERT_TRUE(task_->start());
     ASSERT_TRUE(watcher_->wait_finished());
     const DownloadInfo done = task_->info_copy();

@@ -95,8 +95,8 @@ TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
     EXPECT_TRUE(
         std::regex_match(ids[1], std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
     EXPECT_EQ(added_events, ids);
-    EXPECT_EQ(manager.get_task(aa)->info.created_at, 42);
-    EXPECT_GT(manager.get_task(zz)->info.created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
+    EXPECT_EQ(manager.get_task(aa)->snapshot().created_at, 42);
+    EXPECT_GT(manager.get_task(zz)->snapshot().created_at, engine::now_ticks() - engine::seconds_to_ticks(60));
     EXPECT_TRUE(std::filesystem::exists(list_file(zz)));
 
     DownloadInfo again = record_for("/x");
@@ -136,7 +136,7 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     ASSERT_TRUE(manager.start_task(done));
     ASSERT_TRUE(manager.start_task(slow));
     ASSERT_TRUE(eventually([&] { return state_of(manager, done) == DownloadState::Completed; }));
-    ASSERT_TRUE(eventually([&] { return manager.get_task(slow)->info.downloaded > 10 * KiB; }));
+    ASSERT_TRUE(eventually([&] { return manager.get_task(slow)->downloaded() > 10 * KiB; }));
     ASSERT_TRUE(manager.pause_task(slow));
     const std::string finished_file = manager.get_task(done)->info_copy().output_path;
     const std::string partial = manager.get_task(slow)->info_copy().temp_path;

@@ -31,28 +31,27 @@ TEST_F(Probe, LearnsSizeRangeSupportAndHeaders) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         serve(c.path, 1048576, c.options);
-        DownloadTask task(record_for(c.path));
-        ASSERT_TRUE(task.read_file_info());
-        EXPECT_EQ(task.info.total_size, c.total);
-        EXPECT_EQ(task.info.supports_range, c.ranged);
-        EXPECT_EQ(task.info.content_type, "application/octet-stream");
-        EXPECT_EQ(task.effective_url, server.url(c.path));
-        EXPECT_EQ(task.detected_filename, std::string(c.path).substr(1));
+        auto probed = engine::probe_file_info(record_for(c.path));
+        ASSERT_TRUE(probed) << probed.error().to_string();
+        EXPECT_EQ(probed->total_size, c.total);
+        EXPECT_EQ(probed->supports_range, c.ranged);
+        EXPECT_EQ(probed->content_type, "application/octet-stream");
+        EXPECT_EQ(probed->suggested_filename, std::string(c.path).substr(1));
     }
-    DownloadTask tagged(record_for("/ranged.bin"));
-    ASSERT_TRUE(tagged.read_file_info());
-    EXPECT_EQ(tagged.info.etag, "\"abc\"");
-    EXPECT_EQ(tagged.info.last_modified, "Tue, 01 Dec 2026 10:00:00 GMT");
+    auto tagged = engine::probe_file_info(record_for("/ranged.bin"));
+    ASSERT_TRUE(tagged);
+    EXPECT_EQ(tagged->etag, "\"abc\"");
+    EXPECT_EQ(tagged->last_modified, "Tue, 01 Dec 2026 10:00:00 GMT");
 }
 
 TEST_F(Probe, ReadsNoMoreThanTheFirstBytes) {
-    serve("/whole.bin", 8 * MiB, {{"ranges", "ignore"}, {"rate", 1 * MiB}});
-    DownloadTask task(record_for("/whole.bin"));
+    serve("/whole.bin", 8 * MiB, {{"ranges", "ignore"}, {"rate", 64 * KiB}});
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(task.read_file_info());
-    // At 1 MiB/s the whole body would take 8 s.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
-    EXPECT_EQ(task.info.total_size, 8 * MiB);
+    auto probed = engine::probe_file_info(record_for("/whole.bin"));
+    ASSERT_TRUE(probed);
+    // At 64 KiB/s the whole body would take 128 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
+    EXPECT_EQ(probed->total_size, 8 * MiB);
 }
 
 TEST_F(Probe, NamesTheFileFromHeadersOrAddress) {
@@ -76,9 +75,9 @@ TEST_F(Probe, NamesTheFileFromHeadersOrAddress) {
         serve(c.path, 100, {{"headers", c.headers}});
         DownloadInfo info = record_for(c.path);
         info.suggested_filename = c.suggested;
-        DownloadTask task(info);
-        ASSERT_TRUE(task.read_file_info());
-        EXPECT_EQ(task.detected_filename, c.expected);
+        auto probed = engine::probe_file_info(info);
+        ASSERT_TRUE(probed);
+        EXPECT_EQ(probed->suggested_filename, c.expected);
     }
 }
 
@@ -96,8 +95,7 @@ TEST_F(Probe, FailuresCarryTheProbeDetail) {
     for (const auto& c : cases) {
         DownloadInfo info;
         info.url = c.url;
-        DownloadTask task(info);
-        auto result = task.read_file_info();
+        auto result = engine::probe_file_info(info);
         ASSERT_FALSE(result) << c.url;
         EXPECT_EQ(result.error().code, 1001);
         EXPECT_EQ(result.error().to_string(), c.expected);
@@ -110,8 +108,7 @@ TEST_F(Probe, UntrustedCertificateIsRefused) {
     https.route("/secure.bin", {{"file", (dir.path() / "secure.bin").string()}});
     DownloadInfo info;
     info.url = https.url("/secure.bin");
-    DownloadTask task(info);
-    auto result = task.read_file_info();
+    auto result = engine::probe_file_info(info);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code, 1001);
     EXPECT_EQ(result.error().detail, "read_file_info");
@@ -126,7 +123,6 @@ TEST_F(Probe, RedirectsAreFollowedAndTheTargetServesTheTransfer) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
-    EXPECT_EQ(task.effective_url, server.url("/real/file.bin"));
     EXPECT_EQ(sha256_of_file(task.info_copy().output_path), sha256_of_file(source));
     EXPECT_EQ(server.requests_for("/short").size(), 1u);  // only the probe went the long way
     EXPECT_EQ(transfers("/real/file.bin").size(), 1u);
@@ -134,10 +130,7 @@ TEST_F(Probe, RedirectsAreFollowedAndTheTargetServesTheTransfer) {
 
 TEST_F(Probe, IdentificationHeadersAreSentAndCannotBeInjected) {
     serve("/who.bin", 64 * KiB);
-    {
-        DownloadTask plain(record_for("/who.bin"));
-        ASSERT_TRUE(plain.read_file_info());
-    }
+    ASSERT_TRUE(engine::probe_file_info(record_for("/who.bin")));
     DownloadInfo info = record_for("/who.bin");
     info.user_agent = "Agent/2\r\nX-Injected: 1";
     info.referer = "http://ref.test/page\nX-Injected: 2";

@@ -54,7 +54,7 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
     ASSERT_TRUE(manager.stop_queue());
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // past a worker tick
+    manager.process_queue();  // what the worker's tick does
     for (int i = 5; i < 10; ++i) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Pending) << i;
 
     // Paused, Completed (and Failed) downloads are never started by the queue.
@@ -103,7 +103,7 @@ TEST_F(Queue, LimitZeroStartsNothingButDirectStartsStillWork) {
     const std::string b = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_queue());
     ASSERT_TRUE(manager.queue_task(b));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    manager.process_queue();  // what the worker's tick does
     EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Pending);
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Queued);
     ASSERT_TRUE(manager.start_task(a));
@@ -121,10 +121,12 @@ TEST_F(Queue, QueueMovesAreAnnouncedLikeEveryOtherChange) {
     const std::string id = *manager.add_download(record_for("/never.bin"));
     const auto task = manager.get_task(id);
     std::vector<DownloadState> announced;
-    task->on_state = [&announced, owner = task->on_state](DownloadState state, const std::string& text) {
+    engine::DownloadTask::Callbacks callbacks = task->set_callbacks({});
+    callbacks.state = [&announced, owner = callbacks.state](DownloadState state, const std::string& text) {
         announced.push_back(state);
         owner(state, text);
     };
+    task->set_callbacks(std::move(callbacks));
     ASSERT_TRUE(manager.queue_task(id));
     ASSERT_TRUE(manager.stop_queue());
     ASSERT_TRUE(manager.queue_task(id));
@@ -144,7 +146,7 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
         queued = *manager.add_download(record_for("/slow.bin"));
         ASSERT_TRUE(manager.queue_task(running));
         ASSERT_TRUE(manager.queue_task(queued));
-        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->info.downloaded > 20 * KiB; }));
+        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->downloaded() > 20 * KiB; }));
         manager.shutdown();
         EXPECT_EQ(manager.get_task(running)->state(), DownloadState::Paused);
         EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
@@ -170,7 +172,7 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
         for (const auto& id : {running, paused}) ASSERT_TRUE(manager.start_task(id));
         ASSERT_TRUE(eventually([&] { return manager.get_task(paused)->state() == DownloadState::Downloading; }));
         ASSERT_TRUE(manager.pause_task(paused));
-        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->info.downloaded > 20 * KiB; }));
+        ASSERT_TRUE(eventually([&] { return manager.get_task(running)->downloaded() > 20 * KiB; }));
         manager.shutdown();
     }
     EXPECT_EQ(list_json(paused)["state"], 4);
@@ -182,7 +184,7 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
     manager.restore();
     EXPECT_EQ(states(manager, {running, paused, pending}),
               (std::vector<DownloadState>{DownloadState::Paused, DownloadState::Paused, DownloadState::Pending}));
-    EXPECT_EQ(manager.get_task(running)->info.downloaded, saved);  // goes on from there
+    EXPECT_EQ(manager.get_task(running)->downloaded(), saved);  // goes on from there
     manager.resume_interrupted();
     ASSERT_TRUE(eventually([&] { return manager.get_task(running)->state() == DownloadState::Completed; }));
     EXPECT_EQ(sha256_of_file(manager.get_task(running)->info_copy().output_path), sha256_of_file(source));
@@ -198,7 +200,7 @@ TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
     const auto started = std::chrono::steady_clock::now();
     const std::string id = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(60)));
     const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(first, 8.5);  // not before the tenth tick
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);

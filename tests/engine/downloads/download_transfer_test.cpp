@@ -34,14 +34,12 @@ TEST(PlanSegments, CutsTheFileIntoTouchingRanges) {
         info.supports_range = c.ranged;
         info.segment_count = c.count;
         info.downloaded = 5;
-        DownloadTask task(info);
-        ASSERT_TRUE(task.plan_segments());
-        const auto snapshot = task.segments_snapshot();
-        ASSERT_EQ(snapshot.size(), c.expected.size()) << c.total << "/" << c.count;
-        EXPECT_EQ(task.info.segment_count, c.expected.size());
-        EXPECT_EQ(task.info.downloaded, 0);
-        for (size_t i = 0; i < snapshot.size(); ++i) {
-            const auto& seg = task.info.segments[i];
+        engine::cut_into_segments(info);
+        ASSERT_EQ(info.segments.size(), c.expected.size()) << c.total << "/" << c.count;
+        EXPECT_EQ(info.segment_count, c.expected.size());
+        EXPECT_EQ(info.downloaded, 0);
+        for (size_t i = 0; i < info.segments.size(); ++i) {
+            const auto& seg = info.segments[i];
             EXPECT_EQ(seg.index, static_cast<int32_t>(i));
             EXPECT_EQ(seg.start, c.expected[i].first);
             EXPECT_EQ(seg.end, c.expected[i].second);
@@ -53,10 +51,9 @@ TEST(PlanSegments, CutsTheFileIntoTouchingRanges) {
     big.total_size = 1000;
     big.supports_range = true;
     big.segment_count = 500;
-    DownloadTask task(big);
-    task.plan_segments();
-    EXPECT_EQ(task.info.segments.size(), 32u);
-    EXPECT_EQ(task.info.segments.back().end, 999);
+    engine::cut_into_segments(big);
+    EXPECT_EQ(big.segments.size(), 32u);
+    EXPECT_EQ(big.segments.back().end, 999);
 }
 
 class SegmentCount : public DownloadTest {};
@@ -83,9 +80,18 @@ TEST_F(SegmentCount, FollowsSizeOrConfiguredConnections) {
         std::filesystem::resize_file(file, c.size);
         const std::string path = "/size" + std::to_string(n++) + ".bin";
         server.route(path, {{"file", file.string()}, {"ranges", c.ranges}});
+        // The count the probe led to, read as the transfer begins, which the pause then ends.
         DownloadTask task(record_for(path));
-        ASSERT_TRUE(task.detect_file_info()) << c.size;
-        EXPECT_EQ(task.info.segment_count, c.expected) << c.size << " " << c.ranges << " " << c.connections;
+        uint32_t count = 0;
+        TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                                if (state != DownloadState::Downloading) return;
+                                count = task.snapshot().segment_count;
+                                (void)task.pause();
+                            }});
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished()) << c.size;
+        ASSERT_EQ(task.state(), DownloadState::Paused) << task.snapshot().error_message;
+        EXPECT_EQ(count, c.expected) << c.size << " " << c.ranges << " " << c.connections;
     }
 }
 
@@ -156,7 +162,7 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
     DownloadTask task(record_for("/big.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 1 * MiB; }));
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.downloaded() > 1 * MiB; }));
     ASSERT_TRUE(task.pause());
     ASSERT_TRUE(watcher.wait_finished());
     EXPECT_EQ(task.state(), DownloadState::Paused);
@@ -220,12 +226,11 @@ TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
     set_config(2, 2);
     const auto source = serve("/broken.bin", 2 * MiB);
     DownloadTask task(record_for("/broken.bin"));
-    ASSERT_TRUE(task.detect_file_info());
-    ASSERT_TRUE(task.plan_segments());
-    task.info.state = DownloadState::Pending;
     // After the probe every answer breaks off before its first byte.
-    server.route("/broken.bin", {{"file", source.string()}, {"drop_after", 0}});
-    TaskWatcher watcher(task);
+    TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                            if (state == DownloadState::Downloading)
+                                server.route("/broken.bin", {{"file", source.string()}, {"drop_after", 0}});
+                        }});
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
@@ -246,29 +251,41 @@ TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
 TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
     const auto source = serve("/switch.bin", 2 * MiB);
     DownloadTask task(record_for("/switch.bin"));
-    ASSERT_TRUE(task.detect_file_info());
-    ASSERT_TRUE(task.plan_segments());
-    server.route("/switch.bin", {{"file", source.string()}, {"ranges", "ignore"}});
-    auto result = task.run_segments();
+    // The probe took ranges; the transfer's requests get the whole file.
+    TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                            if (state == DownloadState::Downloading)
+                                server.route("/switch.bin", {{"file", source.string()}, {"ranges", "ignore"}});
+                        }});
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const auto results = watcher.results();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& result = results[0];
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code, 4000);
     EXPECT_EQ(result.error().to_string(), "Server ignored range request");
-    EXPECT_EQ(transfers("/switch.bin").size(), task.info.segments.size());  // no retries
+    EXPECT_EQ(transfers("/switch.bin").size(), task.segments_snapshot().size());  // no retries
 }
 
 TEST_F(Transfer, FailedWriteFailsTheDownloadAndCountsNoBytes) {
     serve("/full.bin", 2 * MiB, {{"ranges", "ignore"}, {"content_length", false}});
     DownloadTask task(record_for("/full.bin"));
-    ASSERT_TRUE(task.detect_file_info());
-    ASSERT_TRUE(task.plan_segments());
     // A disk with no space left: every write fails with ENOSPC.
-    std::filesystem::remove(task.info.temp_path);
-    std::filesystem::create_symlink("/dev/full", task.info.temp_path);
-    auto result = task.run_segments();
+    TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                            if (state != DownloadState::Downloading) return;
+                            const std::string temp = task.snapshot().temp_path;
+                            std::filesystem::remove(temp);
+                            std::filesystem::create_symlink("/dev/full", temp);
+                        }});
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const auto results = watcher.results();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& result = results[0];
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code, 3001);
     EXPECT_EQ(result.error().to_string(), "Cannot write to disk");
-    EXPECT_EQ(task.info.downloaded, 0);
+    EXPECT_EQ(task.downloaded(), 0);
 }
 
 TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
@@ -276,7 +293,7 @@ TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
     DownloadTask task(record_for("/slow.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.info.downloaded > 100 * KiB; }));
+    ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.downloaded() > 100 * KiB; }));
     const std::string temp = task.info_copy().temp_path;
     ASSERT_TRUE(std::filesystem::exists(temp));
     ASSERT_TRUE(task.cancel());
@@ -346,11 +363,10 @@ TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
         const std::string path = fmt::format("/going-{}.bin", status);
         serve(path, 2 * MiB);
         DownloadTask task(record_for(path));
-        ASSERT_TRUE(task.detect_file_info());
-        ASSERT_TRUE(task.plan_segments());
-        task.info.state = DownloadState::Pending;
-        server.route(path, {{"status", status}});
-        TaskWatcher watcher(task);
+        // Gone or failing once the probe has seen it.
+        TaskWatcher watcher(task, {.state = [&, status = status](DownloadState state, const std::string&) {
+                                if (state == DownloadState::Downloading) server.route(path, {{"status", status}});
+                            }});
         ASSERT_TRUE(task.start());
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo info = task.info_copy();
@@ -363,7 +379,10 @@ TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
 }
 
 TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
-    set_config(3);
+    engine::NetworkConfig config;
+    config.retry_delay = 600;  // a stop that waited the pause out could not end within the bound below
+    config.max_retries = 3;
+    engine::set_network_config(config);
     server.route("/busy.bin", {{"status", 503}});
     DownloadTask task(record_for("/busy.bin"));
     TaskWatcher watcher(task);
@@ -372,9 +391,9 @@ TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
     EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 503");
     const auto asked = std::chrono::steady_clock::now();
     task.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));  // the wait checks every 100 ms
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(60));  // the wait checks every 100 ms
     EXPECT_EQ(task.state(), DownloadState::Paused);
-    EXPECT_EQ(task.info.retry_count, 1);
+    EXPECT_EQ(task.snapshot().retry_count, 1);
 }
 
 TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {

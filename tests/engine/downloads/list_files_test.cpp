@@ -299,7 +299,7 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Failed);
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(r)->state(), DownloadState::Paused);
-    EXPECT_EQ(manager.get_task(a)->info.url, "http://h/" + a);
+    EXPECT_EQ(manager.get_task(a)->snapshot().url, "http://h/" + a);
     // Repaired states reach the disk at once.
     EXPECT_EQ(read_json(c)["state"], 4);
     EXPECT_EQ(read_json(a)["state"], 0);

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         const long long stop_after = argc >= 6 ? std::stoll(argv[5]) : -1;
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (stop_after >= 0 && manager.get_task(*id)->info.downloaded >= stop_after) {
+            if (stop_after >= 0 && manager.get_task(*id)->downloaded() >= stop_after) {
                 manager.shutdown();  // the orderly quit
                 return 0;
             }

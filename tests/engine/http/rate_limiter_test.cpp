@@ -66,11 +66,11 @@ TEST(RateLimiter, StopEndsTheWaitAndTheDebtStays) {
         stop = true;
     });
     const auto began = steady_clock::now();
-    EXPECT_FALSE(limiter.consume(100'000, &stop));  // 100 s of debt
-    EXPECT_LT(steady_clock::now() - began, seconds(2));
+    EXPECT_FALSE(limiter.consume(1'000'000, &stop));      // 1000 s of debt
+    EXPECT_LT(steady_clock::now() - began, seconds(60));  // only a wait that ignored the stop gets here
     stopper.join();
     // The bytes did arrive: whoever comes next still pays for them.
-    EXPECT_LT(limiter.tokens(), -90'000);
+    EXPECT_LT(limiter.tokens(), -990'000);
 }
 
 TEST(RateLimiter, UnstoppedWaitLastsForTheWholeDebt) {

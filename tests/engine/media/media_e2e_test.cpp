@@ -28,8 +28,10 @@ double media_duration(const std::filesystem::path& file) {
     return line.empty() ? -1 : std::stod(line);
 }
 
-// Whether any process still runs with `needle` on its command line.
-bool process_running_with(const std::string& needle) {
+// Whether a process still runs with `needle` on its command line that works in `folder`: a
+// test's own temporary folder is unique, so other tests and programs cannot be taken for its tools.
+bool process_running_with(const std::filesystem::path& folder, const std::string& needle = {}) {
+    const std::string own = folder.string();
     DIR* proc = opendir("/proc");
     bool found = false;
     while (dirent* entry = readdir(proc)) {
@@ -42,7 +44,7 @@ bool process_running_with(const std::string& needle) {
         char chunk[4096];
         ssize_t n = 0;
         while ((n = ::read(fd.get(), chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
-        if (text.find(needle) != std::string::npos) found = true;
+        if (text.find(own) != std::string::npos && text.find(needle) != std::string::npos) found = true;
     }
     closedir(proc);
     return found;
@@ -138,17 +140,17 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
                  {{"file", video_.string()}, {"rate", 8 * 1024}, {"headers", {{"Content-Type", "video/mp4"}}}});
     DownloadInfo slow = media("mp4");
     slow.url = server.url("/slow.mp4");
-    slow.output_path = (dir.path() / "slow-out").string() + "/";
+    const std::filesystem::path slow_folder = dir.path() / "slow-out";
+    slow.output_path = slow_folder.string() + "/";
     const std::string id = *manager.add_download(slow);
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(
-        eventually([&] { return manager.get_task(id)->info.downloaded > 16 * 1024; }, std::chrono::seconds(60)));
-    ASSERT_TRUE(process_running_with(slow.url));
+    ASSERT_TRUE(eventually([&] { return manager.get_task(id)->downloaded() > 16 * 1024; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(process_running_with(slow_folder, slow.url));
     ASSERT_TRUE(manager.cancel_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->thread_done(); }));
-    EXPECT_FALSE(process_running_with(slow.url));
+    EXPECT_FALSE(process_running_with(slow_folder));  // nothing that worked there, the tool's own children too
     EXPECT_EQ(manager.get_task(id)->state(), DownloadState::Cancelled);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() / "slow-out")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(slow_folder)) {
         ADD_FAILURE() << "left behind: " << entry.path();
     }
 }

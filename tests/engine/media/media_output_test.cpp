@@ -499,9 +499,9 @@ TEST(MediaOutputTask, WritesTheTaskRecord) {
     DownloadInfo info;
     info.subtitles = true;
     info.subtitle_lang = "de";
-    DownloadTask task(info);
     std::vector<std::pair<int64_t, int64_t>> seen;
-    task.on_progress = [&] { seen.emplace_back(task.info.downloaded.load(), task.info.total_size.load()); };
+    DownloadTask task(info);
+    task.set_callbacks({.progress = [&] { seen.emplace_back(task.downloaded(), task.snapshot().total_size.load()); }});
 
     MediaRunState state;
     state.subtitles_requested = true;
@@ -531,22 +531,21 @@ TEST(MediaOutputTask, WritesTheTaskRecord) {
     EXPECT_EQ(task.speed(), 0);
     EXPECT_EQ(task.info_copy().notice, subtitles_own_language_notice);
     EXPECT_EQ(task.media_files().size(), 4u);
-    {
-        std::lock_guard lock(task.run_mutex);
-        EXPECT_EQ(task.media_paths, (Paths{orig, dir.path() / "Clip.de-orig.srt", dir.path() / "Clip.f137.mp4",
-                                           dir.path() / "Clip.f140.m4a"}));
-    }
+    EXPECT_EQ(task.media_files(), (std::vector<std::string>{orig, (dir.path() / "Clip.de-orig.srt").string(),
+                                                            (dir.path() / "Clip.f137.mp4").string(),
+                                                            (dir.path() / "Clip.f140.m4a").string()}));
     check_subtitle_result(task, state);  // after the exit: already done
     EXPECT_EQ(task.info_copy().notice, subtitles_own_language_notice);
 }
 
 TEST(MediaOutputTask, TotalNeverShrinksBelowWhatTheTaskShows) {
-    DownloadTask task(DownloadInfo{});
-    task.info.total_size = 90'000'000;  // an earlier run of the same download knew more
+    DownloadInfo known;
+    known.total_size = 90'000'000;  // an earlier run of the same download knew more
+    DownloadTask task(known);
     MediaRunState state;
     feed_media_output(task, state, "ZDR|1000|50000000|300.5\n");
-    EXPECT_EQ(task.info.downloaded.load(), 1000);
-    EXPECT_EQ(task.info.total_size.load(), 90'000'000);
+    EXPECT_EQ(task.downloaded(), 1000);
+    EXPECT_EQ(task.snapshot().total_size.load(), 90'000'000);
     EXPECT_EQ(task.speed(), 300);
 }
 

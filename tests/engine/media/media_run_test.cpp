@@ -57,9 +57,8 @@ TEST_F(MediaRun, FinalFileFromTheMarkerBecomesTheDownload) {
                                       "printf 'video bytes' > \"$OUT/clip.mp4\"\n"
                                       "echo \"ZDRFILE|$OUT/clip.mp4\"\n"
                                       "exit 0");
-    DownloadTask task(media_record());
     int progress = 0;
-    task.on_progress = [&] { ++progress; };
+    DownloadTask task(media_record(), {.progress = [&] { ++progress; }});
     ASSERT_TRUE(engine::run_media_download(task, tools));
     const DownloadInfo info = task.info_copy();
     EXPECT_EQ(std::filesystem::path(info.output_path).lexically_normal(), out_dir() / "clip.mp4");
@@ -129,7 +128,7 @@ TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
     std::thread stopper([&] {
         for (int i = 0; i < 500 && !std::filesystem::exists(pid_file); ++i) std::this_thread::sleep_for(10ms);
         std::this_thread::sleep_for(100ms);
-        task.stop_requested = true;
+        EXPECT_TRUE(task.pause());
     });
     const auto started = std::chrono::steady_clock::now();
     auto result = engine::run_media_download(task, tools);

@@ -85,9 +85,17 @@ TEST_F(LoggerTest, ReopenClosesTheFirstFileAndAppendsToTheNew) {
 }
 
 TEST_F(LoggerTest, UnopenablePathLeavesTheLoggerWorking) {
+    const auto earlier = dir.path() / "earlier.log";
+    logger.open(earlier.string());
     logger.open((dir.path() / "missing-folder" / "zandrel.log").string());
-    logger.write(log_level::error, "still fine");  // must not crash or throw
-    SUCCEED();
+    logger.write(log_level::error, "still fine");                          // must not crash or throw
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing-folder"));  // makes no folders
+    EXPECT_EQ(read_all(earlier), "");  // without a file now, not back on the one before
+
+    const auto later = dir.path() / "later.log";
+    logger.open(later.string());
+    logger.write(log_level::info, "back again");
+    EXPECT_NE(read_all(later).find("[INF] back again\n"), std::string::npos) << read_all(later);
 }
 
 TEST(LogLine, FormatAndLevelNames) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+typedef void CURL;
+
+namespace zandrel::engine {
+
+// The file name of the handle's last response: Content-Disposition (filename*= decoded by its
+// charset, then filename=), else the last path component of `effective_url`, else "download".
+// Always sanitized.
+std::string filename_from_response(CURL* handle, std::string_view effective_url);
+
+// The name rules of filename_from_response on an already read header value.
+std::string filename_from_disposition(CURL* handle, std::string_view disposition, std::string_view effective_url);
+
+}  // namespace zandrel::engine

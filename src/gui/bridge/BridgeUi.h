@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+#include <functional>
+
+#include "engine/record/download_info.h"
+
+namespace zandrel::gui {
+
+// What the bridge asks of the program's windows. The window hands it in, so that the bridge needs
+// none of the dialogs; an empty entry shows nothing.
+struct BridgeUi {
+    // A download from the browser for the user to confirm: the probed record, whether it is an
+    // image, and for media the qualities offered and the one chosen.
+    std::function<void(engine::DownloadInfo info, bool isImage, const QJsonArray& options, const QString& format)>
+        confirmDownload;
+    // The videos of a playlist for the user to pick from, listed with the page's own headers.
+    std::function<void(const QString& url, const QString& cookies, const QString& userAgent, const QString& referer)>
+        choosePlaylist;
+    // Raises the open settings window; false when none is open.
+    std::function<bool()> raiseSettings;
+};
+
+}  // namespace zandrel::gui

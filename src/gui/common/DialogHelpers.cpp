@@ -1,0 +1,101 @@
+#include "gui/common/DialogHelpers.h"
+
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QWidget>
+
+#include "engine/util/file_names.h"
+#include "gui/settings/Settings.h"
+
+namespace zandrel::gui {
+
+namespace {
+
+// The video site's hosts, in one place.
+constexpr auto videoSiteDomain = "youtube.com";  // host suffix of every page of the site
+constexpr auto videoSiteShortHost = "youtu.be";  // short links, compared whole
+constexpr auto videoSiteWatchHost = "www.youtube.com";
+
+// A web link as a download may take it from a listing: http or https, a host, nothing that is
+// not allowed in an address.
+bool isWebLink(const QString& text) {
+    if (!text.startsWith("http://") && !text.startsWith("https://")) return false;
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty();
+}
+
+void raise(QWidget* widget) {
+    // The Qt form of joining the topmost band and taking the foreground.
+    if (!widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+}  // namespace
+
+void bringToFront(QWidget* widget) {
+    if (widget == nullptr) return;
+    raise(widget);
+    QTimer::singleShot(150, widget, [widget] { raise(widget); });
+}
+
+QString defaultDownloadFolder() { return setting::defaultDir.get(); }
+
+QString playlistEntryUrl(const QJsonObject& entry) {
+    const QString url = entry.value("url").toString();
+    if (url.startsWith("http://") || url.startsWith("https://")) return isWebLink(url) ? url : QString();
+    // The site's video ids are eleven URL-safe characters; anything else could reshape the address.
+    static const QRegularExpression videoId(QStringLiteral("^[A-Za-z0-9_-]{11}$"));
+    const QString id = entry.value("id").toString();
+    if (entry.value("ie_key").toString() == "Youtube" && !id.isEmpty()) {
+        return videoId.match(id).hasMatch() ? QString("https://%1/watch?v=%2").arg(videoSiteWatchHost, id) : QString();
+    }
+    const QString page = entry.value("webpage_url").toString();
+    return isWebLink(page) ? page : QString();
+}
+
+bool isYoutubePlaylistUrl(const QString& text) {
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    const QString host = url.host(QUrl::FullyDecoded).toLower();
+    if (!host.endsWith(videoSiteDomain) && host != videoSiteShortHost) return false;
+    if (url.path(QUrl::FullyDecoded) == "/playlist") return true;
+    return QUrlQuery(url).hasQueryItem("list");
+}
+
+void keepLeftToRight(QAbstractSpinBox* editor) { editor->setLayoutDirection(Qt::LeftToRight); }
+
+QLabel* smartSpeedNote(QWidget* parent) {
+    // The text keeps the catalogue entry of the dialog that showed it first.
+    auto* note = new QLabel(QCoreApplication::translate("zandrel::gui::DownloadInfoDialog",
+                                                        "Oyun, tam ekran video veya görüntülü görüşme açıkken "
+                                                        "indirme yavaşlar, bunlar kapanınca eski hızına döner."),
+                            parent);
+    note->setWordWrap(true);
+    note->setEnabled(false);
+    if (QFont font = note->font(); font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+        note->setFont(font);
+    }
+    return note;
+}
+
+QString sanitizeFolderName(const QString& name) {
+    QString out = name;
+    for (QChar& c : out) {
+        if (engine::is_reserved_name_char(c.unicode())) c = '_';
+    }
+    out = out.left(100).trimmed();
+    while (out.endsWith('.') || out.endsWith(' ')) out.chop(1);
+    return out;
+}
+
+}  // namespace zandrel::gui

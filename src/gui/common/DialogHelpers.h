@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class QAbstractSpinBox;
+class QLabel;
+class QWidget;
+
+namespace zandrel::gui {
+
+// Raises the window above all others, now and once more after 150 ms.
+void bringToFront(QWidget* widget);
+
+// The folder downloads go to unless the user picks another.
+QString defaultDownloadFolder();
+
+// The address of one entry of a flat playlist listing, or empty.
+QString playlistEntryUrl(const QJsonObject& entry);
+
+// True for a video-site link that names a playlist.
+bool isYoutubePlaylistUrl(const QString& text);
+
+// Times and numbers read left to right in every language: mirrored, 23:00 would read 00:23.
+// Every time, date and number editor of the program goes through here when it is made.
+void keepLeftToRight(QAbstractSpinBox* editor);
+
+// The greyed, smaller note under a "smart speed" checkbox.
+QLabel* smartSpeedNote(QWidget* parent);
+
+// A playlist title made usable as a folder name; may be empty.
+QString sanitizeFolderName(const QString& name);
+
+}  // namespace zandrel::gui

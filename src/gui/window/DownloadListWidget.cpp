@@ -1,0 +1,257 @@
+#include "gui/window/DownloadListWidget.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include "engine/downloads/download_manager.h"
+#include "engine/util/logger.h"
+#include "engine/store/download_database.h"
+#include "gui/window/DownloadRowDelegate.h"
+#include "gui/common/FinishedDownloads.h"
+#include "gui/language/Languages.h"
+#include "gui/common/Formatting.h"
+#include "gui/platform/ShowInFolder.h"
+#include "gui/window/DownloadFilterModel.h"
+
+namespace zandrel::gui {
+
+using engine::DownloadState;
+
+SelectionStates selectionStates(const QModelIndexList& selected) {
+    SelectionStates s;
+    for (const QModelIndex& index : selected) {
+        if (index.column() != 0) continue;
+        s.any = true;
+        switch (static_cast<DownloadState>(index.data(ListRole::State).toInt())) {
+            case DownloadState::Downloading: s.downloading = true; break;
+            case DownloadState::Paused: s.paused = true; break;
+            case DownloadState::Completed: s.completed = true; break;
+            case DownloadState::Failed:
+            case DownloadState::Cancelled: s.failedOrCancelled = true; break;
+            default: break;
+        }
+    }
+    return s;
+}
+
+DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> manager,
+                                       std::shared_ptr<engine::DownloadDatabase> database, QWidget* parent)
+    : QTableView(parent),
+      manager_(std::move(manager)),
+      database_(std::move(database)),
+      model_(new DownloadListModel(manager_, this)),
+      proxy_(new DownloadFilterModel(model_, this)) {
+    setModel(proxy_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Unsorted until the user clicks a header: the rows keep the order of adding.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setIconSize(QSize(18, 18));
+    setWordWrap(false);
+    setItemDelegate(new DownloadRowDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(32);
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsMovable(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int widths[] = {220, 26, 80, 165, 80, 100, 100};
+    for (int c = 0; c < 7; ++c) setColumnWidth(c, widths[c]);
+    connect(this, &QAbstractItemView::doubleClicked, this, &DownloadListWidget::openSelectedFile);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport()->mapToGlobal(pos));
+        contextMenuEvent(&event);
+    });
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &DownloadListWidget::refresh);
+    timer_->start();
+    ZLOG_DBG("DownloadListWidget initialized");
+}
+
+void DownloadListWidget::refresh() { model_->refresh(); }
+
+void DownloadListWidget::setCategory(Category category) {
+    refresh();
+    proxy_->setCategory(category);
+}
+
+void DownloadListWidget::setSearchText(const QString& text) { proxy_->setSearchText(text); }
+
+QStringList DownloadListWidget::selectedIds() const {
+    QStringList ids;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (index.column() == 0) ids << index.data(ListRole::Id).toString();
+    }
+    return ids;
+}
+
+QString DownloadListWidget::selectedTaskId() const {
+    const QStringList ids = selectedIds();
+    return ids.isEmpty() ? QString() : ids.first();
+}
+
+void DownloadListWidget::cancelSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->cancel_task(id.toStdString());
+}
+
+void DownloadListWidget::pauseSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->pause_task(id.toStdString());
+}
+
+void DownloadListWidget::resumeSelected() {
+    for (const QString& id : selectedIds()) (void)manager_->start_task(id.toStdString());
+}
+
+void DownloadListWidget::retrySelected() {
+    for (const QString& id : selectedIds()) (void)manager_->retry_task(id.toStdString());
+}
+
+void DownloadListWidget::removeSelected() {
+    const QStringList ids = selectedIds();
+    if (ids.isEmpty()) return;
+    if (ids.size() == 1) {
+        const auto task = manager_->get_task(ids.first().toStdString());
+        if (task && task->state() == DownloadState::Downloading &&
+            QMessageBox::question(this, tr("İndirmeyi Sil"),
+                                  tr("Bu indirme devam ediyor. Silmek istediğine emin misin?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes) {
+            return;
+        }
+    } else if (QMessageBox::question(this, tr("İndirmeleri Sil"),
+                                     tr("Seçili %n indirme silinsin mi?", nullptr, static_cast<int>(ids.size())),
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    for (const QString& id : ids) {
+        (void)manager_->remove_task(id.toStdString());
+        if (database_) (void)database_->remove(id.toStdString());
+    }
+    refresh();
+}
+
+void DownloadListWidget::openSelectedFile() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task || task->state() != DownloadState::Completed) return;
+    const QString path = QString::fromStdString(task->snapshot().output_path);
+    // Programs and scripts never run from a click: their folder opens instead.
+    if (opensFolderInstead(path)) return showInFolder(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DownloadListWidget::openSelectedFolder() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task) return;
+    const QString folder = QFileInfo(QString::fromStdString(task->snapshot().output_path)).absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void DownloadListWidget::showProperties() {
+    const auto task = manager_->get_task(selectedTaskId().toStdString());
+    if (!task) return;
+    const engine::DownloadInfo info = task->snapshot();
+    const int64_t size = std::max<int64_t>(info.total_size, 0);
+    QString text = tr("Dosya: %1\nKonum: %2\nBoyut: %3\nAdres: %4\nBağlantı: %5")
+                       .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
+                            formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
+                            QString::number(info.segment_count.load()));
+    if (info.state == DownloadState::Failed && !info.error_message.empty()) {
+        text += '\n' + tr("Hata: %1").arg(translateEngineMessage(info.error_message));
+    }
+    QMessageBox::information(this, tr("Özellikler"), text, QMessageBox::Ok);
+}
+
+void DownloadListWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        removeSelected();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        resumeSelected();
+    } else if (event->matches(QKeySequence::Copy)) {
+        QStringList urls;
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+            if (index.column() == 0) urls << index.data(ListRole::Url).toString();
+        }
+        QApplication::clipboard()->setText(urls.join("\n"));
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* resume = menu.addAction(tr("Devam Et"), this, &DownloadListWidget::resumeSelected);
+    QAction* pause = menu.addAction(tr("Durdur"), this, &DownloadListWidget::pauseSelected);
+    QAction* cancel = menu.addAction(tr("İptal Et"), this, &DownloadListWidget::cancelSelected);
+    menu.addSeparator();
+    QAction* retry = menu.addAction(tr("Yeniden Dene"), this, &DownloadListWidget::retrySelected);
+    QAction* remove = menu.addAction(tr("Sil"), this, &DownloadListWidget::removeSelected);
+    menu.addSeparator();
+    QAction* open = menu.addAction(tr("Aç"), this, &DownloadListWidget::openSelectedFile);
+    QAction* folder = menu.addAction(tr("Klasörünü Aç"), this, &DownloadListWidget::openSelectedFolder);
+    menu.addSeparator();
+    QAction* properties = menu.addAction(tr("Özellikler"), this, &DownloadListWidget::showProperties);
+
+    const SelectionStates s = selectionStates(selectionModel()->selectedIndexes());
+    resume->setEnabled(s.any && (s.paused || s.failedOrCancelled));
+    pause->setEnabled(s.downloading);
+    cancel->setEnabled(s.downloading || s.paused);
+    retry->setEnabled(s.failedOrCancelled);
+    remove->setEnabled(s.any);
+    properties->setEnabled(s.any);
+    open->setEnabled(s.completed);
+    folder->setEnabled(s.completed);
+    menu.exec(event->globalPos());
+}
+
+// The cell width the widest "Son Deneme" text of the current language needs: every month, on a
+// two-digit day and hour, written as the rows write it.
+int DownloadListWidget::lastTryWidth() const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        option.text = shortDateTimeText(QDateTime(QDate(2000, month, 28), QTime(23, 58)));
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).width());
+    }
+    return widest;
+}
+
+// A column never starts narrower than its own header text: the themes' bold, padded headers
+// would otherwise clip "Kalan süre" and "Aktarım oranı".
+void DownloadListWidget::widenColumnsToHeaders() {
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < ColumnCount - 1; ++c) {
+        const int needed = std::max(header->sectionSizeHint(c), c == LastTry ? lastTryWidth() : 0);
+        if (header->sectionSize(c) < needed) header->resizeSection(c, needed);
+    }
+}
+
+void DownloadListWidget::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    widenColumnsToHeaders();
+}
+
+void DownloadListWidget::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) widenColumnsToHeaders();
+}
+
+}  // namespace zandrel::gui

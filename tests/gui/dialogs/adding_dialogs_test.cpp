@@ -1,0 +1,524 @@
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "gui/gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadInfo;
+using engine::DownloadState;
+
+QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+QPushButton* buttonOf(QWidget* root, const QString& text) {
+    for (auto* b : root->findChildren<QPushButton*>()) {
+        if (b->text() == text) return b;
+    }
+    return nullptr;
+}
+
+QAbstractButton* okOf(QWidget* root) { return root->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Delete);
+    } else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 128; })) {
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->insert(text);  // what an input method does; key clicks carry ASCII only
+    }
+}
+
+class AddingDialogFixture : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        defaultDir = dir.path() / "Downloads";
+        std::filesystem::create_directories(defaultDir);
+        QSettings().setValue("download/default_dir", qs(defaultDir));
+    }
+    void TearDown() override {
+        QSettings().remove("download/default_dir");
+        QApplication::clipboard()->clear();
+        ManagerFixture::TearDown();
+    }
+    // The record of the only download in the manager.
+    DownloadInfo onlyRecord() {
+        const auto tasks = manager->list_tasks();
+        EXPECT_EQ(tasks.size(), 1u);
+        return tasks.empty() ? DownloadInfo{} : tasks.front()->info_copy();
+    }
+    int rangedRequests(const std::string& path) const {
+        const auto requests = server.requests_for(path);
+        return static_cast<int>(std::ranges::count_if(
+            requests, [](const RecordedRequest& r) { return !r.range.empty() && r.range != "bytes=0-0"; }));
+    }
+
+    std::filesystem::path defaultDir;
+};
+
+// ---------------------------------------------------------------------------------------------
+// New download dialog
+
+class NewDownloadDialogTest : public AddingDialogFixture {
+protected:
+    void SetUp() override {
+        AddingDialogFixture::SetUp();
+        dialog = std::make_unique<gui::NewDownloadDialog>(manager);
+        dialog->show();
+        url = fieldOf<QLineEdit>(dialog.get(), "URL:");
+        folder = fieldOf<QLineEdit>(dialog.get(), "Save to folder:");
+        segments = fieldOf<QSpinBox>(dialog.get(), "Max segments:");
+        start = dialog->findChild<QCheckBox*>();
+        ASSERT_TRUE(url && folder && segments && start);
+    }
+    void TearDown() override {
+        dialog.reset();
+        AddingDialogFixture::TearDown();
+    }
+    QLineEdit* edit(const char* label) { return fieldOf<QLineEdit>(dialog.get(), label); }
+    // Presses OK with every message box answered; returns the boxes seen.
+    std::vector<BoxWatch::Seen> pressOk() {
+        BoxWatch watch;
+        okOf(dialog.get())->click();
+        QTest::qWait(50);
+        return watch.boxes;
+    }
+
+    std::unique_ptr<gui::NewDownloadDialog> dialog;
+    QLineEdit* url = nullptr;
+    QLineEdit* folder = nullptr;
+    QSpinBox* segments = nullptr;
+    QCheckBox* start = nullptr;
+};
+
+TEST_F(NewDownloadDialogTest, StartsWithDefaults) {
+    EXPECT_EQ(dialog->windowTitle(), "New Download");
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(folder->text(), QDir::toNativeSeparators(qs(defaultDir)));
+    EXPECT_EQ(url->placeholderText(), "Enter download URL...");
+    EXPECT_EQ(edit("Password:")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(segments->value(), 0);
+    EXPECT_EQ(segments->text(), "Auto");
+    EXPECT_EQ(segments->maximum(), 32);
+    EXPECT_TRUE(start->isChecked());
+    EXPECT_FALSE(okOf(dialog.get())->isEnabled());
+}
+
+TEST_F(NewDownloadDialogTest, OkFollowsAddressPattern) {
+    const std::pair<const char*, bool> cases[] = {
+        {"FTP://files.example/pub/a.iso", true},
+        {"https://a", true},
+        {"HtTp://example.com/x?y=1#z", true},
+        {"   https://example.com/file.zip   ", true},
+        {"https://", false},
+        {"https://example.com/a b.zip", false},
+        {"file:///etc/hosts", false},
+        {"example.com/file.zip", false},
+        {"ftps://example.com/f", false},
+        {"", false},
+    };
+    for (const auto& [text, enabled] : cases) {
+        typeInto(url, text);
+        EXPECT_EQ(okOf(dialog.get())->isEnabled(), enabled) << "typed: '" << text << "'";
+        dialog->setUrl(text);
+        EXPECT_EQ(okOf(dialog.get())->isEnabled(), enabled) << "set: '" << text << "'";
+    }
+    // A disabled OK adds nothing.
+    okOf(dialog.get())->click();
+    EXPECT_TRUE(manager->list_tasks().empty());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(NewDownloadDialogTest, PasteTakesTrimmedClipboardAndIgnoresBlank) {
+    auto* paste = buttonOf(dialog.get(), "Paste from Clipboard");
+    QApplication::clipboard()->setText("  \thttps://example.com/one.zip \n");
+    paste->click();
+    EXPECT_EQ(url->text(), "https://example.com/one.zip");
+    EXPECT_TRUE(okOf(dialog.get())->isEnabled());
+
+    for (const char* blank : {"", "  \n\t  "}) {
+        QApplication::clipboard()->setText(blank);
+        paste->click();
+        EXPECT_EQ(url->text(), "https://example.com/one.zip");
+    }
+    QApplication::clipboard()->setText("not an address");
+    paste->click();
+    EXPECT_EQ(url->text(), "not an address");
+    EXPECT_FALSE(okOf(dialog.get())->isEnabled());
+}
+
+TEST_F(NewDownloadDialogTest, RecordCarriesTheTypedFields) {
+    const auto other = dir.path() / "elsewhere";
+    typeInto(url, "  https://example.com/path/file.bin  ");
+    typeInto(edit("Referer:"), " https://example.com/page ");
+    typeInto(folder, "  " + qs(other) + "  ");
+    typeInto(edit("File name:"), " my file .bin ");
+    typeInto(edit("User Agent:"), "  Agent/2.0  ");
+    typeInto(edit("Cookies:"), " a=1; b=2 ");
+    typeInto(edit("Username:"), QString::fromUtf8("çağ"));
+    typeInto(edit("Password:"), " p:w ");
+    segments->setValue(8);
+    start->setChecked(false);
+
+    EXPECT_TRUE(pressOk().empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+    const DownloadInfo info = onlyRecord();
+    EXPECT_EQ(info.url, "https://example.com/path/file.bin");
+    EXPECT_EQ(info.referer, "https://example.com/page");
+    EXPECT_EQ(info.output_path, other.string() + "/");
+    EXPECT_FALSE(info.sort_by_type);
+    EXPECT_EQ(info.suggested_filename, " my file .bin ");
+    EXPECT_EQ(info.user_agent, "Agent/2.0");
+    EXPECT_EQ(info.cookies, "a=1; b=2");
+    EXPECT_EQ(info.auth, "Basic " + QByteArray("\xc3\xa7\x61\xc4\x9f: p:w ").toBase64().toStdString());
+    EXPECT_EQ(info.segment_count.load(), 8u);
+    EXPECT_FALSE(info.dynamic_segmentation);
+    EXPECT_EQ(info.state.load(), DownloadState::Pending);
+}
+
+TEST_F(NewDownloadDialogTest, UntouchedOptionsKeepRecordDefaults) {
+    typeInto(url, "https://example.com/a.zip");
+    start->setChecked(false);
+    EXPECT_TRUE(pressOk().empty());
+
+    const DownloadInfo info = onlyRecord();
+    const DownloadInfo defaults;
+    EXPECT_EQ(info.output_path, defaultDir.string() + "/");
+    EXPECT_TRUE(info.sort_by_type);
+    EXPECT_EQ(info.referer, "");
+    EXPECT_EQ(info.user_agent, "");
+    EXPECT_EQ(info.cookies, "");
+    EXPECT_EQ(info.auth, "");
+    EXPECT_EQ(info.suggested_filename, "");
+    EXPECT_EQ(info.segment_count.load(), defaults.segment_count.load());
+    EXPECT_EQ(info.dynamic_segmentation, defaults.dynamic_segmentation);
+}
+
+TEST_F(NewDownloadDialogTest, SortByTypeOnlyForTheCleanedDefaultFolder) {
+    const QString d = qs(defaultDir);
+    QString upper = d;
+    upper.replace("Downloads", "DOWNLOADS");
+    const std::pair<QString, bool> cases[] = {
+        {d, true},      {d + "/", true},     {"  " + d + "//  ", true}, {d + "/./sub/..", true},
+        {upper, false}, {d + "/sub", false}, {qs(dir.path()), false},
+    };
+    for (const auto& [text, sorted] : cases) {
+        dialog = std::make_unique<gui::NewDownloadDialog>(manager);
+        dialog->show();
+        typeInto(fieldOf<QLineEdit>(dialog.get(), "URL:"), "https://example.com/a.zip");
+        typeInto(fieldOf<QLineEdit>(dialog.get(), "Save to folder:"), text);
+        dialog->findChild<QCheckBox*>()->setChecked(false);
+        EXPECT_TRUE(pressOk().empty());
+        const auto tasks = manager->list_tasks();
+        ASSERT_FALSE(tasks.empty());
+        const DownloadInfo info = tasks.back()->info_copy();
+        EXPECT_EQ(info.sort_by_type, sorted) << text.toStdString();
+        EXPECT_EQ(info.output_path, text.trimmed().toStdString() + "/") << text.toStdString();
+    }
+}
+
+TEST_F(NewDownloadDialogTest, AuthorizationNeedsOnlyAUserName) {
+    const struct {
+        const char* user;
+        const char* password;
+        std::string auth;
+    } cases[] = {
+        {"bob", "", "Basic " + QByteArray("bob:").toBase64().toStdString()},
+        {"bob", "secret", "Basic Ym9iOnNlY3JldA=="},
+        {" al ", " x ", "Basic " + QByteArray(" al : x ").toBase64().toStdString()},
+        {"", "secret", ""},
+    };
+    for (const auto& c : cases) {
+        dialog = std::make_unique<gui::NewDownloadDialog>(manager);
+        dialog->show();
+        typeInto(fieldOf<QLineEdit>(dialog.get(), "URL:"), "https://example.com/a.zip");
+        typeInto(edit("Username:"), c.user);
+        typeInto(edit("Password:"), c.password);
+        dialog->findChild<QCheckBox*>()->setChecked(false);
+        EXPECT_TRUE(pressOk().empty());
+        const auto tasks = manager->list_tasks();
+        ASSERT_FALSE(tasks.empty());
+        EXPECT_EQ(tasks.back()->info_copy().auth, c.auth) << c.user << ":" << c.password;
+    }
+}
+
+TEST_F(NewDownloadDialogTest, StartImmediatelyRunsWithTheChosenSegments) {
+    const auto source = serve("/file.zip", 1 << 20, {{"ranges", "yes"}});
+    const auto out = dir.path() / "out";
+    typeInto(url, qs(server.url("/file.zip")));
+    typeInto(folder, qs(out));
+    segments->setValue(5);
+    ASSERT_TRUE(start->isChecked());
+    EXPECT_TRUE(pressOk().empty());
+
+    const auto tasks = manager->list_tasks();
+    ASSERT_EQ(tasks.size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return tasks[0]->state() == DownloadState::Completed; }))
+        << engine::state_name(tasks[0]->state());
+    EXPECT_EQ(rangedRequests("/file.zip"), 5);
+    // Outside the default folder: no type subfolder.
+    EXPECT_EQ(sha256_of_file(out / "file.zip"), sha256_of_file(source));
+}
+
+TEST_F(NewDownloadDialogTest, PlaylistAddressAddsNothingAndAccepts) {
+    dialog->setUrl("https://www.youtube.com/playlist?list=PL0123456789");
+    const auto before = QApplication::topLevelWidgets().size();
+    EXPECT_TRUE(pressOk().empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(manager->list_tasks().empty());
+    // The only new window is the playlist dialog that takes the link over.
+    ASSERT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<gui::PlaylistDialog*>(w) != nullptr) delete w;
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST_F(NewDownloadDialogTest, CancelAddsNothing) {
+    typeInto(url, "https://example.com/a.zip");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(manager->list_tasks().empty());
+}
+
+TEST_F(NewDownloadDialogTest, BrowseReplacesFolderUnlessCancelled) {
+    const auto chosen = dir.path() / "chosen";
+    std::filesystem::create_directories(chosen);
+    auto* browse = buttonOf(dialog.get(), "Browse...");
+    const QString initial = folder->text();
+
+    struct Seen {
+        QString title, directory;
+    };
+    // Answers the chooser once it shows: picks `pick`, or cancels without one.
+    auto answer = [](QTimer& timer, std::optional<QString> pick, Seen& seen) {
+        QObject::connect(&timer, &QTimer::timeout, [&timer, pick, &seen] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (chooser == nullptr || !chooser->isVisible()) return;
+            timer.stop();
+            seen = {chooser->windowTitle(), chooser->directory().absolutePath()};
+            if (!pick) {
+                chooser->reject();
+                return;
+            }
+            chooser->setDirectory(*pick);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        timer.start(20);
+    };
+
+    Seen cancelled;
+    QTimer cancelTimer;
+    answer(cancelTimer, std::nullopt, cancelled);
+    browse->click();
+    EXPECT_EQ(cancelled.title, "Select Output Folder");
+    EXPECT_EQ(cancelled.directory, QDir(initial).absolutePath());
+    EXPECT_EQ(folder->text(), initial);
+
+    Seen picked;
+    QTimer pickTimer;
+    answer(pickTimer, qs(chosen), picked);
+    browse->click();
+    EXPECT_EQ(picked.title, "Select Output Folder");
+    EXPECT_EQ(QDir::cleanPath(folder->text()), qs(chosen));
+}
+
+// Adding can only fail for an id that already exists, and the dialog never gives one: the error
+// box of a failed add cannot be reached from the dialog with the real manager.
+
+// ---------------------------------------------------------------------------------------------
+// Batch download dialog
+
+class BatchDownloadDialogTest : public AddingDialogFixture {
+protected:
+    void TearDown() override {
+        dialog.reset();
+        AddingDialogFixture::TearDown();
+    }
+    void open(const QStringList& urls) {
+        dialog = std::make_unique<gui::BatchDownloadDialog>(urls, manager);
+        dialog->show();
+        list = dialog->findChild<QListWidget*>();
+        entry = dialog->findChild<QLineEdit*>();
+        ASSERT_TRUE(list && entry);
+    }
+    QStringList items() const {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    QPushButton* button(const char* text) { return buttonOf(dialog.get(), text); }
+    // "Remove Selected", "Clear All", OK.
+    std::array<bool, 3> enabled() {
+        return {button("Remove Selected")->isEnabled(), button("Clear All")->isEnabled(),
+                okOf(dialog.get())->isEnabled()};
+    }
+    std::vector<BoxWatch::Seen> pressOk() {
+        BoxWatch watch;
+        okOf(dialog.get())->click();
+        QTest::qWait(50);
+        return watch.boxes;
+    }
+    void clickItem(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+
+    std::unique_ptr<gui::BatchDownloadDialog> dialog;
+    QListWidget* list = nullptr;
+    QLineEdit* entry = nullptr;
+};
+
+TEST_F(BatchDownloadDialogTest, ConstructorKeepsTrimmedNonBlankTexts) {
+    open({"  https://example.com/a.zip ", "", "   ", "\tnot-an-address\n"});
+    EXPECT_EQ(dialog->windowTitle(), "Batch Download");
+    EXPECT_EQ(items(), QStringList({"https://example.com/a.zip", "not-an-address"}));
+    EXPECT_EQ(enabled(), (std::array{false, true, true}));
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>()->isChecked());
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    open({"", " \t "});
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(enabled(), (std::array{false, false, false}));
+}
+
+TEST_F(BatchDownloadDialogTest, EntryAddsByReturnOrButton) {
+    open({});
+    QTest::keyClicks(entry, "  https://example.com/1.zip  ");
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(entry->text(), "");
+    QTest::keyClicks(entry, "plain words");
+    button("Add")->click();
+    EXPECT_EQ(entry->text(), "");
+    EXPECT_EQ(items(), QStringList({"https://example.com/1.zip", "plain words"}));
+    EXPECT_EQ(enabled(), (std::array{false, true, true}));
+
+    QTest::keyClicks(entry, "   ");
+    QTest::keyClick(entry, Qt::Key_Return);
+    button("Add")->click();
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(BatchDownloadDialogTest, ReturnInTheEntryOnlyAddsTheLink) {
+    open({"https://example.com/first.zip"});
+    entry->setFocus();
+    QTest::keyClicks(entry, "https://example.com/second.zip");
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(entry, Qt::Key_Enter);  // the keypad's key, on an empty entry
+    EXPECT_EQ(items(), QStringList({"https://example.com/first.zip", "https://example.com/second.zip"}));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(manager->list_tasks().empty());
+}
+
+TEST_F(BatchDownloadDialogTest, PasteSplitsAtEveryRunOfWhiteSpace) {
+    open({"https://example.com/first"});
+    QApplication::clipboard()->setText("\n https://a.test/1\r\nhttps://a.test/2\t\thttps://a.test/3    not-checked \n");
+    button("Paste from Clipboard")->click();
+    EXPECT_EQ(items(), QStringList({"https://example.com/first", "https://a.test/1", "https://a.test/2",
+                                    "https://a.test/3", "not-checked"}));
+    QApplication::clipboard()->setText(" \n ");
+    button("Paste from Clipboard")->click();
+    EXPECT_EQ(list->count(), 5);
+}
+
+TEST_F(BatchDownloadDialogTest, SelectionDrivesRemoveAndClearEmpties) {
+    open({"a", "b", "c", "d"});
+    clickItem(1);
+    clickItem(3, Qt::ControlModifier);
+    EXPECT_EQ(enabled(), (std::array{true, true, true}));
+    button("Remove Selected")->click();
+    EXPECT_EQ(items(), QStringList({"a", "c"}));
+    EXPECT_FALSE(button("Remove Selected")->isEnabled());
+
+    button("Select All")->click();
+    EXPECT_EQ(list->selectedItems().size(), 2);
+    EXPECT_TRUE(button("Remove Selected")->isEnabled());
+    button("Remove Selected")->click();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(enabled(), (std::array{false, false, false}));
+
+    QTest::keyClicks(entry, "x");
+    button("Add")->click();
+    button("Clear All")->click();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(enabled(), (std::array{false, false, false}));
+}
+
+TEST_F(BatchDownloadDialogTest, OkAddsEveryTextIntoTheDefaultFolderSorted) {
+    // Texts that are not addresses are added like any other; a text made blank counts for nothing.
+    open({"https://a.test/1.zip", "not an address", "ftp//broken", "https://a.test/2.mp4", "will be blanked"});
+    list->item(4)->setText("   ");
+    dialog->findChild<QCheckBox*>()->setChecked(false);
+    EXPECT_TRUE(pressOk().empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+
+    const auto tasks = manager->list_tasks();
+    ASSERT_EQ(tasks.size(), 4u);
+    const char* urls[] = {"https://a.test/1.zip", "not an address", "ftp//broken", "https://a.test/2.mp4"};
+    const DownloadInfo defaults;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const DownloadInfo info = tasks[i]->info_copy();
+        EXPECT_EQ(info.url, urls[i]);
+        EXPECT_EQ(info.output_path, defaultDir.string() + "/");
+        EXPECT_TRUE(info.sort_by_type);
+        EXPECT_EQ(info.state.load(), DownloadState::Pending);
+        EXPECT_EQ(info.suggested_filename, "");
+        EXPECT_EQ(info.dynamic_segmentation, defaults.dynamic_segmentation);
+    }
+}
+
+TEST_F(BatchDownloadDialogTest, StartImmediatelyStartsEachBeyondTheConcurrencyLimit) {
+    manager->max_concurrent = 1;
+    QStringList urls;
+    std::vector<std::filesystem::path> sources;
+    for (const char* name : {"/b/one.zip", "/b/two.zip", "/b/three.zip"}) {
+        // Slow enough to be seen running together.
+        sources.push_back(serve(name, 128 * 1024, {{"ranges", "yes"}, {"rate", 64 * 1024}}));
+        urls << qs(server.url(name));
+    }
+    open(urls);
+    EXPECT_TRUE(pressOk().empty());
+
+    const auto tasks = manager->list_tasks();
+    ASSERT_EQ(tasks.size(), 3u);
+    // Each is started on its own, so all three run together although the limit is one.
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::ranges::all_of(tasks, [](const auto& t) { return engine::is_active(t->state()); }); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(tasks, [](const auto& t) { return t->state() == DownloadState::Completed; });
+    }));
+    // The default folder sorts them into the type subfolder.
+    EXPECT_EQ(sha256_of_file(defaultDir / "Compressed" / "one.zip"), sha256_of_file(sources[0]));
+    EXPECT_EQ(sha256_of_file(defaultDir / "Compressed" / "three.zip"), sha256_of_file(sources[2]));
+}
+
+// Adding fails only for an id that already exists and the dialog never gives one, so the warning
+// of failed adds ("Added %1 downloads, %2 failed.") cannot be reached with the real manager.
+
+}  // namespace
+}  // namespace zandrel::test

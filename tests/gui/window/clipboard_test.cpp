@@ -1,0 +1,99 @@
+// Clipboard watching on a real X server (a private Xvfb started here), where the clipboard has
+// an owner: a copy made in the program itself is told apart from one made in another program.
+// The other program is this test binary again, started as a clipboard owner.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "gui/window/MainWindow.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui/gui_fixture.h"
+#include "support/child_process.h"
+#include "gui/private_home.h"
+#include "gui/xvfb.h"
+
+namespace zandrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* ownerFlag = "--own-clipboard";
+
+TEST(ClipboardWatch, OnlyCopiesFromOtherProgramsAreTakenIn) {
+    QSettings().setValue("general/monitor_clipboard", true);
+    TempDir dir;
+    auto manager = std::make_shared<engine::DownloadManager>(std::filesystem::path());
+    auto database = std::make_shared<engine::DownloadDatabase>();
+    ASSERT_TRUE(database->open((dir.path() / "downloads.db").string()));
+    {
+        gui::MainWindow window(manager, database);
+
+        // Copied in one of the program's own fields, as in the batch dialog's list.
+        auto fromOwnCopy = closeNextDialog<gui::NewDownloadDialog>();
+        QLineEdit field("https://files.test/own.zip");
+        field.selectAll();
+        field.copy();
+        ASSERT_TRUE(waitUntil([] { return QApplication::clipboard()->text() == "https://files.test/own.zip"; }));
+        QTest::qWait(300);
+        EXPECT_FALSE(*fromOwnCopy);
+
+        // Copied in another program.
+        ChildProcess other(
+            {std::filesystem::read_symlink("/proc/self/exe").string(), ownerFlag, "https://files.test/other.zip"});
+        ASSERT_EQ(other.line(), "READY");
+        EXPECT_TRUE(waitUntil([&] { return *fromOwnCopy; }, 20s));
+    }
+    QSettings().clear();
+    manager->shutdown();
+}
+
+// The other program: owns the clipboard with `text` until it is ended.
+int ownClipboard(int argc, char** argv, const char* text) {
+    QApplication app(argc, argv);
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    std::printf("READY\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace zandrel::test
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == zandrel::test::ownerFlag) {
+        return zandrel::test::ownClipboard(1, argv, argv[2]);
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    // Settings and data in a private home, as the other window tests keep them.
+    const std::filesystem::path home = zandrel::test::usePrivateHome("clipboard-test");
+    std::string display;
+    const pid_t xvfb = zandrel::test::startXvfb(display);
+    if (xvfb < 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        QCoreApplication::setOrganizationName("Zandrel");
+        QCoreApplication::setApplicationName("Zandrel");
+        zandrel::gui::useSettingsFormat();
+        code = RUN_ALL_TESTS();
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return code;
+}

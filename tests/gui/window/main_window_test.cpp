@@ -1,0 +1,654 @@
+#include "gui/window/MainWindow.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QSplashScreen>
+#include <QStyleOptionMenuItem>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/BatchDownloadDialog.h"
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/SchedulerDialog.h"
+#include "gui/dialogs/SettingsDialog.h"
+#include "gui/dialogs/SpeedLimitDialog.h"
+#include "gui/window/SystemTray.h"
+#include "gui/window/ThemeStyle.h"
+#include "gui/legibility.h"
+#include "gui/gui_fixture.h"
+
+namespace zandrel::test {
+namespace {
+
+using engine::DownloadState;
+using gui::MainWindow;
+
+QMimeData* mime(const QList<QUrl>& urls, const QString& text = {}) {
+    auto* data = new QMimeData;
+    if (!urls.isEmpty()) data->setUrls(urls);
+    if (!text.isEmpty()) data->setText(text);
+    return data;
+}
+
+TEST(LinkIntake, ExtractUrlsFromDropsAndText) {
+    struct Case {
+        QList<QUrl> urls;
+        QString text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{QUrl("https://a.test/x.zip"), QUrl("ftp://a.test/y"), QUrl("https://a.test/x.zip")},
+         {},
+         {"https://a.test/x.zip"}},
+        {{QUrl("file:///tmp/x")},
+         "see http://b.test/1 and https://c.test/2\nhttp://b.test/1",
+         {"http://b.test/1", "https://c.test/2"}},
+        {{}, "no links here, ftp://x.test/f", {}},
+        {{}, "https://d.test/a%20b.bin", {"https://d.test/a%20b.bin"}},
+        {{}, "http:///nohost", {}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QMimeData> data(mime(c.urls, c.text));
+        EXPECT_EQ(gui::extractUrls(data.get()), c.expected) << c.text.toStdString();
+    }
+    EXPECT_EQ(gui::dropIntake({}).kind, gui::DropIntake::Nothing);
+    EXPECT_EQ(gui::dropIntake({"https://a.test/1", "https://a.test/2"}).kind, gui::DropIntake::Batch);
+    EXPECT_EQ(gui::dropIntake({"https://www.youtube.com/playlist?list=PL"}).kind, gui::DropIntake::Playlist);
+    EXPECT_EQ(gui::dropIntake({"https://a.test/1.zip"}).kind, gui::DropIntake::NewDownload);
+}
+
+TEST(LinkIntake, NeverOpenedKinds) {
+    for (const char* s : {"EXE", "msi", "ps1", "jar", "sh", "AppImage", "desktop", "run"})
+        EXPECT_TRUE(gui::isNeverOpened(s)) << s;
+    for (const char* s : {"pdf", "mp4", "zip", "txt", ""}) EXPECT_FALSE(gui::isNeverOpened(s)) << s;
+}
+
+class Window : public ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        QSettings().clear();
+    }
+    void TearDown() override {
+        window.reset();
+        QSettings().clear();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        qApp->setStyleSheet({});
+        ManagerFixture::TearDown();
+    }
+    void build() { window = std::make_unique<MainWindow>(manager, database); }
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, LayoutMenusAndDefaults) {
+    build();
+    EXPECT_EQ(window->windowTitle(), "Zandrel");
+    EXPECT_EQ(window->minimumSize(), QSize(800, 500));
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Görevler", "&Dosya", "&İndirmeler", "&Görünüm", "&Yardım"}));
+    auto* toolbar = window->findChild<QToolBar*>("mainToolBar");
+    ASSERT_TRUE(toolbar);
+    QStringList buttons;
+    for (QAction* a : toolbar->actions()) buttons << a->iconText();
+    EXPECT_EQ(buttons, (QStringList{"URL Ekle", "Devam Et", "Durdur", "T. Durdur", "Sil", "Tam. Sil", "Seçenekler",
+                                    "Zamanlayıcı", "K. Başlat", "K. Durdur"}));
+    EXPECT_FALSE(toolbar->isMovable());
+    EXPECT_TRUE(toolbar->isVisibleTo(window.get()));
+    EXPECT_FALSE(action("actionToggleTray")->isChecked());
+    EXPECT_EQ(manager->max_concurrent, 4);
+    EXPECT_EQ(action("actionAddUrl")->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(action("actionSettings")->shortcut(), QKeySequence("Ctrl+,"));
+
+    auto* dock = window->findChild<QDockWidget*>("categoryDock");
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable);
+    EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea);
+    auto* tree = dock->findChild<QTreeWidget*>();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 5);
+    EXPECT_EQ(tree->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 7);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+
+    window->updateGlobalStats();
+    EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");
+    EXPECT_EQ(window->findChild<QLabel*>("activeLabel")->text(), "Etkin: 0");
+}
+
+// Windows without a parent, such as those the browser opens, carry the program's icon.
+TEST_F(Window, WindowsWithoutAParentCarryTheProgramsIcon) {
+    build();
+    QPointer<QDialog> countdown = window->afterDownloads()->showCountdown(gui::AfterDownloads::Shutdown);
+    ASSERT_EQ(countdown->parentWidget(), nullptr);
+    EXPECT_FALSE(countdown->windowIcon().isNull());
+    EXPECT_EQ(countdown->windowIcon().cacheKey(), window->windowIcon().cacheKey());
+    countdown->reject();
+}
+
+TEST_F(Window, AScheduledStartArmsTheActionTheMenuShows) {
+    build();
+    auto* runner = window->findChild<gui::ScheduleRunner*>();
+    ASSERT_TRUE(runner);
+    gui::ScheduledJob job;
+    job.id = "sleep-after";
+    job.time = QTime(3, 0);
+    job.days = gui::ScheduledJob::everyDay;
+    job.afterwards = gui::AfterDownloads::Sleep;
+    runner->upsertJob(job);
+    runner->runNow(job.id);
+    EXPECT_EQ(window->afterDownloads()->action(), gui::AfterDownloads::Sleep);
+    QStringList checked;
+    for (QAction* a : window->findChild<QMenu*>("afterDownloadsMenu")->actions())
+        if (a->isChecked()) checked << a->text();
+    EXPECT_EQ(checked, QStringList{"Uyku Moduna Al"});
+    window->afterDownloads()->setAction(gui::AfterDownloads::None);
+}
+
+TEST_F(Window, AfterDownloadsMenuFollowsTheChoiceFromEitherSide) {
+    build();
+    auto* menu = window->findChild<QMenu*>("afterDownloadsMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "&Hepsi Bitince");
+    const auto checked = [menu] {
+        QStringList texts;
+        for (QAction* a : menu->actions()) {
+            if (a->isChecked()) texts << a->text();
+        }
+        return texts;
+    };
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Hiçbir Şey Yapma", "Bilgisayarı Kapat", "Uyku Moduna Al"}));
+    EXPECT_EQ(checked(), QStringList{"Hiçbir Şey Yapma"});
+    // Between the queue's entries and the speed limiter, each side behind a separator.
+    const auto items = menu->parentWidget()->actions();
+    const auto at = items.indexOf(menu->menuAction());
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(items[at - 1]->isSeparator());
+    EXPECT_TRUE(items[at + 1]->isSeparator());
+    EXPECT_EQ(items[at + 2]->objectName(), "actionSpeedLimit");
+
+    gui::AfterDownloads* after = window->afterDownloads();
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        int action;
+        const char* checked;
+    };
+    const Step steps[] = {
+        {"menu: power off", [&] { menu->actions()[1]->trigger(); }, gui::AfterDownloads::Shutdown, "Bilgisayarı Kapat"},
+        {"menu: sleep", [&] { menu->actions()[2]->trigger(); }, gui::AfterDownloads::Sleep, "Uyku Moduna Al"},
+        {"a scheduled job", [&] { after->setAction(gui::AfterDownloads::Shutdown); }, gui::AfterDownloads::Shutdown,
+         "Bilgisayarı Kapat"},
+        {"the action fired or was cleared", [&] { after->setAction(gui::AfterDownloads::None); },
+         gui::AfterDownloads::None, "Hiçbir Şey Yapma"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(after->action(), step.action) << step.how;
+        EXPECT_EQ(checked(), QStringList{step.checked}) << step.how;
+    }
+}
+
+TEST_F(Window, WindowSettingsSurviveARestart) {
+    QSettings().setValue("download/max_concurrent", 9);
+    QSettings().setValue("general/minimize_to_tray", true);
+    QSettings().setValue("toolbars/main", false);
+    build();
+    EXPECT_EQ(manager->max_concurrent, 9);
+    EXPECT_TRUE(action("actionToggleTray")->isChecked());
+    EXPECT_FALSE(window->findChild<QToolBar*>("mainToolBar")->isVisibleTo(window.get()));
+    action("actionToggleTray")->trigger();
+    EXPECT_FALSE(QSettings().value("general/minimize_to_tray").toBool());
+    window.reset();  // saves
+    EXPECT_TRUE(QSettings().contains("window/geometry"));
+    EXPECT_TRUE(QSettings().contains("window/state"));
+    EXPECT_FALSE(QSettings().value("toolbars/main").toBool());
+}
+
+// The window keeps its own size: 1024 by 700 the first time, what it had when it closed after that.
+TEST_F(Window, SizeIsTheDefaultFirstAndTheSavedOneAfter) {
+    QSettings().remove("window/geometry");
+    QSettings().remove("window/state");
+    build();
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    window->resize(900, 640);
+    window.reset();  // saves
+    build();
+    EXPECT_EQ(window->size(), QSize(900, 640));
+}
+
+TEST_F(Window, ThemesFollowTheSetting) {
+    struct Case {
+        QString theme;
+        QColor window;
+    };
+    const Case cases[] = {{"Dark", QColor(21, 24, 30)},
+                          {"light", QColor(243, 245, 248)},
+                          {"purple", QColor(243, 245, 248)},
+                          {"", QColor(243, 245, 248)}};
+    build();
+    for (const auto& c : cases) {
+        QSettings().setValue("appearance/theme", c.theme);
+        window->applyTheme();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), c.window) << c.theme.toStdString();
+        EXPECT_TRUE(qApp->styleSheet().contains(c.window == QColor(21, 24, 30) ? "#15181e" : "#ffffff"));
+    }
+    QSettings().remove("appearance/theme");  // missing: dark
+    window->applyTheme();
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(21, 24, 30));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text), QColor(120, 123, 128));
+}
+
+// In the dark theme a tool tip is dark with light text, also after one was shown in the light
+// theme, and an unchecked box shows its edge.
+TEST_F(Window, DarkThemeToolTipsAndCheckBoxesAreLegible) {
+    QSettings().setValue("appearance/theme", "light");
+    build();
+    QWidget host;
+    host.resize(200, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto showTip = [&]() -> QImage {
+        QToolTip::showText(host.mapToGlobal(QPoint(10, 10)), "Yeniden denenecek: sunucu meşgul", &host);
+        QWidget* tip = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+            }
+            return tip != nullptr;
+        }));
+        const QImage picture = tip != nullptr ? tip->grab().toImage() : QImage();
+        QToolTip::hideText();
+        waitUntil([&] { return !QToolTip::isVisible(); });
+        return picture;
+    };
+    const QImage lightTip = showTip();
+    ASSERT_FALSE(lightTip.isNull());
+    EXPECT_GT(backgroundIn(lightTip, lightTip.rect()).lightness(), 128);
+    QSettings().setValue("appearance/theme", "dark");
+    window->applyTheme();
+    const QImage tipPicture = showTip();
+    ASSERT_FALSE(tipPicture.isNull());
+    EXPECT_LE(backgroundIn(tipPicture, tipPicture.rect()).lightness(), 128);
+    EXPECT_GE(inkContrastIn(tipPicture, tipPicture.rect()), 4.5);
+
+    gui::ThemeStyle style;
+    QCheckBox box("Görev açık", &host);
+    box.setStyle(&style);
+    box.show();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QImage boxPicture = box.grab().toImage();
+    int lightest = 0;
+    for (int x = indicator.left(); x <= indicator.right(); ++x) {
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            lightest = std::max(lightest, QColor(boxPicture.pixel(x, y)).lightness());
+    }
+    // The edge against the window around the box, which the dark theme makes (21, 24, 30).
+    EXPECT_GE(lightest - QApplication::palette().color(QPalette::Window).lightness(), 60);
+}
+
+// The columns where a button's picture with `text` differs from the same button without it.
+std::pair<int, int> textInk(const QIcon& icon, const QString& text) {
+    QPushButton with(icon, text), without(icon, QString());
+    with.ensurePolished();
+    const QSize size = with.sizeHint();
+    with.resize(size);
+    without.resize(size);
+    const QImage a = with.grab().toImage(), b = without.grab().toImage();
+    int first = a.width(), last = -1;
+    for (int x = 0; x < a.width(); ++x) {
+        for (int y = 0; y < a.height(); ++y) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, a.width() - 1 - last};
+}
+
+TEST_F(Window, ButtonTextsStayInsideTheirButtonsInBothDirections) {
+    build();  // the theme's style sheet
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    const QIcon icon(red);
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const QString& text : {QString::fromUtf8("ألغِ"), QString("Cancel"), QString::fromUtf8("إعادة تعيين")}) {
+            const auto [left, right] = textInk(icon, text);
+            EXPECT_GE(left, 3) << text.toStdString() << " " << direction;
+            EXPECT_GE(right, 3) << text.toStdString() << " " << direction;
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A menu as it shows `action`: the text and, after a tab, the shortcut it draws.
+class MenuProbe : public QMenu {
+public:
+    QString shownText(QAction* action) {
+        addAction(action);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
+
+// In a right-to-left language the categories stand on the right, also when the saved window state
+// comes from a left-to-right one, and a menu's shortcut reads as it is typed.
+TEST_F(Window, RightToLeftPutsTheCategoriesRightAndShortcutsReadLeftToRight) {
+    const auto dockSide = [&] {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const auto* dock = window->findChild<QDockWidget*>("categoryDock");
+        return dock->geometry().center().x() < window->centralWidget()->geometry().center().x() ? Qt::LeftEdge
+                                                                                                : Qt::RightEdge;
+    };
+    build();
+    EXPECT_EQ(dockSide(), Qt::LeftEdge);
+    EXPECT_TRUE(MenuProbe().shownText(action("actionSettings")).endsWith("\tCtrl+,"));
+    window.reset();  // saves the state with the categories on the left
+    {
+        WithLanguage arabic("ar");
+        build();
+        EXPECT_EQ(dockSide(), Qt::RightEdge);
+        EXPECT_EQ(window->findChild<QDockWidget*>("categoryDock")->allowedAreas(), Qt::RightDockWidgetArea);
+        const QString isolated = QChar(0x2066) + QKeySequence("Ctrl+,").toString(QKeySequence::NativeText) +
+                                 QChar(0x2069);
+        EXPECT_EQ(MenuProbe().shownText(action("actionSettings")).section('\t', 1), isolated);
+        EXPECT_FALSE(action("actionSettings")->toolTip().contains('\t'));
+        window.reset();
+    }
+}
+
+TEST_F(Window, ActionsFollowSelectionAndDownloads) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    serve("/small.bin", 100);
+    build();
+    auto enabled = [&](const char* name) { return action(name)->isEnabled(); };
+
+    window->updateActions();
+    EXPECT_FALSE(enabled("actionResume"));
+    EXPECT_FALSE(enabled("actionPause"));
+    EXPECT_FALSE(enabled("actionStopAll"));
+    EXPECT_FALSE(enabled("actionClearCompleted"));
+    EXPECT_FALSE(enabled("actionRemove"));
+
+    const std::string running = download("/slow.bin", DownloadState::Downloading);
+    const std::string done = download("/small.bin", DownloadState::Completed);
+    auto* list = window->downloadList();
+    list->refresh();
+    window->updateActions();
+    EXPECT_TRUE(enabled("actionPause"));
+    EXPECT_TRUE(enabled("actionStopAll"));
+    EXPECT_TRUE(enabled("actionQueueStop"));
+    EXPECT_TRUE(enabled("actionClearCompleted"));
+    EXPECT_FALSE(enabled("actionResume"));  // nothing paused
+
+    // Select the finished row only.
+    auto* source = list->sourceModel();
+    for (int r = 0; r < source->rowCount(); ++r) {
+        if (source->index(r, 0).data(gui::ListRole::Id).toString().toStdString() == done) {
+            const QModelIndex index =
+                qobject_cast<QSortFilterProxyModel*>(list->model())->mapFromSource(source->index(r, 0));
+            list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    }
+    EXPECT_TRUE(enabled("actionOpen"));
+    EXPECT_TRUE(enabled("actionOpenFolder"));
+    EXPECT_TRUE(enabled("actionRemove"));
+    EXPECT_TRUE(enabled("actionProperties"));
+    EXPECT_FALSE(enabled("actionPause"));  // the selected row is not downloading
+    EXPECT_FALSE(enabled("actionCancel"));
+    EXPECT_FALSE(enabled("actionRetry"));
+
+    // Without a selection, "resume" resumes every paused download.
+    list->clearSelection();
+    action("actionStopAll")->trigger();
+    EXPECT_EQ(manager->get_task(running)->state(), DownloadState::Paused);
+    window->updateActions();
+    EXPECT_TRUE(enabled("actionResume"));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(running)->thread_done(); }));
+    action("actionResume")->trigger();
+    EXPECT_TRUE(engine::is_active(manager->get_task(running)->state()));
+}
+
+TEST_F(Window, ClipboardRules) {
+    build();
+    struct Step {
+        QString text;
+        gui::ClipboardIntake::Kind expected;
+    };
+    const Step steps[] = {
+        {"https://files.test/setup.zip", gui::ClipboardIntake::NewDownload},
+        {"https://files.test/setup.zip", gui::ClipboardIntake::Nothing},  // the same text again
+        {"https://files.test/page", gui::ClipboardIntake::Nothing},       // no known kind of file
+        {"https://files.test/setup.zip", gui::ClipboardIntake::NewDownload},
+        {"https://files.test/a b.zip", gui::ClipboardIntake::Nothing},
+        {"ftp://files.test/x.zip", gui::ClipboardIntake::Nothing},
+        {"https://www.youtube.com/playlist?list=PL1", gui::ClipboardIntake::Playlist},
+        {"  https://files.test/movie.MKV  ", gui::ClipboardIntake::NewDownload},
+        {"", gui::ClipboardIntake::Nothing},
+    };
+    for (const auto& s : steps) EXPECT_EQ(window->clipboardIntake(s.text).kind, s.expected) << s.text.toStdString();
+    // Too long: ignored and not remembered, so the link before it still counts as the last one.
+    EXPECT_EQ(window->clipboardIntake("https://x.test/" + QString(5000, 'a') + ".zip").kind,
+              gui::ClipboardIntake::Nothing);
+    EXPECT_EQ(window->clipboardIntake("https://files.test/movie.MKV").kind, gui::ClipboardIntake::Nothing);
+}
+
+TEST_F(Window, TitleCountsActiveDownloadsWhenTheListChanges) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    download("/slow.bin", DownloadState::Downloading);
+    download("/slow.bin", DownloadState::Downloading);
+    manager->update_stats();
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 2 indirme"; }))
+        << window->windowTitle().toStdString();
+}
+
+TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    const std::string id = download("/slow.bin", DownloadState::Downloading);
+    manager->update_stats();
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel - 1 indirme"; }))
+        << window->windowTitle().toStdString();
+    ASSERT_TRUE(manager->pause_task(id));  // the last running download ends; nothing is added or removed
+    EXPECT_TRUE(waitUntil([&] { return window->windowTitle() == "Zandrel"; }, std::chrono::seconds(30)))
+        << window->windowTitle().toStdString();
+}
+
+TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen: no tray to come back from
+    QSettings().setValue("general/minimize_to_tray", true);
+    build();
+    gui::SystemTray tray(window.get());
+    tray.setVisible(true);
+    window->setTrayIcon(&tray);
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);  // as the window manager reports a minimise
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->closesToTray());
+}
+
+// The tool bar keeps what the user chose in the View menu, not whether a window that waited in the
+// tray had it on screen.
+TEST_F(Window, TheToolBarKeepsTheUsersChoiceFromTheViewMenu) {
+    auto toolbar = [this] { return window->findChild<QToolBar*>("mainToolBar"); };
+    build();
+    window.reset();  // never shown, as after --tray
+    EXPECT_TRUE(QSettings().value("toolbars/main").toBool());
+
+    build();
+    window->show();
+    QAction* toggle = toolbar()->toggleViewAction();
+    auto* view = window->menuBar()->actions().at(3)->menu();
+    EXPECT_TRUE(view->actions().contains(toggle));
+    EXPECT_EQ(toggle->text(), "Araç Çubuğu");
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(toolbar()->isVisible());
+    window->hide();
+    window.reset();
+    EXPECT_FALSE(QSettings().value("toolbars/main").toBool());
+
+    build();
+    window->show();
+    toggle = toolbar()->toggleViewAction();
+    EXPECT_FALSE(toolbar()->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(toolbar()->isVisible());
+    window->hide();
+    window.reset();
+    EXPECT_TRUE(QSettings().value("toolbars/main").toBool());
+}
+
+// Without a tray to come back from, a minimised start puts the window in the task bar.
+TEST_F(Window, WithoutASystemTrayAMinimisedStartGoesToTheTaskBar) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    build();
+    gui::SystemTray tray(window.get());
+    tray.setVisible(true);
+    window->setTrayIcon(&tray);
+    window->showAtStart(MainWindow::StartAs::Tray);  // --tray asks for no window at all
+    EXPECT_FALSE(window->isVisible());
+    QSplashScreen splash(QPixmap(200, 100));
+    splash.show();
+    window->showAtStart(MainWindow::StartAs::Minimized, &splash);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+// The splash goes once the window is on screen, not before it is even shown.
+TEST_F(Window, TheSplashWaitsForAWindowAlreadyShown) {
+    build();
+    QSplashScreen splash(QPixmap(200, 100));
+    splash.show();
+    bool windowShownWhenSplashWent = false;
+    struct Watch : QObject {
+        std::function<void()> onHide;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) onHide();
+            return false;
+        }
+    } watch;
+    watch.onHide = [&] { windowShownWhenSplashWent = window->isVisible(); };
+    splash.installEventFilter(&watch);
+    window->showAtStart(MainWindow::StartAs::Window, &splash);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(windowShownWhenSplashWent);
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(Window, ClosingWithoutAVisibleTrayQuits) {
+    build();
+    gui::SystemTray tray(window.get());
+    window->setTrayIcon(&tray);
+    EXPECT_FALSE(window->closesToTray());  // the icon is not visible
+    QSettings().setValue("general/close_to_tray", false);
+    EXPECT_FALSE(window->closesToTray());
+}
+
+TEST_F(Window, TrayMenuStopsButNeverResumes) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    build();
+    gui::SystemTray tray(window.get());
+    QStringList texts;
+    for (QAction* a : tray.menu()->actions()) {
+        if (!a->isSeparator()) texts << a->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"Pencereyi Aç", "Tüm İndirmeleri Durdur", "Çıkış"}));
+    EXPECT_EQ(tray.toolTip(), "Zandrel");
+    const std::string id = download("/slow.bin", DownloadState::Downloading);
+    tray.onToggleDownload();
+    EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
+    tray.onToggleDownload();
+    EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
+    window->hide();
+    tray.onActivated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    tray.onActivated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Window, ActionsAndIntakeOpenTheirDialogs) {
+    build();
+    auto about = closeNextDialog<gui::AboutDialog>();
+    action("actionAbout")->trigger();
+    EXPECT_TRUE(*about);
+    auto speed = closeNextDialog<gui::SpeedLimitDialog>();
+    action("actionSpeedLimit")->trigger();
+    EXPECT_TRUE(*speed);
+    auto settings = closeNextDialog<gui::SettingsDialog>();
+    action("actionSettings")->trigger();
+    EXPECT_TRUE(*settings);
+    auto fresh = closeNextDialog<gui::NewDownloadDialog>();
+    action("actionAddUrl")->trigger();
+    EXPECT_TRUE(*fresh);
+    // The window's own runner: the dialog lists the jobs it keeps.
+    int listed = -1;
+    auto scheduler = closeNextDialog<gui::SchedulerDialog>(
+        [&](gui::SchedulerDialog* d) { listed = d->findChild<QTableWidget*>()->rowCount(); });
+    action("actionScheduler")->trigger();
+    EXPECT_TRUE(*scheduler);
+    EXPECT_EQ(listed, 0);
+
+    // One dropped link opens the new-download dialog with it; two open the batch dialog.
+    QString shownUrl;
+    auto single = closeNextDialog<gui::NewDownloadDialog>([&](gui::NewDownloadDialog* d) {
+        for (auto* edit : d->findChildren<QLineEdit*>()) {
+            if (edit->placeholderText() == "Enter download URL...") shownUrl = edit->text();
+        }
+    });
+    std::unique_ptr<QMimeData> one(mime({QUrl("https://files.test/a.zip"), QUrl("https://files.test/a.zip")}));
+    window->handleDrop(one.get());
+    EXPECT_TRUE(*single);
+    EXPECT_EQ(shownUrl, "https://files.test/a.zip");
+    auto batch = closeNextDialog<gui::BatchDownloadDialog>();
+    std::unique_ptr<QMimeData> two(mime({QUrl("https://files.test/a.zip"), QUrl("https://files.test/b.zip")}));
+    window->handleDrop(two.get());
+    EXPECT_TRUE(*batch);
+
+    // With watching on, a copied link to a known kind of file opens the new-download dialog.
+    QSettings().setValue("general/monitor_clipboard", true);
+    auto fromClipboard = closeNextDialog<gui::NewDownloadDialog>();
+    QApplication::clipboard()->setText("https://files.test/movie.mkv");
+    ASSERT_TRUE(waitUntil([&] { return *fromClipboard; }));
+    QSettings().remove("general/monitor_clipboard");
+}
+
+}  // namespace
+}  // namespace zandrel::test
