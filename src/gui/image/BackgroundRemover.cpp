@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 #include "gui/image/OnnxRuntimeLibrary.h"
@@ -67,6 +68,12 @@ std::vector<float> modelInput(const QImage& image) {
     return input;
 }
 
+}  // namespace
+
+#if ZANDREL_HAVE_ONNXRUNTIME
+
+namespace {
+
 // The model's raw output mapped to bytes through its own range: min-max, then the ramp.
 QImage maskFromOutput(const float* output) {
     float lo = output[0];
@@ -94,15 +101,61 @@ QImage maskFromOutput(const float* output) {
 }  // namespace
 
 struct BackgroundRemover::Runtime {
-    Ort::Env env;
+    Ort::Env env{ORT_LOGGING_LEVEL_ERROR, "zandrel"};
     std::optional<Ort::Session> session;
+
+    void open(const QString& modelPath) {
+        Ort::SessionOptions options;
+        // The arena's planned blocks grow with every run (2.1 GiB after two); without the plan it
+        // stays at the first run's 1.3 GiB, as fast. Without the arena it would stay lower, but
+        // each run would cost a fifth more.
+        options.DisableMemPattern();
+        session.emplace(env, QFile::encodeName(modelPath).constData(), options);
+    }
+
+    // The model's 1024 x 1024 mask of `input` (planar RGB of that size).
+    QImage mask(std::vector<float>& input) {
+        const std::array<int64_t, 4> shape{1, 3, kSide, kSide};
+        const auto memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+        const Ort::Value tensor = Ort::Value::CreateTensor<float>(memory, input.data(), input.size(), shape.data(),
+                                                                  shape.size());
+        Ort::AllocatorWithDefaultOptions allocator;
+        const auto inputName = session->GetInputNameAllocated(0, allocator);
+        const auto outputName = session->GetOutputNameAllocated(0, allocator);
+        const char* inputNames[] = {inputName.get()};
+        const char* outputNames[] = {outputName.get()};
+        const std::vector<Ort::Value> outputs = session->Run(Ort::RunOptions{nullptr}, inputNames, &tensor, 1,
+                                                             outputNames, 1);
+
+        // Reading anything else as 1024 x 1024 floats would run past the data or misread it.
+        const auto info = outputs.front().GetTensorTypeAndShapeInfo();
+        if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT || info.GetElementCount() < kPlane) {
+            fail(QCoreApplication::translate(
+                     "ImageProcessor",
+                     "Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi")
+                     .arg(kPlane)
+                     .arg(info.GetElementCount()));
+        }
+        return maskFromOutput(outputs.front().GetTensorData<float>());
+    }
 };
+
+#else
+
+// Without the runtime's headers onnxRuntimeApi() always fails, so no remover is ever made.
+struct BackgroundRemover::Runtime {
+    std::optional<std::monostate> session;
+    void open(const QString&) {}
+    QImage mask(std::vector<float>&) { return {}; }
+};
+
+#endif
 
 BackgroundRemover::BackgroundRemover(QString modelPath, std::chrono::milliseconds idleRelease)
     : modelPath_(std::move(modelPath)), idleRelease_(idleRelease) {
     const auto api = onnxRuntimeApi();
     if (!api) fail(api.error());
-    runtime_ = std::make_unique<Runtime>(Runtime{Ort::Env(ORT_LOGGING_LEVEL_ERROR, "zandrel"), std::nullopt});
+    runtime_ = std::make_unique<Runtime>();
     releaser_ = std::jthread([this](std::stop_token stop) { releaseWhenIdle(stop); });
 }
 
@@ -146,12 +199,7 @@ QImage BackgroundRemover::computeBackgroundMask(const QImage& image) {
         // The runtime's own message for a missing file is less clear than this one.
         if (!QFileInfo(modelPath_).isFile())
             fail(QCoreApplication::translate("ImageProcessor", "Model dosyası bulunamadı: %1").arg(modelPath_));
-        Ort::SessionOptions options;
-        // The arena's planned blocks grow with every run (2.1 GiB after two); without the plan it
-        // stays at the first run's 1.3 GiB, as fast. Without the arena it would stay lower, but
-        // each run would cost a fifth more.
-        options.DisableMemPattern();
-        runtime_->session.emplace(runtime_->env, QFile::encodeName(modelPath_).constData(), options);
+        runtime_->open(modelPath_);
     }
     // Also when the inference fails: the session was used and is let go in its time.
     struct NoteUse {
@@ -161,31 +209,9 @@ QImage BackgroundRemover::computeBackgroundMask(const QImage& image) {
             remover.used_.notify_all();
         }
     } noteUse{*this};
-    Ort::Session& session = *runtime_->session;
 
     std::vector<float> input = modelInput(image);
-    const std::array<int64_t, 4> shape{1, 3, kSide, kSide};
-    const auto memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
-    const Ort::Value tensor = Ort::Value::CreateTensor<float>(memory, input.data(), input.size(), shape.data(),
-                                                              shape.size());
-    Ort::AllocatorWithDefaultOptions allocator;
-    const auto inputName = session.GetInputNameAllocated(0, allocator);
-    const auto outputName = session.GetOutputNameAllocated(0, allocator);
-    const char* inputNames[] = {inputName.get()};
-    const char* outputNames[] = {outputName.get()};
-    const std::vector<Ort::Value> outputs = session.Run(Ort::RunOptions{nullptr}, inputNames, &tensor, 1, outputNames,
-                                                        1);
-
-    // Reading anything else as 1024 x 1024 floats would run past the data or misread it.
-    const auto info = outputs.front().GetTensorTypeAndShapeInfo();
-    if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT || info.GetElementCount() < kPlane) {
-        fail(QCoreApplication::translate(
-                 "ImageProcessor",
-                 "Modelin çıktısı uygun değil: en az %1 kayan noktalı değer bekleniyordu, %2 değer geldi")
-                 .arg(kPlane)
-                 .arg(info.GetElementCount()));
-    }
-    const QImage mask = maskFromOutput(outputs.front().GetTensorData<float>());
+    const QImage mask = runtime_->mask(input);
     // Qt may scale a grayscale image through a colour format; the caller reads one byte a pixel.
     return stretched(mask, image.width(), image.height()).convertToFormat(QImage::Format_Grayscale8);
 }

@@ -22,8 +22,9 @@ QStringList onnxRuntimeCandidates() {
     return {libraryFolder() + "/" + kLibraryName, QString::fromLatin1(kLibraryName)};
 }
 
-std::expected<const OrtApi*, QString> openOnnxRuntime(const QStringList& candidates) {
+std::expected<const OrtApi*, QString> openOnnxRuntime([[maybe_unused]] const QStringList& candidates) {
     QString loadFailure;
+#if ZANDREL_HAVE_ONNXRUNTIME
     for (const QString& candidate : candidates) {
         // A path that names no file is only a place we looked; a bare name is for the loader.
         const bool isPath = candidate.contains('/');
@@ -58,6 +59,7 @@ std::expected<const OrtApi*, QString> openOnnxRuntime(const QStringList& candida
         }
         return api;
     }
+#endif
     if (loadFailure.isEmpty())
         loadFailure =
             QCoreApplication::translate("ImageProcessor", "%1 bulunamadı").arg(QString::fromLatin1(kLibraryName));
@@ -75,7 +77,9 @@ std::expected<const OrtApi*, QString> onnxRuntimeApi() {
         auto opened = openOnnxRuntime(onnxRuntimeCandidates());
         if (!opened) return opened;
         api = *opened;
+#if ZANDREL_HAVE_ONNXRUNTIME
         Ort::InitApi(api);
+#endif
     }
     return api;
 }
