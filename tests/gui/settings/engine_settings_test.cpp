@@ -24,6 +24,7 @@
 #include "gui/platform/ProxyPassword.h"
 #include "gui/platform/SystemProxy.h"
 #include "platform/app_paths.h"
+#include "gui/empty_settings_store.h"
 #include "support/test_files.h"
 
 namespace zandrel::gui {
@@ -76,19 +77,9 @@ fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() &
 // application font as it found them.
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSettings settings;
-        for (const QString& key : settings.allKeys()) saved_[key] = settings.value(key);
-        settings.clear();
-        font_ = QApplication::font();
-    }
     void TearDown() override {
-        QSettings settings;
-        settings.clear();
-        for (const auto& [key, value] : saved_) settings.setValue(key, value);
         engine::set_network_config(engine::NetworkConfig{});
         engine::global_rate_limiter().set_rate(0);
-        QApplication::setFont(font_);
     }
     static void store(const Values& values) {
         QSettings settings;
@@ -97,8 +88,7 @@ protected:
     }
 
 private:
-    Values saved_;
-    QFont font_;
+    test::EmptySettingsStore emptyStore_;
 };
 
 class EngineSettingsSpeedLimit : public SettingsTest {};

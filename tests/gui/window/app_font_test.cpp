@@ -1,5 +1,7 @@
 #include "gui/window/AppFont.h"
 
+#include "gui/empty_settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,18 +22,6 @@ using Values = std::map<QString, QVariant>;
 // them.
 class AppFont : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QSettings settings;
-        for (const QString& key : settings.allKeys()) saved_[key] = settings.value(key);
-        settings.clear();
-        font_ = QApplication::font();
-    }
-    void TearDown() override {
-        QSettings settings;
-        settings.clear();
-        for (const auto& [key, value] : saved_) settings.setValue(key, value);
-        QApplication::setFont(font_);
-    }
     static void store(const Values& values) {
         QSettings settings;
         settings.clear();
@@ -39,8 +29,7 @@ protected:
     }
 
 private:
-    Values saved_;
-    QFont font_;
+    test::EmptySettingsStore emptyStore_;
 };
 
 TEST_F(AppFont, SizeIsLimitedTo8To24Points) {
