@@ -1,8 +1,12 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace zandrel::test {
@@ -29,6 +33,24 @@ inline pid_t startXvfb(std::string& display, const char* screen = "640x480x24") 
     if (number.empty()) return -1;
     display = ":" + number;
     return pid;
+}
+
+// Runs `body(display)` with Qt's X11 platform on a private Xvfb, which is stopped afterwards.
+// 1 when Xvfb does not start.
+template <typename Body>
+int runOnPrivateXvfb(Body&& body, const char* screen = "640x480x24") {
+    std::string display;
+    const pid_t xvfb = startXvfb(display, screen);
+    if (xvfb < 0) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const int code = body(display);
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return code;
 }
 
 }  // namespace zandrel::test

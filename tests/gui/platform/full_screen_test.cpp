@@ -82,20 +82,8 @@ TEST(FullScreen, ActiveWindowOnARealXServer) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    std::string display;
-    const pid_t xvfb = zandrel::test::startXvfb(display);
-    if (xvfb < 0) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int code = 0;
-    {
+    return zandrel::test::runOnPrivateXvfb([&](const std::string&) {
         QApplication app(argc, argv);
-        code = RUN_ALL_TESTS();
-    }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    return code;
+        return RUN_ALL_TESTS();
+    });
 }

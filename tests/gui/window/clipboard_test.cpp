@@ -75,24 +75,13 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     // Settings and data in a private home, as the other window tests keep them.
     const std::filesystem::path home = zandrel::test::usePrivateHome("clipboard-test");
-    std::string display;
-    const pid_t xvfb = zandrel::test::startXvfb(display);
-    if (xvfb < 0) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int code = 0;
-    {
+    const int code = zandrel::test::runOnPrivateXvfb([&](const std::string&) {
         QApplication app(argc, argv);
         QCoreApplication::setOrganizationName("Zandrel");
         QCoreApplication::setApplicationName("Zandrel");
         zandrel::gui::useSettingsFormat();
-        code = RUN_ALL_TESTS();
-    }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+        return RUN_ALL_TESTS();
+    });
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return code;

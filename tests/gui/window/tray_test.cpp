@@ -149,33 +149,24 @@ TEST_F(TrayWindow, StartingInTheTrayKeepsTheWindowThere) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    std::string display;
-    const pid_t xvfb = zandrel::test::startXvfb(display, "1280x1024x24");
-    if (xvfb < 0) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        return 1;
-    }
     const std::filesystem::path home = zandrel::test::usePrivateHome("tray-test");
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     // No session bus: the icon takes the X11 tray, the stand-in's, and no bus is started for it.
     for (const char* bus : {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"})
         setenv(bus, ("unix:path=" + (home / "no-bus").string()).c_str(), 1);
-    int code = 1;
-    {
-        zandrel::test::StandInTray tray(display);
-        if (!tray.owned()) {
-            std::fprintf(stderr, "the stand-in tray did not get the tray selection\n");
-        } else {
+    const int code = zandrel::test::runOnPrivateXvfb(
+        [&](const std::string& display) {
+            zandrel::test::StandInTray tray(display);
+            if (!tray.owned()) {
+                std::fprintf(stderr, "the stand-in tray did not get the tray selection\n");
+                return 1;
+            }
             QApplication app(argc, argv);
             QCoreApplication::setOrganizationName("Zandrel");
             QCoreApplication::setApplicationName("Zandrel");
             zandrel::gui::useSettingsFormat();
-            code = RUN_ALL_TESTS();
-        }
-    }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+            return RUN_ALL_TESTS();
+        },
+        "1280x1024x24");
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return code;
