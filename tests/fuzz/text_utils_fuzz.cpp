@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/http/response_file_name.h"
 #include "engine/util/text_utils.h"
 
 namespace {

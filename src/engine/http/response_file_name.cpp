@@ -11,6 +11,17 @@
 
 namespace zandrel::engine {
 
+std::string url_decode(CURL* handle, std::string_view text) {
+    // libcurl takes a length of 0 as "up to the NUL", which a view need not have.
+    if (text.empty()) return {};
+    int out_length = 0;
+    char* decoded = curl_easy_unescape(handle, text.data(), static_cast<int>(text.size()), &out_length);
+    if (decoded == nullptr) return std::string(text);
+    std::string result(decoded, static_cast<size_t>(out_length));
+    curl_free(decoded);
+    return result;
+}
+
 namespace {
 
 constexpr std::string_view fallback_name = "download";

@@ -7,6 +7,9 @@ typedef void CURL;
 
 namespace zandrel::engine {
 
+// libcurl's unescaping ("%XX" only; "+" stays); the input unchanged when unescaping fails.
+std::string url_decode(CURL* handle, std::string_view text);
+
 // The file name of the handle's last response: Content-Disposition (filename*= decoded by its
 // charset, then filename=), else the last path component of `effective_url`, else "download".
 // Always sanitized.

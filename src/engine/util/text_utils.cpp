@@ -1,6 +1,5 @@
 #include "engine/util/text_utils.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -113,17 +112,6 @@ std::string url_encode(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string url_decode(CURL* handle, std::string_view text) {
-    // libcurl takes a length of 0 as "up to the NUL", which a view need not have.
-    if (text.empty()) return {};
-    int out_length = 0;
-    char* decoded = curl_easy_unescape(handle, text.data(), static_cast<int>(text.size()), &out_length);
-    if (decoded == nullptr) return std::string(text);
-    std::string result(decoded, static_cast<size_t>(out_length));
-    curl_free(decoded);
-    return result;
 }
 
 std::string trim(std::string_view text) {

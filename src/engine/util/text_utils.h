@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
-typedef void CURL;
-
 namespace zandrel::engine {
 
 // Percent-encodes every byte except ASCII letters, digits and "-._~" (upper-case hex).
 std::string url_encode(std::string_view text);
-// libcurl's unescaping ("%XX" only; "+" stays); the input unchanged when unescaping fails.
-std::string url_decode(CURL* handle, std::string_view text);
 
 // Without leading and trailing " \t\r\n".
 std::string trim(std::string_view text);

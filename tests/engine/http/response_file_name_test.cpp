@@ -12,6 +12,20 @@ namespace {
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 CurlHandle make_handle() { return CurlHandle(curl_easy_init(), curl_easy_cleanup); }
 
+TEST(UrlDecode, UsesPercentEscapesOnly) {
+    auto handle = make_handle();
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(url_decode(handle.get(), "file%20x.bin"), "file x.bin");
+    EXPECT_EQ(url_decode(handle.get(), "a+b"), "a+b");
+    EXPECT_EQ(url_decode(handle.get(), "na%C3%AFve"), "na\xC3\xAFve");
+    EXPECT_EQ(url_decode(handle.get(), "100%"), "100%");
+    EXPECT_EQ(url_decode(handle.get(), "%zz"), "%zz");
+    EXPECT_EQ(url_decode(handle.get(), "a%00b"), std::string("a\0b", 3));
+    // Only the given bytes are read, even when none are given and more text follows them.
+    EXPECT_EQ(url_decode(handle.get(), std::string_view("%41bc").substr(0, 0)), "");
+    EXPECT_EQ(url_decode(handle.get(), std::string_view()), "");
+}
+
 TEST(FilenameFromDisposition, HeaderThenUrlThenFallback) {
     auto handle = make_handle();
     struct Case {

@@ -1,9 +1,7 @@
 #include "engine/util/text_utils.h"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace zandrel::engine {
 namespace {
@@ -13,20 +11,6 @@ TEST(UrlEncode, KeepsUnreservedAndEscapesTheRestUpperCase) {
     EXPECT_EQ(url_encode("AZaz09-._~"), "AZaz09-._~");
     EXPECT_EQ(url_encode(std::string("\0+", 2)), "%00%2B");
     EXPECT_EQ(url_encode(""), "");
-}
-
-TEST(UrlDecode, UsesPercentEscapesOnly) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
-    ASSERT_TRUE(handle);
-    EXPECT_EQ(url_decode(handle.get(), "file%20x.bin"), "file x.bin");
-    EXPECT_EQ(url_decode(handle.get(), "a+b"), "a+b");
-    EXPECT_EQ(url_decode(handle.get(), "na%C3%AFve"), "na\xC3\xAFve");
-    EXPECT_EQ(url_decode(handle.get(), "100%"), "100%");
-    EXPECT_EQ(url_decode(handle.get(), "%zz"), "%zz");
-    EXPECT_EQ(url_decode(handle.get(), "a%00b"), std::string("a\0b", 3));
-    // Only the given bytes are read, even when none are given and more text follows them.
-    EXPECT_EQ(url_decode(handle.get(), std::string_view("%41bc").substr(0, 0)), "");
-    EXPECT_EQ(url_decode(handle.get(), std::string_view()), "");
 }
 
 TEST(TrimAndLower, AffectOnlyWhatTheyShould) {
