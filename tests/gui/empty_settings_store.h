@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QSettings>
+#include <QVariant>
 #include <QVariantMap>
+
+#include <map>
 
 namespace zandrel::test {
 
@@ -21,6 +24,12 @@ public:
         settings.clear();
         for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) settings.setValue(it.key(), it.value());
         QApplication::setFont(font_);
+    }
+    // The store then holds exactly `values`.
+    static void holdOnly(const std::map<QString, QVariant>& values) {
+        QSettings settings;
+        settings.clear();
+        for (const auto& [key, value] : values) settings.setValue(key, value);
     }
     EmptySettingsStore(const EmptySettingsStore&) = delete;
     EmptySettingsStore& operator=(const EmptySettingsStore&) = delete;

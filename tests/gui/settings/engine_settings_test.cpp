@@ -81,11 +81,7 @@ protected:
         engine::set_network_config(engine::NetworkConfig{});
         engine::global_rate_limiter().set_rate(0);
     }
-    static void store(const Values& values) {
-        QSettings settings;
-        settings.clear();
-        for (const auto& [key, value] : values) settings.setValue(key, value);
-    }
+    static void store(const Values& values) { test::EmptySettingsStore::holdOnly(values); }
 
 private:
     test::EmptySettingsStore emptyStore_;

@@ -22,11 +22,7 @@ using Values = std::map<QString, QVariant>;
 // them.
 class AppFont : public ::testing::Test {
 protected:
-    static void store(const Values& values) {
-        QSettings settings;
-        settings.clear();
-        for (const auto& [key, value] : values) settings.setValue(key, value);
-    }
+    static void store(const Values& values) { test::EmptySettingsStore::holdOnly(values); }
 
 private:
     test::EmptySettingsStore emptyStore_;
