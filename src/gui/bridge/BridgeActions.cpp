@@ -12,6 +12,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FinishedDownloads.h"
+#include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
 
@@ -40,7 +41,7 @@ QJsonObject BrowserBridge::taskToJson(const engine::DownloadTask& task) {
         {"speed", static_cast<double>(task.speed())},
         {"eta", static_cast<double>(task.eta_ms())},
         {"state", static_cast<int>(info.state.load())},
-        {"error", QString::fromStdString(info.error_message)},
+        {"error", translateEngineError(info.error)},
         {"supports_range", info.supports_range.load()},
         {"segments", static_cast<double>(info.segment_count.load())},
     };
@@ -159,7 +160,7 @@ QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArr
         result = manager->remove_task(taskId);
         word = QStringLiteral("removed");
     }
-    if (!result) return errorReply(QString::fromStdString(result.error().to_string()));
+    if (!result) return errorReply(translateEngineError(result.error()));
     return QJsonObject{{"status", word}};
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/language/Languages.h"
 #include "gui/dialogs/PlaylistDialog.h"
@@ -153,11 +154,11 @@ void NewDownloadDialog::onOk() {
     const auto added = manager_->add_download(info);
     if (!added) {
         QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to add download: %1").arg(translateEngineMessage(added.error().to_string())),
+                              tr("Failed to add download: %1").arg(translateEngineError(added.error())),
                               QMessageBox::Ok);
         return;
     }
-    if (startCheck_->isChecked()) (void)manager_->start_task(*added);
+    if (startCheck_->isChecked()) showControlFailure(this, manager_->start_task(*added));
     accept();
 }
 

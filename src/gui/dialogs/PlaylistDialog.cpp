@@ -28,6 +28,7 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/language/Languages.h"
@@ -401,14 +402,14 @@ void PlaylistDialog::startDownloads(bool startNow) {
 
         const auto id = manager_->add_download(info);
         if (!id) {
-            QMessageBox::warning(this, "Zandrel", translateEngineMessage(id.error().to_string()), QMessageBox::Ok);
+            QMessageBox::warning(this, "Zandrel", translateEngineError(id.error()), QMessageBox::Ok);
             if (added.empty()) return;
             break;
         }
         added.push_back(*id);
     }
     if (startNow) {
-        for (const std::string& id : added) (void)manager_->queue_task(id);
+        for (const std::string& id : added) showControlFailure(this, manager_->queue_task(id));
     }
     accept();
 }

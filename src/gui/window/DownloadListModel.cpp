@@ -151,7 +151,7 @@ DownloadListModel::Values DownloadListModel::valuesOf(const engine::DownloadTask
             info.suggested_filename,
             info.url,
             info.output_path,
-            failedOrRetrying ? info.error_message : std::string(),
+            failedOrRetrying ? info.error : core::Error(),
             info.content_type,
             state,
             info.total_size,
@@ -171,7 +171,7 @@ std::pair<int, int> DownloadListModel::show(Row& row, Values values) {
     const qsizetype dot = shownName.lastIndexOf('.');
     const QString suffix = dot < 0 || shownName == url ? QString() : shownName.mid(dot + 1).toLower();
     const double percent = v.total > 0 ? static_cast<double>(v.downloaded) / static_cast<double>(v.total) * 100.0 : 0.0;
-    const QString reason = v.reason.empty() ? QString() : translateEngineMessage(v.reason);
+    const QString reason = v.reason.empty() ? QString() : translateEngineError(v.reason);
 
     std::array<QString, ColumnCount> cells;
     cells[Name] = shownName;

@@ -40,7 +40,9 @@ public:
 
     // What a row shows, as the snapshot gave it: equal values show the same row.
     struct Values {
-        std::string id, name, url, output, reason, contentType;
+        std::string id, name, url, output;
+        core::Error reason;
+        std::string contentType;
         engine::DownloadState state = engine::DownloadState::Pending;
         int64_t total = 0, downloaded = 0, speed = 0, eta = 0, when = 0;
         bool operator==(const Values&) const = default;

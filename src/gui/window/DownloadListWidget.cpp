@@ -19,6 +19,7 @@
 #include "engine/util/logger.h"
 #include "engine/store/download_database.h"
 #include "gui/window/DownloadRowDelegate.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/FinishedDownloads.h"
 #include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
@@ -109,19 +110,19 @@ QString DownloadListWidget::selectedTaskId() const {
 }
 
 void DownloadListWidget::cancelSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->cancel_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->cancel_task(id.toStdString()));
 }
 
 void DownloadListWidget::pauseSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->pause_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->pause_task(id.toStdString()));
 }
 
 void DownloadListWidget::resumeSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->start_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->start_task(id.toStdString()));
 }
 
 void DownloadListWidget::retrySelected() {
-    for (const QString& id : selectedIds()) (void)manager_->retry_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->retry_task(id.toStdString()));
 }
 
 void DownloadListWidget::removeSelected() {
@@ -141,7 +142,7 @@ void DownloadListWidget::removeSelected() {
         return;
     }
     for (const QString& id : ids) {
-        (void)manager_->remove_task(id.toStdString());
+        showControlFailure(this, manager_->remove_task(id.toStdString()));
         if (database_) (void)database_->remove(id.toStdString());
     }
     refresh();
@@ -172,8 +173,8 @@ void DownloadListWidget::showProperties() {
                        .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
                             formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
                             QString::number(info.segment_count.load()));
-    if (info.state == DownloadState::Failed && !info.error_message.empty()) {
-        text += '\n' + tr("Hata: %1").arg(translateEngineMessage(info.error_message));
+    if (info.state == DownloadState::Failed && !info.error.empty()) {
+        text += '\n' + tr("Hata: %1").arg(translateEngineError(info.error));
     }
     QMessageBox::information(this, tr("Özellikler"), text, QMessageBox::Ok);
 }

@@ -207,15 +207,15 @@ void MainWindow::openPlaylist(const QString& url) {
     dialog->show();
 }
 
-void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
-void MainWindow::onQueueStart() { (void)manager_->start_queue(); }
-void MainWindow::onStopAll() { (void)manager_->pause_all(); }
+void MainWindow::onQueueStop() { manager_->stop_queue(); }
+void MainWindow::onQueueStart() { manager_->start_queue(); }
+void MainWindow::onStopAll() { manager_->pause_all(); }
 
 void MainWindow::onStartSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->resumeSelected();
     } else {
-        (void)manager_->resume_all();
+        manager_->resume_all();
     }
 }
 
@@ -223,7 +223,7 @@ void MainWindow::onPauseSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->pauseSelected();
     } else {
-        (void)manager_->pause_all();
+        manager_->pause_all();
     }
 }
 
@@ -236,12 +236,12 @@ void MainWindow::onProperties() { list_->showProperties(); }
 void MainWindow::onSelectAll() { list_->selectAll(); }
 
 void MainWindow::onClearCompleted() {
-    (void)manager_->clear_completed();
+    manager_->clear_completed();
     list_->refresh();
 }
 
 void MainWindow::onClearFailed() {
-    (void)manager_->clear_failed();
+    manager_->clear_failed();
     list_->refresh();
 }
 
