@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FinishedDownloads.h"
@@ -85,7 +86,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("get_status")) {
         const auto task = manager->get_task(text(request, "id").toStdString());
-        if (!task) return errorReply(QStringLiteral("Task not found"));
+        if (!task) return errorReply(translateEngineError(core::error_of(core::Kind::task_not_found)));
         return taskToJson(*task);
     }
     if (action == QLatin1String("open_file") || action == QLatin1String("open_folder")) {
@@ -143,7 +144,7 @@ void BrowserBridge::showSettings() {
 QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArray& id) {
     const std::string taskId = id.toStdString();
     const auto task = manager->get_task(taskId);
-    if (!task) return errorReply(QStringLiteral("Task not found"));
+    if (!task) return errorReply(translateEngineError(core::error_of(core::Kind::task_not_found)));
     core::Result<> result;
     QString word;
     if (action == QLatin1String("pause_download")) {

@@ -171,6 +171,16 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     WithLanguage with("de");
     server.route("/busy/archive.zip", {{"status", 503}});
     const std::string failed = download("/files/Quartals%20bericht.pdf", DownloadState::Failed);
+    // A folder nothing can be written into: the sentence names the file it could not make.
+    engine::NetworkConfig once;
+    once.max_retries = 0;
+    engine::set_network_config(once);
+    serve("/file01.bin", 100);
+    engine::DownloadInfo unwritable = record("/file01.bin");
+    unwritable.output_path = "/proc/x/";
+    const std::string noTemp = *manager->add_download(unwritable);
+    ASSERT_TRUE(manager->start_task(noTemp));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(noTemp)->state() == DownloadState::Failed; }));
     engine::NetworkConfig config;
     config.max_retries = 1;
     config.retry_delay = 600;  // stays in its wait while the list is read
@@ -188,6 +198,8 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     EXPECT_EQ(at(list, retrying, 3).data(Qt::ToolTipRole).toString(),
               QString::fromUtf8("Der Server ist ausgelastet oder gestört (HTTP 503)"));
     EXPECT_TRUE(cell(list, retrying, 7).isEmpty());
+    EXPECT_EQ(cell(list, noTemp, 7),
+              QString::fromUtf8("Temporäre Datei kann nicht angelegt werden: /proc/x/file01.bin.zandrelpart"));
 
     select(list, {failed});
     auto box = answerNextMessageBox(QMessageBox::Ok);
