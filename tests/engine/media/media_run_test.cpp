@@ -200,7 +200,8 @@ TEST_F(MediaRun, HostileLinesNeverMakeOutsideFilesTheDownloads) {
         EXPECT_FALSE(fs::exists(out_dir() / name)) << name;
 }
 
-// A media file list from before the check (or from anywhere else) still never reaches outside.
+// A media file list from before the check (or from anywhere else) still never reaches outside,
+// and names without identity inside are no proof either.
 TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
     const auto notes = dir.path() / "notes.txt";
     const auto part = out_dir() / "Clip.mp4.part";
@@ -210,7 +211,7 @@ TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
     task.set_media_files({notes.string(), (out_dir() / "Clip.mp4").string()});
     ASSERT_TRUE(task.cancel());
     EXPECT_TRUE(std::filesystem::exists(notes));
-    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_TRUE(std::filesystem::exists(part));
 }
 
 TEST(MediaSection, LengthAndWhereToCut) {
