@@ -278,11 +278,16 @@ TEST_F(MediaRun, CancelDeletesNoFileTheToolOnlyNamed) {
     for (const auto& file : users) {
         if (!fs::exists(file)) write_file(file, "the user's own");
     }
-    const std::string body = "printf part > \"$OUT/Clip.mp4.part\"\n"
-                             "echo \"[download] Destination: " + (folder / "thesis.odt").string() + "\"\n"
-                             "echo \"[download] Destination: " + (folder / "link.odt").string() + "\"\n"
-                             "echo \"[download] Destination: $OUT/Clip.mp4\"\n"
-                             "echo 'ERROR: unable to download video data: HTTP Error 403: Forbidden'; exit 1";
+    const std::string body =
+        "printf part > \"$OUT/Clip.mp4.part\"\n"
+        "echo \"[download] Destination: " +
+        (folder / "thesis.odt").string() +
+        "\"\n"
+        "echo \"[download] Destination: " +
+        (folder / "link.odt").string() +
+        "\"\n"
+        "echo \"[download] Destination: $OUT/Clip.mp4\"\n"
+        "echo 'ERROR: unable to download video data: HTTP Error 403: Forbidden'; exit 1";
     DownloadTask task(media_record());
     ASSERT_FALSE(engine::run_media_download(task, stand_in_tools(dir.path(), body)));
     ASSERT_TRUE(task.cancel());
