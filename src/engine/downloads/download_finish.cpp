@@ -117,8 +117,11 @@ core::Result<> DownloadTask::move_into_place() {
         place_output(*placed);
         checkpoint();
     } else {
+        // The identity moves with the file: kept as the temporary file's it could one day match
+        // another file that gets the freed inode under that name.
         std::lock_guard lock(run_mutex);
         info.output_identity = identity_of(target);
+        info.temp_identity.clear();
     }
     return {};
 }

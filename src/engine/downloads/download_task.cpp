@@ -345,7 +345,7 @@ void DownloadTask::remove_partial_files() {
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
     if (owns_temp_file()) {
         std::error_code ec;
-        std::filesystem::remove(temp, ec);
+        if (std::filesystem::remove(temp, ec)) info.temp_identity.clear();
     } else if (!info.temp_path.empty() && !identity_of(temp).empty()) {
         ZLOG_WRN("Kept {}: nothing shows it is the temporary file this download made", info.temp_path);
     }
