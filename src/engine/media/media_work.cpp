@@ -30,7 +30,7 @@ std::optional<MediaWork> open_media_work(const std::vector<OwnedFile>& owned, co
     std::filesystem::create_directories(folder, ec);
     for (const OwnedFile& entry : owned) {
         const std::filesystem::path path = path_from_utf8(entry.path);
-        if (!is_work_folder_name(path) || path.parent_path().lexically_normal() != folder.lexically_normal() ||
+        if (!is_work_folder_name(path) || path.lexically_normal() != (folder / path.filename()).lexically_normal() ||
             !has_identity(path, entry.identity) || !std::filesystem::is_directory(path, ec)) {
             continue;
         }

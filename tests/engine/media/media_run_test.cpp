@@ -12,6 +12,7 @@
 #include "support/child_process.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_task.h"
+#include "engine/util/file_names.h"
 
 namespace zandrel::test {
 namespace {
@@ -296,6 +297,37 @@ TEST_F(MediaRun, CancelDeletesNoFileTheToolOnlyNamed) {
     std::set<fs::path> left;
     for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path());
     EXPECT_EQ(left, std::set<fs::path>(users.begin(), users.end()));  // the work folder is gone
+}
+
+// A second run goes on in the work folder the first one left; a cancel deletes that folder only
+// while it is the one the run made.
+TEST_F(MediaRun, TheWorkFolderGoesOnAndGoesOnlyByItsIdentity) {
+    namespace fs = std::filesystem;
+    const std::string body =
+        "if [ -e \"$OUT/Clip.mp4.part\" ]; then echo 'ERROR: went on'; exit 1; fi\n"
+        "printf part > \"$OUT/Clip.mp4.part\"; echo 'ERROR: cut off'; exit 1";
+    DownloadTask task(media_record());
+    const auto tools = stand_in_tools(dir.path(), body);
+    EXPECT_EQ(engine::run_media_download(task, tools).error().to_string(), "cut off");
+    EXPECT_EQ(engine::run_media_download(task, tools).error().to_string(), "went on");
+    const auto owned = task.owned_media_files();
+    ASSERT_EQ(owned.size(), 1u);
+    const fs::path work = owned[0].path;
+    EXPECT_EQ(work.parent_path(), out_dir());
+    EXPECT_TRUE(work.filename().string().starts_with(".zandrel-media-")) << work;
+
+    // The folder under that name is another one now: it stays, with what is in it.
+    const fs::path moved = dir.path() / "moved";
+    fs::rename(work, moved);
+    fs::create_directory(work);
+    write_file(work / "keep.txt", "not the download's");
+    ASSERT_TRUE(task.cancel());
+    EXPECT_EQ(read_file(work / "keep.txt"), "not the download's");
+
+    DownloadTask again(media_record());
+    again.set_owned_media_files({{work.string(), engine::identity_of(work)}});
+    ASSERT_TRUE(again.cancel());
+    EXPECT_FALSE(fs::exists(work));
 }
 
 // A media file list from before the check (or from anywhere else) still never reaches outside,
