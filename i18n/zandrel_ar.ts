@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>يتعذر تشغيل %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Im Download-Ordner kann kein Arbeitsordner angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>No se puede iniciar %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>No se puede crear una carpeta de trabajo en la carpeta de descarga</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

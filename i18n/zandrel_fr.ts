@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>Impossible de lancer %1 : %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

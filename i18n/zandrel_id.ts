@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>Tidak dapat menjalankan %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>Não é possível iniciar %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>Не удаётся запустить %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

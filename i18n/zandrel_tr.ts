@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>%1 başlatılamıyor: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>İndirme klasöründe çalışma klasörü oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

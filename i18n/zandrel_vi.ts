@@ -312,6 +312,10 @@
         <source>Cannot start %1: %2</source>
         <translation>Không thể khởi động %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Không thể tạo thư mục làm việc trong thư mục tải xuống</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

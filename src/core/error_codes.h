@@ -65,6 +65,7 @@ enum class Kind : uint16_t {
     // files
     cannot_create_temp_file,
     cannot_read_finished_file,
+    cannot_make_media_work_folder,
     list_entry_not_found,
     list_entry_not_a_file,
     list_entry_too_large,
@@ -163,6 +164,8 @@ inline constexpr KindEntry kinds[] = {
     // files (3xxx); %1 is the file or folder
     {Kind::cannot_create_temp_file, "cannot_create_temp_file", code::cannot_read, "Cannot create temp file: %1"},
     {Kind::cannot_read_finished_file, "cannot_read_finished_file", code::cannot_read, "Cannot read finished file"},
+    {Kind::cannot_make_media_work_folder, "cannot_make_media_work_folder", code::cannot_write,
+     "Cannot create a working folder in the download folder"},
     {Kind::list_entry_not_found, "list_entry_not_found", code::cannot_read, "List entry not found"},
     {Kind::list_entry_not_a_file, "list_entry_not_a_file", code::cannot_read, "List entry is not a regular file"},
     {Kind::list_entry_too_large, "list_entry_too_large", code::cannot_read, "List entry is larger than 1 MiB"},
