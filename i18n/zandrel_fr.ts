@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The certificate of %1 is not trusted</source>
-        <translation>Le certificat de %1 n&apos;est pas digne de confiance</translation>
+        <translation>Le certificat de %1 n&apos;est pas approuvé</translation>
     </message>
     <message>
         <source>The connection to %1 broke off</source>

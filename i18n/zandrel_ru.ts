@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>The certificate of %1 is not trusted</source>
-        <translation>Сертификату %1 нет доверия</translation>
+        <translation>Сертификат %1 не является доверенным</translation>
     </message>
     <message>
         <source>The connection to %1 broke off</source>

@@ -143,7 +143,7 @@ void DownloadListWidget::removeSelected() {
     }
     for (const QString& id : ids) {
         showControlFailure(this, manager_->remove_task(id.toStdString()));
-        if (database_) (void)database_->remove(id.toStdString());
+        if (database_) showControlFailure(this, database_->remove(id.toStdString()));
     }
     refresh();
 }
