@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -53,7 +54,7 @@ public:
     // What one client may hold of the program: a browser needs one connection and a few small
     // replies, so anything far beyond that is a stuck or hostile client.
     struct Limits {
-        // Open connections; one more is closed as soon as it is accepted.
+        // Open connections; one more closes the one idle longest, or itself when none is idle.
         int connections = 64;
         // Replies written but not yet read by the client; beyond this the client is dropped.
         qint64 unsentBytes = 4 * 1024 * 1024;
@@ -61,6 +62,13 @@ public:
         std::chrono::milliseconds partialFrame{15000};
         // Media-format listings at once; one more is answered with the busy text.
         int listings = 3;
+        // Confirmation windows open at once; the downloads behind them wait their turn, one window
+        // opening as another closes.
+        int windows = 3;
+        // Downloads waiting for their probe or their window; one more is refused at once.
+        int waiting = 1000;
+        // Links probed at once.
+        int probes = 4;
     };
 
     // Opens a local file or folder URL with the desktop; true when the desktop took it.
@@ -129,10 +137,13 @@ private slots:
     void onNewConnection();
 
 private:
-    // One open connection: the bytes of frames still arriving, and the time the one in front has.
+    // One open connection: the bytes of frames still arriving, the time the one in front has, the
+    // requests not answered yet, and when it was last busy (a count, not a time: later is larger).
     struct Connection {
         QByteArray buffer;
         QTimer* partialFrame = nullptr;
+        int unanswered = 0;
+        quint64 lastActive = 0;
     };
 
     bool listen();
@@ -143,13 +154,37 @@ private:
     void processIncoming(QLocalSocket* socket);
     void onSocketDisconnected(QLocalSocket* socket);
     void dropClient(QLocalSocket* socket, const char* reason);
+    // Closes the connection idle longest (nothing arriving, nothing to answer); false when none is.
+    bool closeIdlestConnection();
     // Shows the one settings window: a repeated request raises the open one.
     void showSettings();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dispatch(QLocalSocket* socket, const QJsonObject& request);
 
+    // A download from the browser that waits for its confirmation window.
+    struct Confirmation {
+        engine::DownloadInfo info;
+        bool isImage = false;
+        QJsonArray options;
+        QString format;
+    };
+    // A link that waits for its probe, and whom to answer when it ends.
+    struct PendingProbe {
+        engine::DownloadInfo info;
+        QPointer<QLocalSocket> socket;
+        QString type;
+    };
+
     void addDownload(QLocalSocket* socket, const QJsonObject& request);
+    void startProbes();
     void onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPointer<QLocalSocket> socket, const QString& type);
+    // Downloads from the browser that have not reached a window yet.
+    int waitingDownloads() const;
+    // False, logged once a burst, when no further download may wait.
+    bool roomForAnotherDownload();
+    static QString tooManyWaitingText();
+    void confirm(Confirmation confirmation);
+    void openConfirmations();
     QJsonObject addMediaDownload(const QJsonObject& request);
     QJsonObject addPlaylist(const QJsonObject& request);
 
@@ -166,9 +201,15 @@ private:
     QHash<QLocalSocket*, Connection> connections;
     QString path_;  // where the server listens once started
     QTimer* relisten_;
-    bool refusing_ = false;  // over the connection limit: logged once, not per connection
+    bool tableFull_ = false;  // at the connection limit: logged once, not per connection
+    quint64 activity_ = 0;
     bool settingsQueued_ = false;
     int listings_ = 0;
+    std::deque<PendingProbe> probes_;
+    int probing_ = 0;
+    std::deque<Confirmation> confirmations_;
+    int windowsOpen_ = 0;
+    bool refusingDownloads_ = false;  // logged once, not per refused download
     Limits limits_;
 
     DesktopOpener opener_;
