@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QTimer>
 #include <QtEndian>
 
@@ -49,10 +48,8 @@ BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, 
     connect(relisten_, &QTimer::timeout, this, &BrowserBridge::retryListening);
 }
 
-BrowserBridge::~BrowserBridge() {
-    // A listing still running goes with its whole process group, not only the tool itself.
-    for (QProcess* process : findChildren<QProcess*>()) killToolGroup(process);
-}
+// A listing still running goes with its runner, a child of the bridge, and its whole process group.
+BrowserBridge::~BrowserBridge() = default;
 
 bool BrowserBridge::start(const QString& name) {
     const QString path = name.isEmpty() ? defaultServerPath() : name;

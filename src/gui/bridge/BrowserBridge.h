@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QUrl>
 
 #include <chrono>
@@ -28,6 +27,7 @@ class QWidget;
 namespace zandrel::engine {
 class DownloadManager;
 class DownloadTask;
+struct ListingResult;
 }  // namespace zandrel::engine
 
 namespace zandrel::gui {
@@ -37,8 +37,6 @@ struct ProbeOutcome;
 // The program's end of the browser integration: answers framed JSON requests from the native host
 // and from a second start of the program on the local socket "ZandrelBridge". Everything runs on
 // the GUI thread.
-// Kills a running media-format listing and every process it started.
-void killToolGroup(QProcess* process);
 // Writes one frame of the bridge: the body's length in 4 bytes, little-endian, then the body.
 void writeBridgeFrame(QIODevice& device, const QByteArray& body);
 
@@ -189,8 +187,7 @@ private:
     QJsonObject addPlaylist(const QJsonObject& request);
 
     void getMediaFormats(QLocalSocket* socket, const QJsonObject& request);
-    void onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode);
-    void onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket, QProcess::ProcessError error);
+    void onFormatsListed(QPointer<QLocalSocket> socket, const engine::ListingResult& result);
     void onFormatsParsed(QFutureWatcher<QJsonObject>* watcher, QPointer<QLocalSocket> socket);
     void endListing(QPointer<QLocalSocket> socket, const QJsonObject& reply);
 
