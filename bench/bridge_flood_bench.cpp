@@ -250,19 +250,11 @@ long residentKb() {
     return -1;
 }
 
-int openConfirmationWindows() {
+template <typename Dialog>
+int openWindows() {
     int open = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<gui::DownloadInfoDialog*>(window);
-        if (dialog != nullptr && dialog->isVisible()) ++open;
-    }
-    return open;
-}
-
-int openSettingsWindows() {
-    int open = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<gui::SettingsDialog*>(window);
+        auto* dialog = qobject_cast<Dialog*>(window);
         if (dialog != nullptr && dialog->isVisible()) ++open;
     }
     return open;
@@ -324,7 +316,7 @@ int main(int argc, char** argv) {
             int mostWindows = 0;
             QTimer windows;
             QObject::connect(&windows, &QTimer::timeout,
-                             [&] { mostWindows = std::max(mostWindows, openConfirmationWindows()); });
+                             [&] { mostWindows = std::max(mostWindows, openWindows<gui::DownloadInfoDialog>()); });
             QObject::connect(&lines, &QSocketNotifier::activated, [&] {
                 char c = 0;
                 if (::read(control, &c, 1) != 1) return QApplication::exit(1);
@@ -334,7 +326,7 @@ int main(int argc, char** argv) {
                                 line.c_str());
                     (void)::write(control, "s", 1);
                 } else if (step == 2) {
-                    std::printf("%s settings_windows=%d\n", line.c_str(), openSettingsWindows());
+                    std::printf("%s settings_windows=%d\n", line.c_str(), openWindows<gui::SettingsDialog>());
                     for (QWidget* w : QApplication::topLevelWidgets()) {
                         if (auto* dialog = qobject_cast<gui::SettingsDialog*>(w)) dialog->reject();
                     }
@@ -343,7 +335,7 @@ int main(int argc, char** argv) {
                     (void)::write(control, "d", 1);
                 } else {
                     windows.stop();
-                    mostWindows = std::max(mostWindows, openConfirmationWindows());
+                    mostWindows = std::max(mostWindows, openWindows<gui::DownloadInfoDialog>());
                     std::printf("%s most_windows=%d rss_before_kb=%ld rss_after_kb=%ld\n", line.c_str(), mostWindows,
                                 residentBefore, residentKb());
                     QApplication::exit(0);
