@@ -1,5 +1,6 @@
-// Downloads from the browser wait in turn for their confirmation window: a page that hands over
-// thousands of links gets a few windows and a count, and past a bound an answer at once.
+// Requests from the browser that open a window (a download to confirm, a playlist to pick from)
+// wait in turn: a page that hands over thousands of links gets a few windows and a count, and past
+// a bound an answer at once.
 #include <QTimer>
 #include <QWidget>
 
@@ -8,14 +9,14 @@
 
 namespace zandrel::gui {
 
-int BrowserBridge::waitingDownloads() const {
+int BrowserBridge::waitingRequests() const {
     return static_cast<int>(probes_.size() + confirmations_.size()) + probing_;
 }
 
-bool BrowserBridge::roomForAnotherDownload() {
-    if (waitingDownloads() == 0) refusingDownloads_ = false;  // the last burst is over
-    if (waitingDownloads() < limits_.waiting) return true;
-    if (!refusingDownloads_) ZLOG_WRN("Browser bridge refuses downloads: {} wait for confirmation", waitingDownloads());
+bool BrowserBridge::roomForAnotherRequest() {
+    if (waitingRequests() == 0) refusingDownloads_ = false;  // the last burst is over
+    if (waitingRequests() < limits_.waiting) return true;
+    if (!refusingDownloads_) ZLOG_WRN("Browser bridge refuses downloads: {} wait for confirmation", waitingRequests());
     refusingDownloads_ = true;
     return false;
 }
@@ -24,18 +25,16 @@ QString BrowserBridge::tooManyWaitingText() {
     return tr("Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.");
 }
 
-void BrowserBridge::confirm(Confirmation confirmation) {
-    confirmations_.push_back(std::move(confirmation));
+void BrowserBridge::confirm(OpenWindow open) {
+    confirmations_.push_back(std::move(open));
     openConfirmations();
 }
 
 void BrowserBridge::openConfirmations() {
     while (windowsOpen_ < limits_.windows && !confirmations_.empty()) {
-        Confirmation next = std::move(confirmations_.front());
+        const OpenWindow open = std::move(confirmations_.front());
         confirmations_.pop_front();
-        QWidget* window = ui_.confirmDownload
-                              ? ui_.confirmDownload(std::move(next.info), next.isImage, next.options, next.format)
-                              : nullptr;
+        QWidget* window = open();
         if (window == nullptr) continue;
         ++windowsOpen_;
         // Queued: the next window opens from the event loop, not inside the closing one's teardown.

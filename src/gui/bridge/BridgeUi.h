@@ -19,10 +19,12 @@ struct BridgeUi {
     // the bridge watches until it is gone; none when nothing opened.
     std::function<QWidget*(engine::DownloadInfo info, bool isImage, const QJsonArray& options, const QString& format)>
         confirmDownload;
-    // How many downloads from the browser wait for a confirmation window of their own; 0 when none.
+    // How many requests from the browser wait for a window of their own; 0 when none.
     std::function<void(int waiting)> showWaiting;
-    // The videos of a playlist for the user to pick from, listed with the page's own headers.
-    std::function<void(const QString& url, const QString& cookies, const QString& userAgent, const QString& referer)>
+    // The videos of a playlist for the user to pick from, listed with the page's own headers; the
+    // window it opened, as for confirmDownload.
+    std::function<QWidget*(const QString& url, const QString& cookies, const QString& userAgent,
+                           const QString& referer)>
         choosePlaylist;
     // Raises the open settings window; false when none is open.
     std::function<bool()> raiseSettings;

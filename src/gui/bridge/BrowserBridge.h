@@ -60,10 +60,10 @@ public:
         std::chrono::milliseconds partialFrame{15000};
         // Media-format listings at once; one more is answered with the busy text.
         int listings = 3;
-        // Confirmation windows open at once; the downloads behind them wait their turn, one window
-        // opening as another closes.
+        // Windows the browser's requests open at once (a download's or a playlist's); the requests
+        // behind them wait their turn, one window opening as another closes.
         int windows = 3;
-        // Downloads waiting for their probe or their window; one more is refused at once.
+        // Requests waiting for their probe or their window; one more is refused at once.
         int waiting = 1000;
         // Links probed at once.
         int probes = 4;
@@ -159,13 +159,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dispatch(QLocalSocket* socket, const QJsonObject& request);
 
-    // A download from the browser that waits for its confirmation window.
-    struct Confirmation {
-        engine::DownloadInfo info;
-        bool isImage = false;
-        QJsonArray options;
-        QString format;
-    };
+    // Opens the window a request from the browser waits for; the window, or none.
+    using OpenWindow = std::function<QWidget*()>;
     // A link that waits for its probe, and whom to answer when it ends.
     struct PendingProbe {
         engine::DownloadInfo info;
@@ -176,12 +171,12 @@ private:
     void addDownload(QLocalSocket* socket, const QJsonObject& request);
     void startProbes();
     void onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPointer<QLocalSocket> socket, const QString& type);
-    // Downloads from the browser that have not reached a window yet.
-    int waitingDownloads() const;
-    // False, logged once a burst, when no further download may wait.
-    bool roomForAnotherDownload();
+    // Requests from the browser that have not reached their window yet.
+    int waitingRequests() const;
+    // False, logged once a burst, when no further request may wait.
+    bool roomForAnotherRequest();
     static QString tooManyWaitingText();
-    void confirm(Confirmation confirmation);
+    void confirm(OpenWindow open);
     void openConfirmations();
     QJsonObject addMediaDownload(const QJsonObject& request);
     QJsonObject addPlaylist(const QJsonObject& request);
@@ -204,7 +199,7 @@ private:
     int listings_ = 0;
     std::deque<PendingProbe> probes_;
     int probing_ = 0;
-    std::deque<Confirmation> confirmations_;
+    std::deque<OpenWindow> confirmations_;
     int windowsOpen_ = 0;
     bool refusingDownloads_ = false;  // logged once, not per refused download
     Limits limits_;

@@ -74,7 +74,7 @@ void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject& request
         return sendReply(socket, QJsonObject{{"blocked", true}, {"error", gateText()}, {"fallback", true}});
     }
 
-    if (!roomForAnotherDownload()) return sendReply(socket, errorReply(tooManyWaitingText()));
+    if (!roomForAnotherRequest()) return sendReply(socket, errorReply(tooManyWaitingText()));
 
     engine::DownloadInfo info;
     info.url = link.toStdString();
@@ -117,7 +117,9 @@ void BrowserBridge::onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPoin
         return;
     }
     const bool isImage = type == QLatin1String("image") || contentType.startsWith("image/");
-    confirm(Confirmation{std::move(outcome.info), isImage, QJsonArray(), QString()});
+    confirm([this, info = std::move(outcome.info), isImage] {
+        return ui_.confirmDownload ? ui_.confirmDownload(info, isImage, QJsonArray(), QString()) : nullptr;
+    });
     if (socket) sendReply(socket, QJsonObject{{"status", "pending"}});
 }
 
@@ -127,7 +129,7 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     const QString format = text(request, "format");
     static const QRegularExpression formatId(QStringLiteral("^[A-Za-z0-9_.-]+$"));
     if (!formatId.match(format).hasMatch()) return errorReply(tr("Geçersiz kalite"));
-    if (!roomForAnotherDownload()) return errorReply(tooManyWaitingText());
+    if (!roomForAnotherRequest()) return errorReply(tooManyWaitingText());
 
     engine::DownloadInfo info;
     info.url = source.toEncoded(QUrl::FullyEncoded).toStdString();
@@ -144,7 +146,9 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     info.cookies = text(request, "cookies").toStdString();
     const QJsonArray options = request.value("options").toArray();
 
-    confirm(Confirmation{std::move(info), false, options, format});
+    confirm([this, info = std::move(info), options, format] {
+        return ui_.confirmDownload ? ui_.confirmDownload(info, false, options, format) : nullptr;
+    });
     return QJsonObject{{"status", "pending"}};
 }
 

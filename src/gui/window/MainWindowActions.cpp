@@ -180,9 +180,10 @@ BridgeUi MainWindow::bridgeUi() const {
         label->setVisible(waiting > 0);
     };
     ui.choosePlaylist = [manager = manager_](const QString& url, const QString& cookies, const QString& userAgent,
-                                             const QString& referer) {
+                                             const QString& referer) -> QWidget* {
         auto* dialog = new PlaylistDialog(manager, PlaylistRequest{url, cookies, userAgent, referer});
         dialog->show();
+        return dialog;
     };
     ui.raiseSettings = [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -8,6 +8,7 @@
 #include "engine/media/media_tools.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -226,12 +227,22 @@ TEST_F(BrowserDownloads, MediaRequestsAreCheckedBeforeTheDialogOpens) {
     EXPECT_EQ(dialogs().size(), 3u);
 }
 
-// A page that hands over thousands of links and videos in one write gets a few windows; the rest
-// wait their turn, counted in the status bar, those past the bound are refused at once (logged
-// once), and the ping behind them is answered.
+// A page that hands over thousands of links, videos and playlists in one write gets a few windows;
+// the rest wait their turn, counted in the status bar, those past the bound are refused at once
+// (logged once), and the ping behind them is answered.
 TEST_F(BrowserDownloads, TwoThousandRequestsInOneWriteThenAPing) {
     const auto logFile = dir.path() / "bridge.log";
     engine::Logger::instance().open(logFile.string());
+    gui::PlaylistDialog::setProgramDir(dir.path() / "no-tools");  // its listing starts nothing
+    const auto windows = [] {
+        std::vector<QWidget*> open;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool ours = dynamic_cast<gui::DownloadInfoDialog*>(w) != nullptr ||
+                              dynamic_cast<gui::PlaylistDialog*>(w) != nullptr;
+            if (ours && w->isVisible()) open.push_back(w);
+        }
+        return open;
+    };
     serve("/file.bin", 1000);
     bridge->setLimits({.waiting = 40});
     const std::string link =
@@ -239,8 +250,10 @@ TEST_F(BrowserDownloads, TwoThousandRequestsInOneWriteThenAPing) {
             .toJson(QJsonDocument::Compact)
             .toStdString();
     const std::string video = R"({"action":"add_media_download","format":"18","url":"https://v.test/w"})";
+    const std::string playlist = R"({"action":"add_playlist","url":"https://www.youtube.com/playlist?list=PLx"})";
+    const std::string kinds[] = {link, video, playlist};
     std::string flood;
-    for (int i = 0; i < 2000; ++i) flood += frame(i % 2 == 0 ? link : video);
+    for (int i = 0; i < 2000; ++i) flood += frame(kinds[i % 3]);
     RawClient client(socketPath);
     client.send(flood + frame(R"({"action":"ping"})"));
 
@@ -265,18 +278,21 @@ TEST_F(BrowserDownloads, TwoThousandRequestsInOneWriteThenAPing) {
     EXPECT_EQ(refusals + pending, 2000);
     EXPECT_LE(pending, 40 + 3);  // the bound, plus those whose window opened at once
 
-    ASSERT_TRUE(waitUntil([] { return dialogs().size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return windows().size() == 3; }));
     const auto* waiting = window->statusBar()->findChild<QLabel*>("browserWaiting");
     ASSERT_NE(waiting, nullptr);
     EXPECT_TRUE(waiting->isVisibleTo(window.get()));
     EXPECT_EQ(waiting->text(), QString("Onay bekleyen tarayıcı indirmesi: %1").arg(pending - 3));
     // A window that closes makes way for the next.
-    dialogs()[0]->close();
+    windows()[0]->close();
     EXPECT_TRUE(waitUntil([&] { return waiting->text().endsWith(QString::number(pending - 4)); }));
-    EXPECT_EQ(dialogs().size(), 3u);
+    EXPECT_EQ(windows().size(), 3u);
     // Room again: a new request is taken.
     EXPECT_EQ(askObject(QJsonDocument::fromJson(QByteArray::fromStdString(video)).object()), R"({"status":"pending"})");
 
+    bridge.reset();  // opens no more
+    for (QWidget* w : windows()) delete w;
+    gui::PlaylistDialog::setProgramDir({});
     engine::Logger::instance().close();
     const std::string text = read_file(logFile);
     const std::string line = "Browser bridge refuses downloads";
