@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <utility>
+
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "gui/settings/Settings.h"
@@ -163,14 +165,17 @@ void BrowserBridge::dropClient(QLocalSocket* socket, const char* reason) {
 }
 
 bool BrowserBridge::closeIdlestConnection() {
+    // One that waits for nothing goes before one that waits for an answer (which would be lost);
+    // one whose frame is still arriving is not idle, and its frame has a time limit anyway.
     QLocalSocket* idlest = nullptr;
-    quint64 since = 0;
+    std::pair<bool, quint64> rank;
     for (auto it = connections.cbegin(); it != connections.cend(); ++it) {
         const Connection& c = it.value();
-        if (!c.buffer.isEmpty() || c.unanswered > 0) continue;
-        if (idlest == nullptr || c.lastActive < since) {
+        if (!c.buffer.isEmpty()) continue;
+        const std::pair<bool, quint64> mine{c.unanswered > 0, c.lastActive};
+        if (idlest == nullptr || mine < rank) {
             idlest = it.key();
-            since = c.lastActive;
+            rank = mine;
         }
     }
     if (idlest == nullptr) return false;

@@ -152,7 +152,8 @@ private:
     void processIncoming(QLocalSocket* socket);
     void onSocketDisconnected(QLocalSocket* socket);
     void dropClient(QLocalSocket* socket, const char* reason);
-    // Closes the connection idle longest (nothing arriving, nothing to answer); false when none is.
+    // Closes the connection idle longest (no frame arriving), one with nothing left to answer
+    // first; false when every connection has a frame arriving.
     bool closeIdlestConnection();
     // Shows the one settings window: a repeated request raises the open one.
     void showSettings();

@@ -122,6 +122,38 @@ TEST_F(BridgeFloods, AFullTableClosesTheConnectionIdleLongest) {
     EXPECT_NE(text.find("3 connections open: the one idle longest makes room"), std::string::npos) << text;
 }
 
+// A connection that waits for an answer keeps its place over one that waits for nothing, but
+// connections that all wait never lock a newcomer out either.
+TEST_F(BridgeFloods, AConnectionWaitingForAnAnswerIsClosedLast) {
+    bridge->setLimits({.connections = 2});
+    // Each its own link: one handed back and asked for again at once would be answered at once.
+    const auto slowAdd = [this](int n) {
+        const std::string path = "/slow-" + std::to_string(n);
+        server.route(path, {{"delay_ms", 1000}, {"status", 404}});
+        const QJsonObject request{{"action", "add_download"}, {"url", QString::fromStdString(server.url(path))}};
+        return frame(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
+    };
+    RawClient waiting(socketPath);
+    waiting.send(slowAdd(1));
+    RawClient idle(socketPath);
+    idle.send(pingFrame);
+    ASSERT_TRUE(idle.replyJson());
+
+    EXPECT_TRUE(answersPing(socketPath));
+    EXPECT_TRUE(idle.closedWithoutReply());
+    const auto handedBack = waiting.replyJson();
+    ASSERT_TRUE(handedBack);
+    EXPECT_EQ(handedBack->value("fallback"), true);
+
+    RawClient other(socketPath);
+    waiting.send(slowAdd(2));
+    other.send(slowAdd(3));
+    ASSERT_TRUE(other.silentFor(100ms));
+    EXPECT_TRUE(answersPing(socketPath));
+    EXPECT_TRUE(waiting.ended());
+    EXPECT_TRUE(other.replyJson());
+}
+
 // Idle clients that hold every place never lock the browser out, and the burst is one log line.
 TEST_F(BridgeFloods, SixtyFourIdleClientsThenAPing) {
     openLog();
