@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>تعذّر التحقق من شهادة الخادم</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Das Zertifikat des Servers konnte nicht geprüft werden</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Im Download-Ordner kann kein Arbeitsordner angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>The server&apos;s certificate could not be verified</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Cannot create a working folder in the download folder</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

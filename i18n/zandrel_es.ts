@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>No se pudo verificar el certificado del servidor</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>No se puede crear una carpeta de trabajo en la carpeta de descarga</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Le certificat du serveur n&apos;a pas pu être vérifié</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Sertifikat server tidak dapat diverifikasi</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

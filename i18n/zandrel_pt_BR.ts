@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Não foi possível verificar o certificado do servidor</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Не удалось проверить сертификат сервера</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Sunucunun sertifikası doğrulanamadı</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>İndirme klasöründe çalışma klasörü oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

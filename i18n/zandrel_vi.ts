@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Không thể xác minh chứng chỉ của máy chủ</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Không thể tạo thư mục làm việc trong thư mục tải xuống</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -149,4 +149,15 @@ std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::pa
     return std::nullopt;
 }
 
+std::string identity_text(const std::optional<platform::FileIdentity>& identity) {
+    if (!identity) return {};
+    return std::to_string(identity->device) + ":" + std::to_string(identity->inode);
+}
+
+std::string identity_of(const std::filesystem::path& path) { return identity_text(platform::file_identity(path)); }
+
+bool has_identity(const std::filesystem::path& path, std::string_view identity) {
+    return !identity.empty() && identity_of(path) == identity;
+}
+
 }  // namespace zandrel::engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zandrel::engine {
 
 // What a download's name has appended while its data is still arriving.
@@ -45,5 +47,13 @@ inline constexpr unsigned max_free_name_tries = 1000;
 // The name it went to; empty when the move fails or `max_free_name_tries` names were taken.
 std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
                                                        const std::filesystem::path& path);
+
+// A file's identity as a record keeps it, "device:inode"; empty for none.
+std::string identity_text(const std::optional<platform::FileIdentity>& identity);
+// The identity text of the entry at `path` itself; empty when nothing is there.
+std::string identity_of(const std::filesystem::path& path);
+// True when `identity` was recorded (not empty) and the entry at `path` has it now: the file
+// this program made there, under whatever name it was made.
+bool has_identity(const std::filesystem::path& path, std::string_view identity);
 
 }  // namespace zandrel::engine
