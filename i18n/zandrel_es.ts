@@ -387,6 +387,10 @@
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>La imagen es demasiado grande: %1 × %2 píxeles. Solo se pueden convertir imágenes de hasta %3 megapíxeles.</translation>
     </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>La animación es demasiado grande: %1 fotogramas de %2 × %3 píxeles cada uno. Solo se pueden convertir animaciones de hasta %4 megapíxeles en total.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -544,6 +548,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Se están buscando las calidades de otros vídeos. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Hay demasiadas descargas esperando confirmación. Vuelve a intentarlo cuando se hayan confirmado las que esperan.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1321,10 @@ Conexiones: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender el equipo</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Descargas del navegador pendientes de confirmación: %1</translation>
     </message>
 </context>
 <context>

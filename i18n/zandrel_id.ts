@@ -387,6 +387,10 @@
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Gambar terlalu besar: %1 × %2 piksel. Hanya gambar hingga %3 megapiksel yang dapat dikonversi.</translation>
     </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Animasi terlalu besar: %1 bingkai, masing-masing %2 × %3 piksel. Hanya animasi dengan total hingga %4 megapiksel yang dapat dikonversi.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -543,6 +547,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Kualitas video lain sedang dicari. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Terlalu banyak unduhan yang menunggu konfirmasi. Coba lagi setelah unduhan yang menunggu dikonfirmasi.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1318,10 @@ Koneksi: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Unduhan browser yang menunggu konfirmasi: %1</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,17 @@
 
 namespace zandrel::engine {
 
+// What a download's name has appended while its data is still arriving.
+inline constexpr std::string_view temp_file_suffix = ".zandrelpart";
+
 // A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
-// without direction controls, control bytes, reserved characters or trailing dots and blanks;
-// "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
+// without direction controls, control bytes, reserved characters, trailing dots and blanks or a
+// trailing `temp_file_suffix` (a final name that looks like a temporary one would be taken for
+// it); "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
 std::string sanitize_filename(std::string_view name);
+// A name a server or page chose, as sanitize_filename makes it and without leading dots: as a
+// browser saves it, never a hidden file such as ".bashrc".
+std::string sanitize_server_filename(std::string_view name);
 // The characters no file or folder name may hold: control characters and <>:"/\|?*.
 bool is_reserved_name_char(char32_t c);
 
