@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>لم تتوفر ترجمة باللغة المختارة، فأُضيفت ترجمة بلغة الفيديو الأصلية</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Im Download-Ordner kann kein Arbeitsordner angelegt werden</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Untertitel in der gewählten Sprache gab es nicht, die Originalsprache des Videos wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Für dieses Video gab es keine Untertitel</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Cannot create a working folder in the download folder</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitles in the chosen language were not available, the video&apos;s own language was added</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>No subtitles were available for this video</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

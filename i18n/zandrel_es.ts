@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>No se puede crear una carpeta de trabajo en la carpeta de descarga</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>No había subtítulos en el idioma elegido; se añadieron los del idioma original del vídeo</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>No había subtítulos disponibles para este vídeo</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Aucun sous-titre n&apos;était disponible dans la langue choisie ; ceux de la langue d&apos;origine de la vidéo ont été ajoutés</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

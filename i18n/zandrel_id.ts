@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitel dalam bahasa yang dipilih tidak tersedia; subtitel bahasa asli video ditambahkan</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Não havia legendas no idioma escolhido; foram adicionadas as do idioma original do vídeo</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Não havia legendas disponíveis para este vídeo</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Субтитров на выбранном языке не было, добавлены субтитры на языке видео</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Для этого видео не было субтитров</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

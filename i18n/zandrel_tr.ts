@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>İndirme klasöründe çalışma klasörü oluşturulamadı</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Seçilen dilde altyazı yoktu, videonun kendi dilindeki altyazı eklendi</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Bu video için altyazı yoktu</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -316,6 +316,14 @@
         <source>Cannot create a working folder in the download folder</source>
         <translation>Không thể tạo thư mục làm việc trong thư mục tải xuống</translation>
     </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Không có phụ đề bằng ngôn ngữ đã chọn; đã thêm phụ đề bằng ngôn ngữ gốc của video</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Không có phụ đề nào cho video này</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

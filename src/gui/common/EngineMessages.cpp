@@ -1,6 +1,7 @@
-// The sentences of the engine's failures (core/error_codes.h), listed so that the translation tools
-// offer them in the "Engine" context; translateEngineError looks them up at run time. A test checks
-// that the list and the table agree.
+// The sentences of the engine's failures (core/error_codes.h) and the media run's notices
+// (engine/media/media_output.h), listed so that the translation tools offer them in the "Engine"
+// context; translateEngineError and translateEngineMessage look them up at run time. A test checks
+// that the list and the engine agree.
 #include <QtGlobal>
 
 #include "gui/language/Languages.h"
@@ -81,6 +82,9 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Cannot start yt-dlp"),
     QT_TRANSLATE_NOOP("Engine", "No program to start"),
     QT_TRANSLATE_NOOP("Engine", "Cannot start %1: %2"),
+    QT_TRANSLATE_NOOP("Engine",
+                      "Subtitles in the chosen language were not available, the video's own language was added"),
+    QT_TRANSLATE_NOOP("Engine", "No subtitles were available for this video"),
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "core/error_codes.h"
+#include "engine/media/media_output.h"
 #include "gui/language/Languages.h"
 
 namespace {
@@ -83,12 +84,16 @@ TEST(Catalogues, EveryTextTranslatedWithTheSourcePlaceholders) {
 }
 
 // The engine's failures reach the user through translateEngineError, which looks their kind's
-// sentence up in the "Engine" context; one missing from the list stays English in every language.
+// sentence up in the "Engine" context, and a media run's notices through translateEngineMessage;
+// one missing from the list stays English in every language.
 TEST(Catalogues, EveryEngineSentenceIsListedAndTranslated) {
     QStringList messages;
     for (const zandrel::core::KindEntry& entry : zandrel::core::kinds) {
         if (entry.kind != zandrel::core::Kind::text) messages << QString::fromUtf8(entry.sentence);
     }
+    for (std::string_view notice :
+         {zandrel::engine::subtitles_own_language_notice, zandrel::engine::no_subtitles_notice})
+        messages << QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()));
     QSet<QString> listed;
     for (const char* m : zandrel::gui::engineMessages()) listed << QString::fromUtf8(m);
     for (const QString& m : messages) EXPECT_TRUE(listed.contains(m)) << "not listed: " << m.toStdString();
