@@ -56,10 +56,6 @@ struct DropIntake {
 };
 DropIntake dropIntake(const QStringList& urls);
 
-// Installs the light or the dark theme's palette, tool-tip palette and style sheet on the whole
-// application.
-void applyThemeColours(bool dark);
-
 // The program's main window: the download list with its category dock, menus, tool bar and
 // status bar, the themes, and what the window does while the program runs.
 class MainWindow : public QMainWindow {
