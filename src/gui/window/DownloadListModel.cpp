@@ -1,5 +1,7 @@
 #include "gui/window/DownloadListModel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -107,6 +109,7 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return row.cells[static_cast<size_t>(column)];
         case ListRole::Id: return row.id;
         case ListRole::State: return static_cast<int>(state);
+        case ListRole::SortKey: return sortKey(row, column);
         case Qt::BackgroundRole:
             return state == DownloadState::Downloading ? QVariant(QBrush(QColor(45, 118, 232, 28))) : QVariant();
         case Qt::TextAlignmentRole: return rightAligned(column) ? QVariant(rightAlignment) : QVariant();
@@ -137,6 +140,46 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
         if (role == ListRole::Percent) return row.percent;
     }
     return {};
+}
+
+namespace {
+
+// Progress sorts running downloads first and finished ones last; within a state, by percent.
+int progressRank(DownloadState state) {
+    switch (state) {
+        case DownloadState::Downloading: return 0;
+        case DownloadState::Connecting:
+        case DownloadState::Detecting: return 1;
+        case DownloadState::Retrying: return 2;
+        case DownloadState::Queued: return 3;
+        case DownloadState::Pending: return 4;
+        case DownloadState::Paused: return 5;
+        case DownloadState::Failed: return 6;
+        case DownloadState::Cancelled: return 7;
+        case DownloadState::Completed: return 8;
+    }
+    return 9;
+}
+
+}  // namespace
+
+QVariant DownloadListModel::sortKey(const Row& row, int column) {
+    const Values& v = row.values;
+    // A number only where the cell shows one: an empty cell sorts as unknown.
+    const auto shown = [&](int64_t value) {
+        return row.cells[static_cast<size_t>(column)].isEmpty() ? QVariant() : QVariant(qlonglong(value));
+    };
+    switch (column) {
+        case Size: return shown(v.total);
+        case Status: return progressRank(v.state) * 1000.0 + std::clamp(row.percent, 0.0, 999.0);
+        case Remaining: return shown(v.eta);
+        case Rate: return shown(v.speed);
+        case LastTry: return shown(v.when);
+        default: {
+            const QString& text = row.cells[static_cast<size_t>(column)];
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+    }
 }
 
 DownloadListModel::Watch DownloadListModel::watchOf(const engine::DownloadTask& task) {
