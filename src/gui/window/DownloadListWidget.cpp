@@ -63,6 +63,8 @@ DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> 
     setAlternatingRowColors(true);
     setIconSize(QSize(18, 18));
     setWordWrap(false);
+    // Tab goes on to the next control, as in any list, instead of from cell to cell.
+    setTabKeyNavigation(false);
     setItemDelegate(new DownloadRowDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(32);
@@ -192,6 +194,15 @@ void DownloadListWidget::keyPressEvent(QKeyEvent* event) {
     } else {
         QTableView::keyPressEvent(event);
     }
+}
+
+// The rows are what the keys walk: Home and End, with Ctrl or without, go to the first and the last
+// row and keep the column, so the view never jumps sideways.
+QModelIndex DownloadListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if ((action != MoveHome && action != MoveEnd) || rows == 0) return QTableView::moveCursor(action, modifiers);
+    const int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
+    return model()->index(action == MoveHome ? 0 : rows - 1, column);
 }
 
 void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -456,6 +458,47 @@ TEST_F(DownloadList, KeysOnASelectedRowEditNothing) {
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
         EXPECT_FALSE(model(list)->index(0, c).flags().testFlag(Qt::ItemIsEditable)) << c;
     }
+}
+
+// The keys walk rows: Home and End (also with Ctrl) go to the first and last row without scrolling
+// sideways, and Tab leaves the list for the next control.
+TEST_F(DownloadList, KeysWalkRowsAndTabLeavesTheList) {
+    serve("/one.bin", 10);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(download("/one.bin", DownloadState::Completed));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new DownloadListWidget(manager, database);
+    auto* next = new QLineEdit;
+    layout->addWidget(list);
+    layout->addWidget(next);
+    window.resize(400, 300);  // narrower than the columns: a sideways jump would show
+    list->refresh();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    struct Step {
+        QKeyCombination key;
+        int row;
+    };
+    const Step steps[] = {{Qt::ControlModifier | Qt::Key_End, 2},
+                          {Qt::ControlModifier | Qt::Key_Home, 0},
+                          {QKeyCombination(Qt::Key_End), 2},
+                          {QKeyCombination(Qt::Key_Home), 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(list->currentIndex().row(), step.row) << step.key.toCombined();
+        EXPECT_EQ(list->currentIndex().column(), 0) << step.key.toCombined();
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << step.key.toCombined();
+    }
+    EXPECT_EQ(selectedIds(*list), std::vector<std::string>{ids[0]});
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {
