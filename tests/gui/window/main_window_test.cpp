@@ -313,6 +313,52 @@ TEST_F(Window, DarkThemeToolTipsAndCheckBoxesAreLegible) {
     EXPECT_GE(lightest - QApplication::palette().color(QPalette::Window).lightness(), 60);
 }
 
+// In either theme a disabled menu entry is drawn in the palette's disabled text colour: no lighter
+// ink around it, and plainly dimmer than an enabled entry.
+TEST_F(Window, DisabledMenuEntriesAreDrawnInTheDisabledTextColour) {
+    gui::ThemeStyle style;
+    build();
+    window->updateActions();  // nothing listed or selected: cancel and retry are off, the dialogs on
+    QMenu* menu = nullptr;
+    for (QAction* a : window->menuBar()->actions()) {
+        if (a->menu() != nullptr && a->menu()->actions().contains(action("actionResume"))) menu = a->menu();
+    }
+    ASSERT_TRUE(menu);
+    menu->setStyle(&style);
+    for (const char* theme : {"dark", "light"}) {
+        SCOPED_TRACE(theme);
+        QSettings().setValue("appearance/theme", theme);
+        window->applyTheme();
+        menu->popup(QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage picture = menu->grab().toImage();
+        const QColor background = backgroundIn(picture, menu->actionGeometry(action("actionCancel")));
+        // The ink farthest from the background, in lightness: the text itself, or an etched edge.
+        const auto extremeInk = [&](const char* name) {
+            const QRect area = menu->actionGeometry(action(name));
+            int far = background.lightness();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int l = QColor(picture.pixel(x, y)).lightness();
+                    if (std::abs(l - background.lightness()) > std::abs(far - background.lightness())) far = l;
+                }
+            }
+            return far;
+        };
+        const int disabledText = QApplication::palette().color(QPalette::Disabled, QPalette::Text).lightness();
+        // Entries without an icon, whose ink is only their text.
+        ASSERT_FALSE(action("actionCancel")->isEnabled());
+        ASSERT_TRUE(action("actionSpeedLimit")->isEnabled());
+        // Within what the text's smoothing adds.
+        EXPECT_LE(std::abs(extremeInk("actionCancel") - disabledText), 16);
+        EXPECT_LE(std::abs(extremeInk("actionRetry") - disabledText), 16);
+        EXPECT_GE(std::abs(extremeInk("actionSpeedLimit") - background.lightness()),
+                  std::abs(extremeInk("actionCancel") - background.lightness()) + 40);
+        menu->hide();
+    }
+    window.reset();  // before the style it uses
+}
+
 // The columns where a button's picture with `text` differs from the same button without it.
 std::pair<int, int> textInk(const QIcon& icon, const QString& text) {
     QPushButton with(icon, text), without(icon, QString());
