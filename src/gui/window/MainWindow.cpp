@@ -52,6 +52,8 @@ MainWindow::MainWindow(std::shared_ptr<engine::DownloadManager> manager,
     applyTheme();
     // The menu made the after-downloads action; the runner arms the same one.
     scheduleRunner_ = new ScheduleRunner(manager_, afterDownloads_, this);
+    // A job that starts or stops the queue shows in its actions at once, not at the next tick.
+    connect(scheduleRunner_, &ScheduleRunner::changed, this, &MainWindow::updateActions);
     statsTimer_ = new QTimer(this);
     statsTimer_->setInterval(1000);
     connect(statsTimer_, &QTimer::timeout, this, &MainWindow::updateGlobalStats);

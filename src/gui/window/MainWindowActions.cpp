@@ -207,8 +207,15 @@ void MainWindow::openPlaylist(const QString& url) {
     dialog->show();
 }
 
-void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
-void MainWindow::onQueueStart() { (void)manager_->start_queue(); }
+void MainWindow::onQueueStop() {
+    (void)manager_->stop_queue();
+    updateActions();
+}
+
+void MainWindow::onQueueStart() {
+    (void)manager_->start_queue();
+    updateActions();
+}
 void MainWindow::onStopAll() { (void)manager_->pause_all(); }
 
 void MainWindow::onStartSelected() {
@@ -295,7 +302,10 @@ void MainWindow::updateActions() {
     resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
     pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
-    queueStopAction_->setEnabled(anyDownloading);
+    // The queue's own state, whoever switched it (this window, a scheduled job): every tick reads it.
+    const bool queueRuns = manager_->queue_running.load();
+    queueStartAction_->setEnabled(!queueRuns);
+    queueStopAction_->setEnabled(queueRuns || anyDownloading);
     clearCompletedAction_->setEnabled(anyCompleted);
     cancelAction_->setEnabled(s.downloading || s.paused);
     retryAction_->setEnabled(s.failedOrCancelled);
