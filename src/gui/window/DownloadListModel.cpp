@@ -29,7 +29,9 @@ using engine::DownloadState;
 // The list's texts keep the catalogue entries they had when the list widget wrote them.
 QString listText(const char* text) { return QCoreApplication::translate("zandrel::gui::DownloadListWidget", text); }
 
-QString statusText(DownloadState state, double percent) {
+}  // namespace
+
+QString downloadStatusText(DownloadState state, double percent) {
     switch (state) {
         case DownloadState::Pending: return QCoreApplication::translate("zandrel::gui::DownloadListWidget", "Bekliyor");
         case DownloadState::Connecting:
@@ -50,6 +52,8 @@ QString statusText(DownloadState state, double percent) {
     }
     return {};
 }
+
+namespace {
 
 // A download that failed before the server named its file: the last part of its address, as the
 // engine would have cleaned it into a file name, else the address itself.
@@ -86,7 +90,7 @@ Qt::ItemFlags DownloadListModel::flags(const QModelIndex& index) const {
 QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     if (role == Qt::TextAlignmentRole && rightAligned(section)) return rightAlignment;
-    if (role != Qt::DisplayRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     static constexpr const char* titles[] = {
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Dosya Adı"),
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "K"),
@@ -97,6 +101,13 @@ QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation,
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Son Deneme"),
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Açıklama"),
     };
+    // The tool tip names a column whose header is a letter, and gives every other one whole where
+    // a narrow column cuts it short.
+    if (role == Qt::ToolTipRole && section == QueueMark) {
+        return QCoreApplication::translate("zandrel::gui::DownloadListWidget",
+                                           "Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir")
+            .arg(listText(titles[section]));
+    }
     return listText(titles[section]);
 }
 
@@ -220,7 +231,7 @@ std::pair<int, int> DownloadListModel::show(Row& row, Values values) {
     cells[Name] = shownName;
     cells[QueueMark] = v.state == DownloadState::Queued ? listText("K") : QString();
     cells[Size] = v.total >= 1 ? formatBytes(static_cast<uint64_t>(v.total), 1) : QString();
-    cells[Status] = statusText(v.state, percent);
+    cells[Status] = downloadStatusText(v.state, percent);
     cells[Remaining] = downloading && v.eta > 0 ? remainingTimeText(v.eta) : QString();
     cells[Rate] = downloading && v.speed > 0 ? formatSpeed(static_cast<uint64_t>(v.speed), 1) : QString();
     cells[LastTry] = v.when != 0 ? shortDateTimeText(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(v.when)))

@@ -33,6 +33,9 @@ inline constexpr int IconSuffix = Qt::UserRole + 11;  // the name column: the su
 inline constexpr int SortKey = Qt::UserRole + 12;
 }  // namespace ListRole
 
+// The status column's text of a download in `state` at `percent`.
+QString downloadStatusText(engine::DownloadState state, double percent);
+
 // Every download of the manager as one row, in the order of adding. Each row keeps what it
 // shows, made from the task's snapshot; refresh() reads the manager again and reports only the
 // rows and columns whose values changed, inserting and removing rows as downloads come and go.
