@@ -149,6 +149,8 @@ private:
     void setupConnections();
     void loadSettings();
     void saveSettings();
+    // The one set-up window of the extension, raised; `takeKeyboard` when the user asked for it.
+    void openExtensionSetup(bool takeKeyboard);
     void openPlaylist(const QString& url);
     void runNewDownload(const QString& url);
     void runBatch(const QStringList& urls);

@@ -182,7 +182,9 @@ BridgeUi MainWindow::bridgeUi() const {
     return ui;
 }
 
-void MainWindow::showExtensionSetup() {
+void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
+
+void MainWindow::openExtensionSetup(bool takeKeyboard) {
     if (extensionSetup_ == nullptr) {
         extensionSetup_ = new ExtensionSetupDialog(BrowserBridge::extensionStorePage(), this);
         extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
@@ -190,6 +192,8 @@ void MainWindow::showExtensionSetup() {
         // take no input until the settings close.
         if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
     }
+    // Offered by itself, it comes to the front without taking the keys from where the user types.
+    extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     extensionSetup_->show();
     extensionSetup_->raise();
 }
@@ -199,7 +203,7 @@ void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
         QSettings settings;
         if (setting::extensionConnected.get(settings) || setting::extensionSetupOffered.get(settings)) return;
         setting::extensionSetupOffered.set(settings, true);
-        showExtensionSetup();
+        openExtensionSetup(false);
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
