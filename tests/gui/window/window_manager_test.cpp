@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "gui/dialogs/ExtensionSetupDialog.h"
