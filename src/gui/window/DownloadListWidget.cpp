@@ -74,6 +74,10 @@ DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsMovable(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Only the weight: family and size follow the program's font.
+    QFont headerFont;
+    headerFont.setWeight(QFont::DemiBold);
+    header->setFont(headerFont);
     // Until the first show fits them to the language and the window.
     const int widths[] = {220, 26, 80, 165, 80, 100, 100};
     for (int c = 0; c < 7; ++c) setColumnWidth(c, widths[c]);
@@ -278,7 +282,7 @@ DownloadListWidget::Widths DownloadListWidget::neededWidths() const {
 
 void DownloadListWidget::fitColumns() {
     const Widths w = neededWidths();
-    constexpr int descriptionRoom = 200;  // a failure's reason reads there
+    constexpr int descriptionRoom = 170;  // a failure's reason reads there, on two lines
     const int view = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     int least = 0, wanted = 0;
     for (int c = QueueMark; c < Description; ++c) {
@@ -287,7 +291,8 @@ void DownloadListWidget::fitColumns() {
     }
     // What the columns between the name and the description may take, shared out by what each
     // wants beyond its least.
-    const int budget = view - w.least[Name] - descriptionRoom;
+    constexpr int nameRoom = 150;
+    const int budget = view - nameRoom - descriptionRoom;
     const int extra = std::clamp(budget - least, 0, wanted - least);
     int given = 0;
     for (int c = QueueMark; c < Description; ++c) {
@@ -295,10 +300,10 @@ void DownloadListWidget::fitColumns() {
         setColumnWidth(c, w.least[c] + more);
         given += w.least[c] + more;
     }
-    // The name takes up to 40 % of what is left, short of room less, so that the description keeps
+    // The name takes up to half of what is left, short of room less, so that the description keeps
     // its room.
     const int left = view - given;
-    setColumnWidth(Name, std::clamp(std::min(left * 2 / 5, left - descriptionRoom), w.least[Name], 300));
+    setColumnWidth(Name, std::clamp(std::min(left / 2, left - descriptionRoom), w.least[Name], 300));
 }
 
 // A column never stays narrower than its common values ask for, also after the font or the style

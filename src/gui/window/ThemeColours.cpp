@@ -62,8 +62,10 @@ QString themeStyleSheet(bool dark) {
                "QPushButton { padding: 3px 10px; }\n"
                "QToolButton:hover { background: %4; }\n"
                "QToolButton:pressed { background: %5; }\n"
+               // The headers' weight is their widget's font (the list sets it): a weight given here
+               // is not in the metrics by which a narrow header is cut short with an ellipsis.
                "QHeaderView::section { background: %6; color: %7; padding: 6px 8px; border: none; "
-               "border-bottom: 1px solid %3; font-weight: 600; }\n"
+               "border-bottom: 1px solid %3; }\n"
                "QTableView { border: none; selection-background-color: %8; selection-color: #ffffff; }\n"
                "QTreeWidget { background: %9; border: none; }\n"
                "QTreeWidget::item { padding: 3px 2px; }\n"
