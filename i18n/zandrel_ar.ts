@@ -860,6 +860,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>خطأ: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>الطابور: التنزيلات المنتظرة في الطابور مُعلَّمة بـ «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1456,6 +1460,10 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>تعذرت إضافة التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>الطابور يعمل: سيبدأ هذا التنزيل على أي حال فور توفّر مكان له في الطابور.</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,10 @@ Verbindungen: %5</translation>
         <source>Hata: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Warteschlange: Downloads, die in der Warteschlange warten, sind mit „%1“ markiert</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1449,6 +1453,10 @@ stoppen</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Der Download konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Die Warteschlange läuft: Dieser Download startet trotzdem, sobald in der Warteschlange Platz für ihn ist.</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,10 @@ Connections: %5</translation>
         <source>Hata: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Queue: downloads waiting in the queue are marked “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1444,6 +1448,10 @@ Connections: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Could not add the download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>The queue is running: this download will start anyway as soon as the queue has room for it.</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,10 @@ Conexiones: %5</translation>
         <source>Hata: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Cola: las descargas que esperan en la cola se marcan con «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1444,6 +1448,10 @@ Conexiones: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>No se pudo añadir la descarga: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>La cola está en marcha: esta descarga empezará de todos modos en cuanto haya sitio para ella en la cola.</translation>
     </message>
 </context>
 <context>

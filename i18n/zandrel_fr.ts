@@ -852,6 +852,10 @@ Connexions&#xa0;: %5</translation>
         <source>Hata: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>File d’attente : les téléchargements qui attendent dans la file sont marqués « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1444,6 +1448,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Impossible d&apos;ajouter le téléchargement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>La file d’attente est en cours : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
     </message>
 </context>
 <context>

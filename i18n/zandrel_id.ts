@@ -850,6 +850,10 @@ Koneksi: %5</translation>
         <source>Hata: %1</source>
         <translation>Kesalahan: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Antrean: unduhan yang menunggu di antrean ditandai “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1441,6 +1445,10 @@ Koneksi: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Gagal menambahkan unduhan: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Antrean sedang berjalan: unduhan ini tetap akan dimulai begitu ada tempat untuknya di antrean.</translation>
     </message>
 </context>
 <context>

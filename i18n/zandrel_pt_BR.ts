@@ -852,6 +852,10 @@ Conexões: %5</translation>
         <source>Hata: %1</source>
         <translation>Erro: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Fila: os downloads que aguardam na fila são marcados com “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1444,6 +1448,10 @@ Conexões: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Falha ao adicionar o download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>A fila está em execução: este download vai começar mesmo assim quando houver espaço para ele na fila.</translation>
     </message>
 </context>
 <context>

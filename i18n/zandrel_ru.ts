@@ -854,6 +854,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Очередь: загрузки, ожидающие в очереди, отмечены «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1447,6 +1451,10 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Не удалось добавить загрузку: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Очередь запущена: эта загрузка всё равно начнётся, как только в очереди освободится место.</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,10 @@ Bağlantı: %5</translation>
         <source>Hata: %1</source>
         <translation>Hata: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1441,6 +1445,10 @@ Bağlantı: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>İndirme eklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Kuyruk çalışıyor: bu indirme, kuyrukta yer açılır açılmaz yine de başlayacak.</translation>
     </message>
 </context>
 <context>

@@ -850,6 +850,10 @@ Kết nối: %5</translation>
         <source>Hata: %1</source>
         <translation>Lỗi: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Hàng đợi: các tải xuống đang chờ trong hàng đợi được đánh dấu “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1441,6 +1445,10 @@ Kết nối: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Không thể thêm tải xuống: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Hàng đợi đang chạy: tải xuống này vẫn sẽ bắt đầu ngay khi hàng đợi còn chỗ cho nó.</translation>
     </message>
 </context>
 <context>

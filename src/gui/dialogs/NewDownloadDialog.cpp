@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,6 +89,16 @@ void NewDownloadDialog::setupUi() {
     startCheck_ = new QCheckBox(tr("Start download immediately"), advancedGroup);
     startCheck_->setChecked(true);
     advancedForm->addRow(startCheck_);
+    queueHint_ = new QLabel(tr("The queue is running: this download will start anyway as soon as the queue has "
+                               "room for it."),
+                            advancedGroup);
+    queueHint_->setObjectName("queueHint");
+    queueHint_->setWordWrap(true);
+    queueHint_->setEnabled(false);
+    queueHint_->setVisible(false);
+    advancedForm->addRow(queueHint_);
+    connect(startCheck_, &QCheckBox::toggled, queueHint_,
+            [this](bool now) { queueHint_->setVisible(!now && manager_->queue_running.load()); });
     layout->addWidget(advancedGroup);
 
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -198,7 +198,9 @@ BridgeUi MainWindow::bridgeUi() const {
     return ui;
 }
 
-void MainWindow::showExtensionSetup() {
+void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
+
+void MainWindow::openExtensionSetup(bool takeKeyboard) {
     if (extensionSetup_ == nullptr) {
         extensionSetup_ = new ExtensionSetupDialog(BrowserBridge::extensionStorePage(), this);
         extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
@@ -206,6 +208,8 @@ void MainWindow::showExtensionSetup() {
         // take no input until the settings close.
         if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
     }
+    // Offered by itself, it comes to the front without taking the keys from where the user types.
+    extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     extensionSetup_->show();
     extensionSetup_->raise();
 }
@@ -215,7 +219,7 @@ void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
         QSettings settings;
         if (setting::extensionConnected.get(settings) || setting::extensionSetupOffered.get(settings)) return;
         setting::extensionSetupOffered.set(settings, true);
-        showExtensionSetup();
+        openExtensionSetup(false);
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
@@ -223,8 +227,15 @@ void MainWindow::openPlaylist(const QString& url) {
     dialog->show();
 }
 
-void MainWindow::onQueueStop() { manager_->stop_queue(); }
-void MainWindow::onQueueStart() { manager_->start_queue(); }
+void MainWindow::onQueueStop() {
+    manager_->stop_queue();
+    updateActions();
+}
+
+void MainWindow::onQueueStart() {
+    manager_->start_queue();
+    updateActions();
+}
 void MainWindow::onStopAll() { manager_->pause_all(); }
 
 void MainWindow::onStartSelected() {
@@ -311,7 +322,10 @@ void MainWindow::updateActions() {
     resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
     pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
-    queueStopAction_->setEnabled(anyDownloading);
+    // The queue's own state, whoever switched it (this window, a scheduled job): every tick reads it.
+    const bool queueRuns = manager_->queue_running.load();
+    queueStartAction_->setEnabled(!queueRuns);
+    queueStopAction_->setEnabled(queueRuns || anyDownloading);
     clearCompletedAction_->setEnabled(anyCompleted);
     cancelAction_->setEnabled(s.downloading || s.paused);
     retryAction_->setEnabled(s.failedOrCancelled);
