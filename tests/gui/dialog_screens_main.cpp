@@ -288,8 +288,8 @@ bool saveTrayBalloon(const QString& prefix) {
     tray.show();
     tray.showMessage("Zandrel",
                      QCoreApplication::translate("zandrel::gui::MainWindow",
-                                                 "Program arka planda çalışmaya devam ediyor. Kapatmak için sağ "
-                                                 "alttaki simgeye sağ tıklayıp Çıkış'ı seç."),
+                                                 "Program arka planda çalışmaya devam ediyor. Kapatmak için "
+                                                 "sistem tepsisindeki simgeye sağ tıklayıp Çıkış'ı seç."),
                      QSystemTrayIcon::Information, 10000);
     QWidget* balloon = nullptr;
     for (int i = 0; i < 50 && (balloon = test::visibleTrayBalloon()) == nullptr; ++i) QTest::qWait(100);

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -36,6 +37,7 @@ private:
 
     std::shared_ptr<engine::DownloadManager> manager_;
     QLineEdit* urlEdit_ = nullptr;
+    QLabel* urlProblem_ = nullptr;  // why the address cannot be taken, under it
     QLineEdit* refererEdit_ = nullptr;
     QLineEdit* outputEdit_ = nullptr;
     QLineEdit* filenameEdit_ = nullptr;
