@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QToolTip>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "engine/util/logger.h"
 #include "engine/store/download_database.h"
 #include "gui/window/ActionIcons.h"
+#include "gui/platform/LogindPower.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/AppFont.h"
@@ -303,6 +305,20 @@ bool saveTrayBalloon(const QString& prefix) {
 
 }  // namespace
 
+// The box that tells a shutdown did not happen: logind is asked on a bus that is not there.
+bool savePowerFailure(gui::MainWindow& window, const QString& dataDir, const QString& prefix) {
+    window.show();
+    window.afterDownloads()->setPower(std::make_shared<gui::LogindPower>("unix:path=" + dataDir + "/no-bus"));
+    window.afterDownloads()->performPowerAction(gui::AfterDownloads::Shutdown);
+    QTest::qWait(300);
+    auto* box = window.findChild<QMessageBox*>("powerFailure");
+    const bool ok = box != nullptr && box->grab().save(prefix + "power-failure.png");
+    std::printf("screenshot: %s\n", qPrintable(prefix + "power-failure.png"));
+    if (box != nullptr) box->accept();
+    window.hide();
+    return ok;
+}
+
 // The scheduler with a daily, a weekly and a one-time job; the store is left as it was.
 bool saveSchedulerDialog(const std::shared_ptr<engine::DownloadManager>& manager, const QString& prefix) {
     const QVariant stored = QSettings().value("scheduler/jobs");
@@ -358,6 +374,8 @@ int main(int argc, char** argv) {
         gui::MainWindow window(manager, database);  // applies the theme
         gui::NewDownloadDialog newDownload(manager, &window);
         ok &= save(&newDownload, prefix + "new-download.png");
+        newDownload.setUrl("htp://example.com/file.zip");
+        ok &= save(&newDownload, prefix + "new-download-bad-url.png");
         gui::BatchDownloadDialog batch({"https://example.com/a.zip", "https://example.com/b.iso"}, manager, &window);
         ok &= save(&batch, prefix + "batch.png");
         gui::SettingsDialog settings(manager, &window);
@@ -374,6 +392,7 @@ int main(int argc, char** argv) {
         gui::ExtensionSetupDialog extensionSetup(gui::BrowserBridge::extensionStorePage(), &window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         ok &= saveCountdown(manager, prefix);
+        ok &= savePowerFailure(window, data.path(), prefix);
         ok &= saveAfterDownloadsMenu(window, prefix);
         if (argc == 4) {
             ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);

@@ -479,6 +479,22 @@ TEST_F(BatchDownloadDialogTest, ReturnInTheEntryOnlyAddsTheLink) {
     EXPECT_TRUE(manager->list_tasks().empty());
 }
 
+// After a click on Paste, Return is for OK, not for a second paste.
+TEST_F(BatchDownloadDialogTest, ReturnPressesOkAfterPaste) {
+    open({});
+    QApplication::clipboard()->setText("https://example.com/a.zip");
+    auto* paste = button("Paste from Clipboard");
+    QTest::mouseClick(paste, Qt::LeftButton);
+    for (auto* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->text() == "Start downloads immediately") box->setChecked(false);
+    }
+    BoxWatch watch;
+    QTest::keyClick(paste, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(items(), QStringList({"https://example.com/a.zip"}));
+    EXPECT_EQ(manager->list_tasks().size(), 1u);
+}
+
 TEST_F(BatchDownloadDialogTest, PasteSplitsAtEveryRunOfWhiteSpace) {
     open({"https://example.com/first"});
     QApplication::clipboard()->setText("\n https://a.test/1\r\nhttps://a.test/2\t\thttps://a.test/3    not-checked \n");
