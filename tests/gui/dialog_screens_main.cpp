@@ -340,7 +340,7 @@ bool saveSchedulerDialog(const std::shared_ptr<engine::DownloadManager>& manager
                    once = job(0, QTime(23, 0), 0, 2), off = job(0, QTime(13, 0), 32 | 64, 0, false);
         for (const auto& j : {daily, weekly, once, off}) runner.upsertJob(j);
         gui::SchedulerDialog dialog(&runner);
-        dialog.findChild<QTableWidget*>()->selectRow(0);
+        dialog.findChild<QTableWidget*>()->setCurrentCell(0, 0);  // selectRow misses in a mirrored table
         ok = save(&dialog, prefix + "scheduler.png");
     }
     if (stored.isValid()) {

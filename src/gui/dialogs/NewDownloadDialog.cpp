@@ -145,7 +145,21 @@ void NewDownloadDialog::onUrlChanged(const QString& text) {
     const QString problem = urlProblem(url);
     urlProblem_->setText(problem);
     urlProblem_->setVisible(!problem.isEmpty());
+    fitHeight();
     buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(!url.isEmpty() && problem.isEmpty());
+}
+
+// The explicit minimum size keeps the window from growing by itself when the hint's lines come
+// in, and the rows below would be drawn over one another. The layouts learn of the hint only
+// later when the window is hidden, so they are told here.
+void NewDownloadDialog::fitHeight() {
+    for (QWidget* w = urlProblem_->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w->layout() != nullptr) w->layout()->invalidate();
+        if (w == this) break;
+    }
+    layout()->activate();
+    const int needed = layout()->totalSizeHint().height();
+    if (height() < needed) resize(width(), needed);
 }
 
 void NewDownloadDialog::onPasteFromClipboard() {

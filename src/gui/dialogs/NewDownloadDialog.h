@@ -34,6 +34,7 @@ private slots:
 
 private:
     void setupUi();
+    void fitHeight();
 
     std::shared_ptr<engine::DownloadManager> manager_;
     QLineEdit* urlEdit_ = nullptr;

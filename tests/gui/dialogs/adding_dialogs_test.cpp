@@ -178,6 +178,15 @@ TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
     EXPECT_EQ(translated.findChild<QLabel*>("urlProblem")->text(),
               "Zandrel kann keine Adressen herunterladen, die mit „htp://“ beginnen: Die Adresse muss mit http://, "
               "https:// oder ftp:// beginnen.");
+    // Its lines push the rows below down, at the dialog's smallest size too, instead of
+    // squeezing them.
+    translated.resize(translated.minimumSize());
+    translated.setUrl("htp://example.com/other.zip");
+    QTest::qWait(50);
+    for (const QLineEdit* edit : translated.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;  // sized by its box
+        EXPECT_GE(edit->height(), edit->sizeHint().height()) << edit->placeholderText().toStdString();
+    }
 }
 
 // After a click on another button (Paste above all), Return is for OK, not for that button again.
