@@ -415,6 +415,9 @@ QString SettingsDialog::folderProblem() const {
     const QString folder = defaultDir_->text().trimmed();
     if (folder.isEmpty()) return {};  // the stored folder stays
     const QString path = QDir::fromNativeSeparators(folder);
+    // Only a folder typed in now: one stored earlier (a drive not plugged in today) must not keep
+    // every other setting from being saved, nor be made where a drive would be mounted.
+    if (QDir::cleanPath(path) == QDir::cleanPath(setting::defaultDir.get())) return {};
     // A relative folder would be relative to wherever the program happened to start.
     if (QDir::isRelativePath(path)) return tr("Give the download folder's full path, starting with /.");
     if (!QDir().mkpath(path)) return tr("The folder %1 cannot be created.").arg(folder);

@@ -38,7 +38,7 @@ private:
     QWidget* connectionTab();
     QWidget* browserTab();
     QWidget* appearanceTab();
-    // Why downloads could not go to the folder typed in, or empty when they can; creates it.
+    // Why downloads could not go to a folder newly typed in, or empty when they can; makes it.
     QString folderProblem() const;
     // Tells the user about an unusable folder and shows it; true when it was one.
     bool refuseUnusableFolder();

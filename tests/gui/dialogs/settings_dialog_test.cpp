@@ -736,6 +736,21 @@ TEST_F(SettingsDialogTest, AFolderThatCannotTakeDownloadsIsRefusedBeforeAnything
     EXPECT_FALSE(std::filesystem::exists("/proc/x"));
     EXPECT_TRUE(std::filesystem::is_regular_file(aFile));
 
+    // A folder stored before, unusable today (a drive not plugged in), keeps nothing else from
+    // being saved and is not made.
+    const auto unplugged = dir.path() / "unplugged" / "Downloads";
+    QSettings().setValue("download/default_dir", qs(unplugged));
+    {
+        auto dialog = open();
+        fieldOf<QSpinBox>(dialog.get(), "Maximum concurrent downloads:")->setValue(7);
+        BoxWatch watch;
+        buttonOf(dialog.get(), QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(watch.boxes.empty());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(QSettings().value("download/max_concurrent"), 7);
+        EXPECT_FALSE(std::filesystem::exists(unplugged.parent_path()));
+    }
+
     const auto fresh = dir.path() / "new" / "deeper";
     auto dialog = open();
     typeInto(fieldOf<QLineEdit>(dialog.get(), "Default download folder:"), qs(fresh));
