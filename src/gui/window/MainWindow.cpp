@@ -233,6 +233,7 @@ void MainWindow::setupAfterDownloadsMenu(QMenu* parent) {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, value] { afterDownloads_->setAction(value); });
     }
+    connect(afterDownloads_, &AfterDownloads::powerActionFailed, this, &MainWindow::showPowerFailure);
     // A scheduled job may set the action too: the check mark follows it.
     connect(afterDownloads_, &AfterDownloads::actionChanged, menu, [group](AfterDownloads::Action current) {
         for (QAction* action : group->actions()) action->setChecked(action->data().toInt() == current);

@@ -127,6 +127,8 @@ public slots:
     void updateActions();
     void requestQuit();
     void showExtensionSetup();
+    // A shutdown or suspend that did not happen: what and why.
+    void showPowerFailure(const QString& what, const QString& why);
     void onBrowserConnected();
     void showAndActivate();
     void applyTheme();

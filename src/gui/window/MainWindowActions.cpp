@@ -133,12 +133,13 @@ void MainWindow::onBatchDownload() { runBatch({}); }
 void MainWindow::onSettings() {
     SettingsDialog dialog(manager_, this);
     connect(&dialog, &SettingsDialog::extensionSetupRequested, this, &MainWindow::showExtensionSetup);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted || dialog.applied) {
+    // Apply shows its effect while the dialog stays open, as OK does when it closes.
+    connect(&dialog, &SettingsDialog::saved, this, [this] {
         applyTheme();
         applyAppFont();
         toggleTrayAction_->setChecked(setting::minimizeToTray.get());
-    }
+    });
+    dialog.exec();
 }
 
 void MainWindow::onSpeedLimit() {
@@ -196,6 +197,20 @@ BridgeUi MainWindow::bridgeUi() const {
         return false;
     };
     return ui;
+}
+
+// Told where the user will look: from the tray while the window is hidden there, else in a box
+// over the window. Neither waits for an answer: nobody may be there to give one.
+void MainWindow::showPowerFailure(const QString& what, const QString& why) {
+    if ((isHidden() || isMinimized()) && trayUsable(tray_)) {
+        tray_->showMessage("Zandrel", what + ' ' + why, QSystemTrayIcon::Warning, 0);  // 0: until clicked
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, "Zandrel", what, QMessageBox::Ok, this);
+    box->setObjectName("powerFailure");
+    box->setInformativeText(why);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
@@ -455,8 +470,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!setting::trayHintShown.get(settings)) {
         setting::trayHintShown.set(settings, true);
         tray_->showMessage("Zandrel",
-                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
-                              "tıklayıp Çıkış'ı seç."),
+                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki "
+                              "simgeye sağ tıklayıp Çıkış'ı seç."),
                            QSystemTrayIcon::Information, 10000);
     }
 }
