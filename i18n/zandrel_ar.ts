@@ -1286,6 +1286,18 @@ Bağlantı: %5</source>
         <source>Uyku Moduna Al</source>
         <translation>وضع الكمبيوتر في السكون</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>لا يوجد إذن بالكتابة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>تعذّر حفظ قائمة التنزيلات: %1 (%2). تجري إعادة المحاولة.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1279,6 +1279,18 @@ stoppen</translation>
         <source>Uyku Moduna Al</source>
         <translation>Energiesparmodus</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>keine Berechtigung, in diesen Ordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Die Downloadliste kann nicht gespeichert werden: %1 (%2). Neuer Versuch läuft.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1274,6 +1274,18 @@ Connections: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Put the Computer to Sleep</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no permission to write to this folder</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>The download list cannot be saved: %1 (%2). Trying again.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1274,6 +1274,18 @@ Conexiones: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Suspender el equipo</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no hay permiso para escribir en esta carpeta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>No se puede guardar la lista de descargas: %1 (%2). Se vuelve a intentar.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1274,6 +1274,18 @@ Connexions&#xa0;: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Mettre en veille</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>pas le droit d’écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Impossible d’enregistrer la liste des téléchargements : %1 (%2). Nouvel essai en cours.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

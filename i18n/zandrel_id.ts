@@ -1271,6 +1271,18 @@ Koneksi: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>tidak ada izin menulis ke folder ini</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Daftar unduhan tidak dapat disimpan: %1 (%2). Mencoba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1274,6 +1274,18 @@ Conexões: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Suspender o computador</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>sem permissão para gravar nesta pasta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Não foi possível salvar a lista de downloads: %1 (%2). Tentando novamente.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1277,6 +1277,18 @@ Bağlantı: %5</source>
         <source>Uyku Moduna Al</source>
         <translation>Перевести в спящий режим</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>нет прав на запись в эту папку</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Не удаётся сохранить список загрузок: %1 (%2). Повторная попытка.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

@@ -1271,6 +1271,18 @@ Bağlantı: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Uyku Moduna Al</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>bu klasöre yazma izni yok</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>

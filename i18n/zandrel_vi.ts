@@ -1271,6 +1271,18 @@ Kết nối: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Chuyển sang chế độ ngủ</translation>
     </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>không có quyền ghi vào thư mục này</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Không thể lưu danh sách tải xuống: %1 (%2). Đang thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
