@@ -22,9 +22,9 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 }
 
 // A paused download with an eight-segment plan, like a real one in the middle of its transfer.
-std::string sample_list_file(int i) {
+std::string sample_list_file(int i, const std::string& id) {
     DownloadInfo info;
-    info.id = make_download_id();
+    info.id = id;
     info.url = "https://downloads.example.test/files/archive-" + std::to_string(i) + ".zip";
     info.referer = "https://example.test/page";
     info.output_path = "/home/user/Downloads/archive-" + std::to_string(i) + ".zip";
@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = pattern;
     std::filesystem::create_directories(data / "list");
     for (int i = 0; i < count; ++i) {
-        const std::string text = sample_list_file(i);
-        auto written = write_list_file((data / "list" / (std::to_string(i) + ".json")).string(), text);
+        // Named by its id, as the program names every list file.
+        const std::string id = make_download_id();
+        auto written = write_list_file((data / "list" / (id + ".json")).string(), sample_list_file(i, id));
         if (!written) return 1;
     }
 

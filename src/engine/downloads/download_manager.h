@@ -154,7 +154,8 @@ private:
     std::chrono::steady_clock::time_point save_lagging(bool retry);
 
     // Brings the task's share of the statistics and slots up to date.
-    void account_locked(Tracking& tracking);
+    void account_locked(Tracking& tracking, bool publish = true);
+    void publish_stats_locked();
     void forget_locked(Tracking& tracking);  // a removal: its shares go
     void on_state(const TrackingPtr& tracking, DownloadState state);
     void on_thread_end(const TrackingPtr& tracking);

@@ -32,7 +32,7 @@ bool saved_at_once(DownloadState state) {
 
 }  // namespace
 
-void DownloadManager::account_locked(Tracking& t) {
+void DownloadManager::account_locked(Tracking& t, bool publish) {
     if (!t.listed) return;
     const DownloadState state = t.task->state();
     const int64_t bytes = t.task->downloaded();
@@ -52,6 +52,10 @@ void DownloadManager::account_locked(Tracking& t) {
     t.bytes = bytes;
     t.speed = speed;
     t.state = state;
+    if (publish) publish_stats_locked();
+}
+
+void DownloadManager::publish_stats_locked() {
     stats.active.store(downloading_);
     stats.speed_total.store(speed_sum_);
     stats.downloaded_total.store(bytes_sum_);
@@ -70,9 +74,7 @@ void DownloadManager::forget_locked(Tracking& t) {
         if (t.state == DownloadState::Pending) --pending_;
         t.state = DownloadState::Cancelled;
     }
-    stats.active.store(downloading_);
-    stats.speed_total.store(speed_sum_);
-    stats.downloaded_total.store(bytes_sum_);
+    publish_stats_locked();
     if (t.failing) {
         t.failing = false;
         if (--failing_ == 0 && on_list_trouble_) on_list_trouble_(to_utf8(lists_.dir()), {});
@@ -83,7 +85,8 @@ void DownloadManager::forget_locked(Tracking& t) {
 
 void DownloadManager::update_stats() {
     std::lock_guard lock(mutex_);
-    for (auto& [id, entry] : tasks_) account_locked(*entry.tracking);
+    for (auto& [id, entry] : tasks_) account_locked(*entry.tracking, false);
+    publish_stats_locked();
 }
 
 void DownloadManager::on_state(const TrackingPtr& tracking, DownloadState state) {
