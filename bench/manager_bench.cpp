@@ -1,5 +1,5 @@
 // How the download manager copes with many downloads: restoring 10,000 list files at start-up
-// and one statistics pass over 10,000 tasks (run on every progress report of every download).
+// and one statistics pass over 10,000 tasks (the worker's recount, once a second).
 //   manager_bench [COUNT]
 #include <chrono>
 #include <cstdio>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < passes; ++i) manager.update_stats();
         const double stats_ms = seconds_since(stats_start) * 1000.0 / passes;
 
-        std::printf("downloads=%d restore_seconds=%.3f (target 2) stats_pass_ms=%.4f (target 1)\n", count, restore_s,
+        std::printf("downloads=%d restore_seconds=%.3f (target 1.2) stats_pass_ms=%.4f (target 1)\n", count, restore_s,
                     stats_ms);
     }
     std::filesystem::remove_all(data);
