@@ -1,6 +1,7 @@
 // How the download manager copes with many downloads: restoring 10,000 list files at start-up
 // and one statistics pass over 10,000 tasks (the worker's recount, once a second).
 //   manager_bench [COUNT]
+//   manager_bench --write LIST_FOLDER COUNT   only writes the list files (for bench/startup.sh)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,21 +42,26 @@ std::string sample_list_file(int i, const std::string& id) {
     return list_file_text(info, segments, {});
 }
 
+// Named by their ids, as the program names every list file.
+bool write_list_files(const std::filesystem::path& folder, int count) {
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < count; ++i) {
+        const std::string id = make_download_id();
+        if (!write_list_file((folder / (id + ".json")).string(), sample_list_file(i, id))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") return write_list_files(argv[2], std::atoi(argv[3])) ? 0 : 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : 10'000;
     Logger::instance().console = false;
     char pattern[] = "/tmp/zandrel-manager-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return 1;
     const std::filesystem::path data = pattern;
-    std::filesystem::create_directories(data / "list");
-    for (int i = 0; i < count; ++i) {
-        // Named by its id, as the program names every list file.
-        const std::string id = make_download_id();
-        auto written = write_list_file((data / "list" / (id + ".json")).string(), sample_list_file(i, id));
-        if (!written) return 1;
-    }
+    if (!write_list_files(data / "list", count)) return 1;
 
     int rc = 0;
     {
