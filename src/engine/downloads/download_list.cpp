@@ -10,10 +10,27 @@
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
+
+namespace {
+
+// A finished or cancelled download needs no temporary file: one still there that the record
+// names with the identity it was made with was left by a program that ended before deleting it.
+void remove_left_temp_file(DownloadInfo& info) {
+    const DownloadState state = info.state;
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return;
+    if (!has_identity(path_from_utf8(info.temp_path), info.temp_identity)) return;
+    std::error_code ec;
+    if (std::filesystem::remove(path_from_utf8(info.temp_path), ec)) {
+        ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
+    }
+}
+
+}  // namespace
 
 DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const TrackingPtr& tracking, bool interrupted) {
     DownloadInfo info = tracking->task->info_copy();
@@ -21,7 +38,7 @@ DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const TrackingPt
     std::vector<SegmentSnapshot> segments;
     segments.reserve(info.segments.size());
     for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
-    std::string text = list_file_text(info, segments, tracking->task->media_files());
+    std::string text = list_file_text(info, segments, tracking->task->owned_media_files());
     // The copy holds every change so far; a later one marks the file as lagging again.
     tracking->saved_bytes = info.downloaded;
     tracking->saved_state = info.state;
@@ -116,6 +133,7 @@ void DownloadManager::restore() {
                      to_utf8(it->path().filename()));
             continue;
         }
+        remove_left_temp_file(entry->info);
         const bool named_by_id = it->path().filename() == entry->info.id + ".json";
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
@@ -143,7 +161,7 @@ void DownloadManager::restore() {
             auto tracking = insert_locked(std::move(found.entry.info), false);
             if (!tracking) continue;
             if (!found.entry.media_files.empty()) {
-                find_locked((*tracking)->id)->set_media_files(found.entry.media_files);
+                find_locked((*tracking)->id)->set_owned_media_files(std::move(found.entry.media_files));
             }
             if (!found.named_by_id) copies.push_back(copy_for_list_locked(*tracking));
         }
