@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <ctime>
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
@@ -10,6 +11,7 @@
 #include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
 #include "engine/http/response_file_name.h"
+#include "engine/http/retry_after.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -53,6 +55,17 @@ std::string if_range_validator(const DownloadInfo& info) {
 }
 
 std::string header_safe(std::string_view text) { return remove_chars(text, std::string_view("\r\n\0", 3)); }
+
+bool DownloadTask::asked_to_wait(CURL* handle, long status) {
+    if (!status_may_ask_to_wait(status)) return false;
+    const std::optional<int64_t> seconds = retry_after_seconds(response_header(handle, "Retry-After"),
+                                                               std::time(nullptr));
+    if (!seconds) return false;
+    int64_t longest = retry_after_.load();
+    while (longest < *seconds && !retry_after_.compare_exchange_weak(longest, *seconds)) {
+    }
+    return true;
+}
 
 std::string response_header(CURL* handle, const char* name) {
     curl_header* header = nullptr;
@@ -106,9 +119,13 @@ core::Result<> DownloadTask::read_file_info() {
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_HTTP_RETURNED_ERROR) {
-        curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
-        rc = curl_easy_perform(h);
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        // A busy server that says when to come back is not asked again before then.
+        if (!asked_to_wait(h, status)) {
+            curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
+            rc = curl_easy_perform(h);
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            if (rc == CURLE_HTTP_RETURNED_ERROR) (void)asked_to_wait(h, status);
+        }
         if (rc == CURLE_HTTP_RETURNED_ERROR) {
             if (!http_status_heals(status, !info.auth.empty())) auto_retry_allowed = false;
             return core::make_error(core::code::server_unreachable,

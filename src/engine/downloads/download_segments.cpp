@@ -482,9 +482,11 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         if (outcome == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         const bool heals = status == 0 || http_status_heals(status, !info.auth.empty());
         if (!heals) auto_retry_allowed = false;
+        // A busy server that says when to come back gets its wait before the next run.
+        const bool wait_asked = status > 0 && asked_to_wait(h, status);
         // A server may end every answer early; only attempts that bring nothing use up the budget.
         fruitless = segment.downloaded > had ? 0 : fruitless + 1;
-        if (heals && fruitless < segment_attempts && transfer.ranged) {
+        if (heals && !wait_asked && fruitless < segment_attempts && transfer.ranged) {
             ZLOG_WRN("Segment {} retry {}: {}", segment.index, attempt, curl_easy_strerror(outcome));
             continue;
         }
@@ -529,10 +531,20 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
             source_changed_ = true;
             return 0;
         }
-        // A 206 for other bytes than those asked for would be written to the wrong place.
-        const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
-        if (status != 206 || content_range_start(content_range) != expected) {
+        if (status != 206) {
             transfer.range_ignored = true;
+            return 0;
+        }
+        // A 206 for other bytes than those asked for would be written to the wrong place. Its
+        // version decides as for a whole-file answer: the same one is fetched over one
+        // connection from the first byte, another one starts over.
+        const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
+        if (content_range_start(content_range) != expected) {
+            if (same_version(transfer.handle)) {
+                ranges_refused_ = true;
+            } else {
+                source_changed_ = true;
+            }
             return 0;
         }
         transfer.checked_range = true;
@@ -577,6 +589,11 @@ void DownloadTask::update_progress() {
 }
 
 int64_t DownloadTask::eta_ms() const {
+    if (info.state == DownloadState::Retrying) {
+        // While a retry waits, what remains is the wait.
+        const int64_t at = retry_at_.load();
+        return at > 0 ? std::max<int64_t>((at - steady_nanos()) / 1'000'000, 0) : 0;
+    }
     const int64_t rate = speed();
     const int64_t total = info.total_size;
     if (rate <= 0 || total <= 0) return 0;

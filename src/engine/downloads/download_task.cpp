@@ -241,10 +241,12 @@ void DownloadTask::thread_main() {
 
 bool DownloadTask::wait_for_retry(int64_t seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    retry_at_ = steady_nanos() + seconds * 1'000'000'000;
     while (std::chrono::steady_clock::now() < until) {
-        if (stop_requested) return false;
+        if (stop_requested) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    retry_at_ = 0;
     return !stop_requested;
 }
 
@@ -261,6 +263,7 @@ void DownloadTask::run() {
     }
     for (;;) {
         core::Result<> result;
+        retry_after_ = 0;
         const bool media = !info.media_format.empty();
         if (media) {
             result = run_media_download(*this);
@@ -308,8 +311,12 @@ void DownloadTask::run() {
         const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
         if (!final_failure) {
             const int32_t count = info.retry_count.fetch_add(1) + 1;
+            // The server's own wait, when it named one, counts as one retry like any other.
+            const int64_t asked = retry_after_.load();
+            const int64_t wait = asked > 0 ? asked : static_cast<int64_t>(config.retry_delay) * count;
+            if (asked > 0) ZLOG_INF("Task {}: the server asks to wait {} s before the next attempt", id(), asked);
             if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
-            if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
+            if (!wait_for_retry(wait)) return;
             continue;
         }
         if (!enter_state(DownloadState::Failed, result.error().to_string())) return;

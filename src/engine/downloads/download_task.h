@@ -145,6 +145,9 @@ private:
     void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
+    // True when the answer of `status` names the wait a busy server asks for; the longest one a
+    // run was asked for is the wait before its next attempt.
+    bool asked_to_wait(CURL* handle, long status);
     // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
     int64_t completed_bytes() const;
     // True when an earlier run moved the finished file into place and ended before finishing it.
@@ -175,6 +178,8 @@ private:
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
+    std::atomic<int64_t> retry_after_{0};      // seconds the server asked this run to wait; 0 none
+    std::atomic<int64_t> retry_at_{0};         // steady nanoseconds of the waiting retry's start; 0 none
     // Which connection holds each segment during a transfer, under segment_mutex.
     enum class Claim : uint8_t { free, owned, done };
     std::vector<Claim> owners_;
