@@ -6,7 +6,9 @@ Usage: http_test_server.py [--tls CERT KEY] [--exit-on-stdin-eof]
 Binds 127.0.0.1 on a free port, prints "PORT <n>" and serves until SIGTERM.
 Control endpoints (never recorded):
   PUT  /__route?path=<url-encoded path>   JSON body of route options
-  GET  /__requests                        JSON array of recorded requests
+  GET  /__requests                        JSON array of recorded requests (each with the
+                                          client's address and port, which names its connection,
+                                          and whether its TLS session was resumed)
   POST /__reset                           forget routes and requests
 
 A route is matched by the exact request target, else by its path without the query.
@@ -260,6 +262,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     "path": target,
                     "headers": headers,
                     "range": headers.get("range", ""),
+                    "connection": "%s:%d" % self.client_address[:2],
+                    "tls_resumed": bool(getattr(self.request, "session_reused", False)),
                 })
             self.read_body()
 

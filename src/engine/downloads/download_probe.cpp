@@ -10,6 +10,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
+#include "engine/http/curl_share.h"
 #include "engine/http/response_file_name.h"
 #include "engine/http/retry_after.h"
 #include "engine/http/network_config.h"
@@ -24,7 +25,15 @@ int transfer_abort_check(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_of
     return static_cast<const std::atomic<bool>*>(stop)->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-size_t discard_body(char*, size_t, size_t, void*) { return 0; }
+// The probe's answer is one byte, or the start of a whole file: a few bytes are taken, so that
+// a complete short answer keeps its connection open for the transfer, and more end the request.
+constexpr size_t probe_body_limit = 1024;
+
+size_t discard_body(char*, size_t size, size_t count, void* taken) {
+    size_t& total = *static_cast<size_t*>(taken);
+    total += size * count;
+    return total <= probe_body_limit ? size * count : 0;
+}
 
 }  // namespace
 
@@ -91,6 +100,7 @@ CurlHandle DownloadTask::make_curl_handle() const {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, transfer_abort_check);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_requested);
     tls_trust().apply(h);
+    run_share().apply(h);
     return handle;
 }
 
@@ -106,6 +116,12 @@ TlsTrust& DownloadTask::tls_trust() const {
     return *tls_trust_;
 }
 
+CurlShare& DownloadTask::run_share() const {
+    std::lock_guard lock(tls_mutex_);
+    if (!share_) share_ = std::make_unique<CurlShare>();
+    return *share_;
+}
+
 core::Result<> DownloadTask::read_file_info() {
     CurlHandle handle = make_curl_handle();
     if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
@@ -113,7 +129,9 @@ core::Result<> DownloadTask::read_file_info() {
     CurlHeaders headers = authorization_headers(info);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
+    size_t body_taken = 0;
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_taken);
 
     CURLcode rc = curl_easy_perform(h);
     long status = 0;
@@ -163,6 +181,9 @@ core::Result<> DownloadTask::read_file_info() {
         info.content_type = response_header(h, "Content-Type");
     }
     detected_filename = fix_extension_from_content_type(name, info.content_type);
+    // Its options are the transfer's but for the header list, which goes with this call.
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    probe_handle_ = std::move(handle);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <system_error>
 
 #include "core/error_codes.h"
@@ -24,6 +25,7 @@ namespace zandrel::engine {
 // part of the slowest remainder, so that no connection holds the download back.
 struct SegmentTransfer {
     DownloadTask* task = nullptr;
+    const std::atomic<bool>* task_stop = nullptr;
     size_t index = 0;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
@@ -43,10 +45,14 @@ struct SegmentTransfer {
     int64_t request_began = 0;  // steady nanoseconds
     int64_t request_bytes = 0;
     int64_t last_rate = 0;  // bytes per second of the connection's last finished segment; 0 unknown
-    // Received bytes not yet written: libcurl hands over 16 KiB at a time, and writing such small
-    // pieces costs many times more per byte than writing large ones.
+    // Received bytes not yet written: over TLS and HTTP/2 libcurl hands over 16 KiB at a time,
+    // and writing such small pieces costs many times more per byte than writing large ones.
+    // Larger pieces are written from libcurl's buffer as they come.
     std::vector<char> pending;
     int64_t flushed_at = 0;  // steady nanoseconds; slow transfers still show progress promptly
+    // Set when the connection runs on the task thread: publishes the download's progress.
+    std::function<void()> publish_progress;
+    int64_t published_at = 0;  // steady nanoseconds
 };
 
 namespace {
@@ -55,9 +61,14 @@ constexpr int64_t KiB = 1024;
 constexpr int64_t MiB = 1024 * KiB;
 constexpr int64_t GiB = 1024 * MiB;
 constexpr int segment_attempts = 3;
-constexpr long receive_buffer = 256 * 1024;  // fewer, larger reads from the socket
-constexpr size_t write_batch = 1024 * 1024;
+// What a connection holds in memory: libcurl's receive buffer and the batch. Reads and writes of
+// these sizes already cost little per byte; larger ones only cost memory, 32 times over.
+constexpr long receive_buffer = 128 * 1024;
+constexpr size_t write_batch = 256 * 1024;
+// A piece at least this large is written as libcurl hands it over, without a copy.
+constexpr size_t direct_write = 64 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
+constexpr int64_t progress_interval_ns = 100'000'000;
 // A remainder is split only when the part given away is at least this large: smaller pieces cost
 // a new request for little gain.
 constexpr int64_t min_piece = 1 * MiB;
@@ -78,22 +89,39 @@ uint32_t segments_for_size(int64_t total) {
     return 32;
 }
 
-// Writes the batched bytes at the segment's next offset; only written bytes count as downloaded,
-// so a resume always starts right after what is on disk.
-bool flush_pending(SegmentTransfer& transfer) {
-    if (transfer.pending.empty()) return true;
+// Writes bytes at the segment's next offset; only written bytes count as downloaded, so a resume
+// always starts right after what is on disk.
+bool write_received(SegmentTransfer& transfer, const char* data, size_t size) {
     Segment& segment = *transfer.segment;
-    const bool ok = transfer.writer->write(transfer.pending.data(), transfer.pending.size(),
-                                           segment.start + segment.downloaded);
+    const bool ok = transfer.writer->write(data, size, segment.start + segment.downloaded);
     if (ok) {
-        segment.downloaded = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
+        segment.downloaded = segment.downloaded + static_cast<int64_t>(size);
         segment.published = segment.downloaded.load();
     } else {
         transfer.write_failed = true;
     }
-    transfer.pending.clear();
     transfer.flushed_at = steady_nanos();
     return ok;
+}
+
+bool flush_pending(SegmentTransfer& transfer) {
+    if (transfer.pending.empty()) return true;
+    const bool ok = write_received(transfer, transfer.pending.data(), transfer.pending.size());
+    transfer.pending.clear();
+    return ok;
+}
+
+// libcurl's progress callback of a connection on the task thread: the stop check, and the
+// download's progress while the connection receives.
+int progress_on_task_thread(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<SegmentTransfer*>(context);
+    if (transfer.task_stop->load(std::memory_order_relaxed)) return 1;
+    const int64_t now = steady_nanos();
+    if (now - transfer.published_at >= progress_interval_ns) {
+        transfer.published_at = now;
+        transfer.publish_progress();
+    }
+    return 0;
 }
 
 // The first byte a 206 answer carries, from "bytes a-b/total"; -1 when unreadable.
@@ -247,31 +275,38 @@ core::Result<> DownloadTask::transfer_segments() {
     }
     const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info.segment_count, 1, max_segments));
     std::vector<core::Result<>> results(info.segments.capacity());
-    std::atomic<size_t> remaining{connections};
     SegmentWriter writer([fd = file.get()](const char* data, size_t size,
                                            int64_t offset) { return platform::write_all_at(fd, data, size, offset); },
                          &stop_requested);
-    std::vector<std::thread> workers;
-    workers.reserve(connections);
-    for (size_t slot = 0; slot < connections; ++slot) {
-        workers.emplace_back([this, &results, &remaining, &writer] {
-            segment_worker(writer, results);
-            if (remaining.fetch_sub(1) == 1) {
-                std::lock_guard lock(wake_mutex_);
-                wake_.notify_all();
-            }
-        });
-    }
-    {
-        std::unique_lock lock(wake_mutex_);
-        while (remaining.load() != 0) {
-            wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining.load() == 0; });
-            lock.unlock();
-            update_progress();
-            lock.lock();
+    // The first connection goes on with the probe's handle and its open connection. A single one
+    // runs on this thread: a small file costs one connection and no thread of its own.
+    CurlHandle first = std::move(probe_handle_);
+    if (connections == 1) {
+        segment_worker(writer, results, std::move(first), true);
+    } else if (connections > 1) {
+        std::atomic<size_t> remaining{connections};
+        std::vector<std::thread> workers;
+        workers.reserve(connections);
+        for (size_t slot = 0; slot < connections; ++slot) {
+            workers.emplace_back([this, &results, &remaining, &writer, handle = std::move(first)]() mutable {
+                segment_worker(writer, results, std::move(handle), false);
+                if (remaining.fetch_sub(1) == 1) {
+                    std::lock_guard lock(wake_mutex_);
+                    wake_.notify_all();
+                }
+            });
         }
+        {
+            std::unique_lock lock(wake_mutex_);
+            while (remaining.load() != 0) {
+                wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining.load() == 0; });
+                lock.unlock();
+                update_progress();
+                lock.lock();
+            }
+        }
+        for (auto& w : workers) w.join();
     }
-    for (auto& w : workers) w.join();
     update_progress();
     file.reset();
 
@@ -301,8 +336,9 @@ core::Result<> DownloadTask::transfer_segments() {
     return {};
 }
 
-void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Result<>>& results) {
-    CurlHandle handle = make_curl_handle();
+void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Result<>>& results, CurlHandle handle,
+                                  bool on_task_thread) {
+    if (!handle) handle = make_curl_handle();
     CurlHeaders headers = authorization_headers(info);
     const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
     if (!validator.empty()) {
@@ -310,16 +346,25 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     }
     SegmentTransfer transfer;
     transfer.task = this;
+    transfer.task_stop = &stop_requested;
     transfer.writer = &writer;
     transfer.handle = handle.get();
     transfer.ranged = info.supports_range;
     transfer.validated = !validator.empty();
     if (handle) {
         CURL* h = handle.get();
-        if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        // A handle that made the probe asks the address it ended at, as a new one would.
+        if (!effective_url.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url.c_str());
+        curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receive_body);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
+        if (on_task_thread) {
+            transfer.publish_progress = [this] { update_progress(); };
+            curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress_on_task_thread);
+            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+        }
     }
     // One handle for every piece this connection takes: its connection and TLS session carry over.
     for (;;) {
@@ -560,10 +605,15 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         transfer.reached_end = segment.length > 0 && transfer.received >= segment.length;
     }
     if (take > 0) {
-        if (transfer.pending.size() + static_cast<size_t>(take) > write_batch && !flush_pending(transfer)) return 0;
-        if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
-        transfer.pending.insert(transfer.pending.end(), data, data + take);
-        if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
+        const auto size = static_cast<size_t>(take);
+        if (transfer.pending.size() + size > write_batch && !flush_pending(transfer)) return 0;
+        if (transfer.pending.empty() && size >= direct_write) {
+            if (!write_received(transfer, data, size)) return 0;
+        } else {
+            if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
+            transfer.pending.insert(transfer.pending.end(), data, data + take);
+            if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
+        }
         if (!limiter_.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
     }
     // Bytes past a split belong to another connection: this answer ends here.

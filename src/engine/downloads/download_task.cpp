@@ -10,6 +10,7 @@
 #include "engine/util/logger.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
+#include "engine/http/curl_share.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -252,10 +253,12 @@ bool DownloadTask::wait_for_retry(int64_t seconds) {
 
 void DownloadTask::run() {
     ensure_curl_global_init();
+    probe_handle_.reset();
     {
         // Each run reads the certificates anew, so a changed bundle counts from the next run.
         std::lock_guard lock(tls_mutex_);
         tls_trust_.reset();
+        share_.reset();
     }
     {
         std::lock_guard lock(run_mutex);  // with set_speed_limit: the limiter follows the record
@@ -293,6 +296,7 @@ void DownloadTask::run() {
                     }
                 }
                 if (result) result = run_segments();
+                probe_handle_.reset();  // unused when the transfer never began
             }
             if (result) result = post_process();
         }

@@ -21,6 +21,7 @@
 
 namespace zandrel::engine {
 
+class CurlShare;
 class TlsTrust;
 
 // The process-wide image hook: (finished file, target image format, remove background, the name the
@@ -129,10 +130,14 @@ private:
     void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
+    CurlShare& run_share() const;         // one per run, shared by its handles
     void remove_partial_files();          // caller holds run_mutex
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
     core::Result<> transfer_segments();
-    void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results);
+    // One connection: `handle` when it is given (the probe's, whose connection is open), else a
+    // new one. On the task thread it also publishes the progress, as no one else is left to.
+    void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results, CurlHandle handle,
+                        bool on_task_thread);
     std::optional<size_t> next_segment(struct SegmentTransfer& transfer, bool& later);
     size_t claim_segment(size_t index, struct SegmentTransfer& transfer);  // caller holds segment_mutex
     core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
@@ -198,6 +203,10 @@ private:
     std::condition_variable wake_;
     mutable std::mutex tls_mutex_;
     mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
+    mutable std::unique_ptr<CurlShare> share_;     // under tls_mutex_
+    // Task thread only: the probe's handle, whose open connection the transfer's first request
+    // goes on with. Declared after the share, so that it goes first.
+    CurlHandle probe_handle_;
 };
 
 // A new plan for the record's file: up to `max_segments` touching ranges of its `segment_count`,

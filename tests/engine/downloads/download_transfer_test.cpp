@@ -195,6 +195,35 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
     EXPECT_EQ(server.requests_for("/big.bin").size() - all.size(), 1u);
 }
 
+// The probe's connection carries the transfer's first request: a small file costs one
+// connection, a file in four segments four.
+TEST_F(Transfer, TheProbesConnectionCarriesTheFirstSegment) {
+    const struct {
+        int64_t size;
+        uint32_t connections;
+    } cases[] = {{16 * KiB, 1}, {4 * MiB, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        set_config(0, c.connections);
+        const std::string path = fmt::format("/kept-{}.bin", c.size);
+        const auto source = serve(path, c.size);
+        DownloadTask task(record_for(path));
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+        EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+        const auto asked = server.requests_for(path);
+        std::set<std::string> connections;
+        for (const auto& r : asked) connections.insert(r.connection);
+        EXPECT_EQ(asked.size(), c.connections + 1u);  // the probe and one request per connection
+        EXPECT_EQ(connections.size(), c.connections);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked[1].connection, asked[0].connection);
+    }
+}
+
 TEST_F(Transfer, DroppedConnectionsAreRecoveredBySegmentRetries) {
     set_config(0, 4);
     const auto source = serve("/flaky.bin", 2 * MiB, {{"drop_after", 100 * KiB}, {"drop_count", 3}});
