@@ -221,6 +221,11 @@ void DownloadTask::thread_main() {
     for (;;) {
         run();
         {
+            // What the run's handles shared is not kept for a download that may never run again.
+            std::lock_guard lock(tls_mutex_);
+            share_.reset();
+        }
+        {
             std::lock_guard lock(run_mutex);
             running_ = false;
             if (cancel_requested_) remove_partial_files();
