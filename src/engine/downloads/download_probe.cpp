@@ -2,7 +2,6 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <charconv>
 #include <ctime>
 
 #include "core/error_codes.h"
@@ -11,6 +10,7 @@
 #include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
 #include "engine/http/curl_share.h"
+#include "engine/http/http_headers.h"
 #include "engine/http/response_file_name.h"
 #include "engine/http/retry_after.h"
 #include "engine/http/network_config.h"
@@ -37,33 +37,11 @@ size_t discard_body(char*, size_t size, size_t count, void* taken) {
 
 }  // namespace
 
-bool http_status_heals(long status, bool sent_credentials) {
-    switch (status) {
-        case 401:
-        case 404:
-        case 410: return false;
-        case 403: return sent_credentials;
-        default: return true;
-    }
-}
-
-int64_t content_range_total(std::string_view value) {
-    const size_t slash = value.rfind('/');
-    if (slash == std::string_view::npos || slash + 1 >= value.size() || value[slash + 1] == '*') return -1;
-    const std::string digits = trim(value.substr(slash + 1));
-    int64_t total = -1;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), total);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return -1;
-    return total;
-}
-
 std::string if_range_validator(const DownloadInfo& info) {
     // If-Range takes only a strong validator: a weak ETag would make every answer the whole file.
     if (!info.etag.empty() && !info.etag.starts_with("W/")) return info.etag;
     return info.last_modified;
 }
-
-std::string header_safe(std::string_view text) { return remove_chars(text, std::string_view("\r\n\0", 3)); }
 
 bool DownloadTask::asked_to_wait(CURL* handle, long status) {
     if (!status_may_ask_to_wait(status)) return false;
@@ -74,14 +52,6 @@ bool DownloadTask::asked_to_wait(CURL* handle, long status) {
     while (longest < *seconds && !retry_after_.compare_exchange_weak(longest, *seconds)) {
     }
     return true;
-}
-
-std::string response_header(CURL* handle, const char* name) {
-    curl_header* header = nullptr;
-    if (curl_easy_header(handle, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK || header == nullptr ||
-        header->value == nullptr)
-        return {};
-    return header->value;
 }
 
 CurlHandle DownloadTask::make_curl_handle() const {

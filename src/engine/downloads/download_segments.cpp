@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
+#include "engine/http/http_headers.h"
 #include "engine/http/network_config.h"
 #include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
@@ -122,17 +122,6 @@ int progress_on_task_thread(void* context, curl_off_t, curl_off_t, curl_off_t, c
         transfer.publish_progress();
     }
     return 0;
-}
-
-// The first byte a 206 answer carries, from "bytes a-b/total"; -1 when unreadable.
-int64_t content_range_start(std::string_view value) {
-    const size_t space = value.find(' ');
-    if (space == std::string_view::npos) return -1;
-    const std::string_view rest = value.substr(space + 1);
-    int64_t start = -1;
-    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), start);
-    if (ec != std::errc() || end == rest.data() + rest.size() || *end != '-') return -1;
-    return start;
 }
 
 }  // namespace

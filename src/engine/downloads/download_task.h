@@ -219,23 +219,8 @@ CurlHeaders authorization_headers(const DownloadInfo& info);
 // The probe for callers outside the manager: the record filled with what the server says.
 core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
 
-// The response header of the handle's last request, or empty.
-std::string response_header(CURL* handle, const char* name);
-
-// Whether an HTTP error status may go away by asking again later: a missing or forbidden file
-// (404, 410, 401, and 403 to a request without credentials) stays so, a busy or failing server
-// (408, 429, 5xx) may answer the next time.
-bool http_status_heals(long status, bool sent_credentials);
-
-// The total of a Content-Range value ("bytes a-b/total"); -1 when it is unknown or unreadable.
-int64_t content_range_total(std::string_view value);
-
 // The value for If-Range that keeps a ranged request to the probed version of the file: the
 // ETag when it is strong, else Last-Modified; empty when the server gave neither.
 std::string if_range_validator(const DownloadInfo& info);
-
-// Removes CR and LF so that a text can never start a header of its own, and NUL, which would
-// cut it short.
-std::string header_safe(std::string_view text);
 
 }  // namespace zandrel::engine

@@ -49,7 +49,8 @@ TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
 TEST_F(Https, ConnectionsResumeTheProbesSession) {
     TestHttpServer https(Certificate::valid);
     const auto source = write_random_file(dir.path() / "resumed.bin", 4 * MiB, 5);
-    https.route("/resumed.bin", {{"file", source.string()}});
+    // Slow answers, so that every connection gets a segment of its own.
+    https.route("/resumed.bin", {{"file", source.string()}, {"delay_ms", 200}});
     trust(https.ca_file());
     DownloadInfo info;
     info.url = https.url("/resumed.bin");

@@ -196,7 +196,7 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
 }
 
 // The probe's connection carries the transfer's first request: a small file costs one
-// connection, a file in four segments four.
+// connection, a file in four segments at most four.
 TEST_F(Transfer, TheProbesConnectionCarriesTheFirstSegment) {
     const struct {
         int64_t size;
@@ -217,10 +217,13 @@ TEST_F(Transfer, TheProbesConnectionCarriesTheFirstSegment) {
         const auto asked = server.requests_for(path);
         std::set<std::string> connections;
         for (const auto& r : asked) connections.insert(r.connection);
-        EXPECT_EQ(asked.size(), c.connections + 1u);  // the probe and one request per connection
-        EXPECT_EQ(connections.size(), c.connections);
+        EXPECT_EQ(asked.size(), c.connections + 1u);  // the probe and one request per segment
+        // A connection that ends its segment before the others have begun takes the next one.
+        EXPECT_LE(connections.size(), c.connections);
         ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked[1].connection, asked[0].connection);
+        EXPECT_GE(std::count_if(asked.begin(), asked.end(),
+                                [&](const RecordedRequest& r) { return r.connection == asked[0].connection; }),
+                  2);
     }
 }
 
