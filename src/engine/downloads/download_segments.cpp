@@ -14,6 +14,7 @@
 #include "engine/util/logger.h"
 #include "engine/http/http_headers.h"
 #include "engine/http/network_config.h"
+#include "engine/downloads/segment_scheduler.h"
 #include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
@@ -21,12 +22,11 @@
 namespace zandrel::engine {
 
 // One connection of a download: its handle, the segment it is receiving, and what it has taken
-// of that segment. A connection that finishes its range takes the next free segment or the far
-// part of the slowest remainder, so that no connection holds the download back.
+// of that segment. A connection that finishes its range asks the scheduler for the next free
+// segment or the far part of the slowest remainder, so that no connection holds the download back.
 struct SegmentTransfer {
     DownloadTask* task = nullptr;
     const std::atomic<bool>* task_stop = nullptr;
-    size_t index = 0;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
     CURL* handle = nullptr;
@@ -36,15 +36,7 @@ struct SegmentTransfer {
     bool range_ignored = false;
     bool write_failed = false;
     bool reached_end = false;  // the segment ended before the answer did (it was split)
-    // Guards the four below, and with the task's segment_mutex the end of the segment held: the
-    // body writer takes only this one, uncontended unless a free connection looks at this one.
-    std::mutex bounds;
-    // Bytes taken for the segment (written or pending), and the current request's start and
-    // bytes, which tell how fast this connection is.
-    int64_t received = 0;
-    int64_t request_began = 0;  // steady nanoseconds
-    int64_t request_bytes = 0;
-    int64_t last_rate = 0;  // bytes per second of the connection's last finished segment; 0 unknown
+    ConnectionPace pace;       // what the scheduler sees of this connection
     // Received bytes not yet written: over TLS and HTTP/2 libcurl hands over 16 KiB at a time,
     // and writing such small pieces costs many times more per byte than writing large ones.
     // Larger pieces are written from libcurl's buffer as they come.
@@ -69,15 +61,6 @@ constexpr size_t write_batch = 256 * 1024;
 constexpr size_t direct_write = 64 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
 constexpr int64_t progress_interval_ns = 100'000'000;
-// A remainder is split only when the part given away is at least this large: smaller pieces cost
-// a new request for little gain.
-constexpr int64_t min_piece = 1 * MiB;
-// What a connection keeps of its remainder at the least when the far part is given away.
-constexpr int64_t min_kept = 64 * KiB;
-// A connection's speed counts only after this long into its request; before, slow starts look slow.
-constexpr int64_t rate_settle_ns = 500'000'000;
-// A remainder due within this many seconds is left to its connection.
-constexpr double min_wait_seconds = 1.0;
 // How often a free connection looks again for a remainder worth taking over.
 constexpr auto free_connection_poll = std::chrono::milliseconds(100);
 
@@ -250,14 +233,10 @@ core::Result<> DownloadTask::transfer_segments() {
     if (!file) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
 
+    SegmentScheduler scheduler(info.segments, segment_mutex, ranged && info.total_size > 0);
     size_t pending = 0;
     {
         std::lock_guard lock(segment_mutex);
-        // Room for the pieces splits add, made now: a running connection holds its segment by
-        // reference, so the list must never move while they run.
-        info.segments.reserve(std::max<size_t>(info.segments.size(), max_pieces));
-        owners_.assign(info.segments.capacity(), Claim::free);
-        transfers_.assign(info.segments.capacity(), nullptr);
         for (const Segment& s : info.segments) {
             if (!s.complete) ++pending;
         }
@@ -271,19 +250,20 @@ core::Result<> DownloadTask::transfer_segments() {
     // runs on this thread: a small file costs one connection and no thread of its own.
     CurlHandle first = std::move(probe_handle_);
     if (connections == 1) {
-        segment_worker(writer, results, std::move(first), true);
+        segment_worker(writer, scheduler, results, std::move(first), true);
     } else if (connections > 1) {
         std::atomic<size_t> remaining{connections};
         std::vector<std::thread> workers;
         workers.reserve(connections);
         for (size_t slot = 0; slot < connections; ++slot) {
-            workers.emplace_back([this, &results, &remaining, &writer, handle = std::move(first)]() mutable {
-                segment_worker(writer, results, std::move(handle), false);
-                if (remaining.fetch_sub(1) == 1) {
-                    std::lock_guard lock(wake_mutex_);
-                    wake_.notify_all();
-                }
-            });
+            workers.emplace_back(
+                [this, &results, &remaining, &writer, &scheduler, handle = std::move(first)]() mutable {
+                    segment_worker(writer, scheduler, results, std::move(handle), false);
+                    if (remaining.fetch_sub(1) == 1) {
+                        std::lock_guard lock(wake_mutex_);
+                        wake_.notify_all();
+                    }
+                });
         }
         {
             std::unique_lock lock(wake_mutex_);
@@ -325,8 +305,8 @@ core::Result<> DownloadTask::transfer_segments() {
     return {};
 }
 
-void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Result<>>& results, CurlHandle handle,
-                                  bool on_task_thread) {
+void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
+                                  std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
     if (!handle) handle = make_curl_handle();
     CurlHeaders headers = authorization_headers(info);
     const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
@@ -359,7 +339,8 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     for (;;) {
         bool later = false;
         const uint64_t ends_seen = segment_ends_.load();
-        const std::optional<size_t> index = next_segment(transfer, later);
+        const bool stopping = stop_requested || source_changed_ || ranges_refused_;
+        const std::optional<size_t> index = scheduler.next(transfer.pace, later, steady_nanos(), stopping);
         if (!index && later) {
             // A remainder may become worth taking over once its pace is known; the end of any
             // segment may also leave nothing to wait for.
@@ -368,14 +349,12 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
             continue;
         }
         if (!index) return;
+        transfer.segment = &info.segments[*index];  // room for every split was made: it stays put
         core::Result<> result = handle ? download_segment(*index, transfer)
                                        : core::make_error(core::code::cannot_create_request,
                                                           core::msg::cannot_create_request);
-        {
-            std::lock_guard lock(segment_mutex);
-            owners_[*index] = Claim::done;
-            transfer.segment = nullptr;
-        }
+        scheduler.release(*index);
+        transfer.segment = nullptr;
         {
             std::lock_guard lock(free_mutex_);
             ++segment_ends_;
@@ -387,74 +366,6 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     }
 }
 
-std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool& later) {
-    later = false;
-    std::lock_guard lock(segment_mutex);
-    for (size_t i = 0; i < info.segments.size(); ++i) {
-        if (owners_[i] == Claim::free && !info.segments[i].complete) return claim_segment(i, transfer);
-    }
-    if (!transfer.ranged || info.total_size <= 0 || info.segments.size() >= info.segments.capacity()) return {};
-    if (stop_requested || source_changed_ || ranges_refused_) return {};
-
-    // The remainder that would take longest at its connection's pace gives its far part away,
-    // once that pace is known and the wait is worth a new request.
-    const int64_t now = steady_nanos();
-    const double own_rate = static_cast<double>(transfer.last_rate);
-    size_t victim = 0;
-    double best_wait = 0;
-    double best_share = 0;
-    for (size_t i = 0; i < info.segments.size(); ++i) {
-        SegmentTransfer* other = owners_[i] == Claim::owned ? transfers_[i] : nullptr;
-        if (!other || other == &transfer) continue;
-        std::lock_guard bounds(other->bounds);
-        const int64_t left = info.segments[i].length - other->received;
-        if (left < min_piece + min_kept) continue;
-        later = true;
-        const int64_t elapsed = now - other->request_began;
-        if (elapsed < rate_settle_ns) continue;
-        const double rate = static_cast<double>(other->request_bytes) * 1e9 / static_cast<double>(elapsed);
-        const double wait = rate > 0 ? static_cast<double>(left) / rate : 1e300;
-        if (wait < min_wait_seconds || wait <= best_wait) continue;
-        // Both parts should end together: the slower the other connection, the less it keeps.
-        best_share = own_rate > 0 ? rate / (rate + own_rate) : 0.5;
-        best_wait = wait;
-        victim = i;
-    }
-    if (best_wait == 0) return {};
-    Segment& old_piece = info.segments[victim];
-    std::lock_guard bounds(transfers_[victim]->bounds);
-    // The other connection went on since it was looked at: cut from where it is now.
-    const int64_t left = old_piece.length - transfers_[victim]->received;
-    if (left < min_piece + min_kept) return {};
-    const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * best_share), min_kept,
-                                             left - min_piece);
-    const int64_t best_gift = left - kept;
-    later = false;
-    Segment piece;
-    piece.index = static_cast<int32_t>(info.segments.size());
-    piece.end = old_piece.end;
-    piece.start = old_piece.end - best_gift + 1;
-    piece.length = best_gift;
-    old_piece.end = piece.start - 1;
-    old_piece.length = piece.start - old_piece.start;
-    info.segments.push_back(piece);
-    // No id here: it is read under run_mutex, which is never taken after segment_mutex.
-    ZLOG_INF("Bytes {}-{} of a slow connection go to a free one", piece.start, piece.end);
-    return claim_segment(info.segments.size() - 1, transfer);
-}
-
-size_t DownloadTask::claim_segment(size_t index, SegmentTransfer& transfer) {
-    owners_[index] = Claim::owned;
-    transfers_[index] = &transfer;
-    transfer.index = index;
-    transfer.segment = &info.segments[index];
-    std::lock_guard bounds(transfer.bounds);
-    transfer.received = transfer.segment->downloaded;
-    transfer.request_began = steady_nanos();
-    transfer.request_bytes = 0;
-    return index;
-}
-
 core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& transfer) {
     CURL* h = transfer.handle;
     Segment& segment = info.segments[index];
@@ -463,7 +374,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
     auto finished = [&] {
         segment.complete = true;
         const int64_t elapsed = std::max<int64_t>(steady_nanos() - began, 1);
-        transfer.last_rate = (segment.downloaded - had_at_start) * 1'000'000'000 / elapsed;
+        transfer.pace.last_rate = (segment.downloaded - had_at_start) * 1'000'000'000 / elapsed;
         return core::Result<>{};
     };
 
@@ -479,16 +390,12 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
                 const std::string range = fmt::format("{}-{}", segment.start + segment.downloaded, segment.end);
                 curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
             }
-            std::lock_guard bounds(transfer.bounds);
-            transfer.received = segment.downloaded;
-            transfer.request_began = steady_nanos();
-            transfer.request_bytes = 0;
+            SegmentScheduler::begin_request(transfer.pace, segment.downloaded, steady_nanos());
         }
         if (!transfer.ranged) {
             segment.downloaded = 0;
             segment.published = 0;
-            std::lock_guard bounds(transfer.bounds);
-            transfer.received = 0;
+            SegmentScheduler::begin_request(transfer.pace, 0, steady_nanos());
         }
         transfer.checked_range = false;
         transfer.reached_end = false;
@@ -583,16 +490,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         }
         transfer.checked_range = true;
     }
-    int64_t take = static_cast<int64_t>(n);
-    {
-        // The segment's end moves when a free connection takes its far part: what is taken here
-        // and what is given away are decided under one lock, so no byte is written twice.
-        std::lock_guard bounds(transfer.bounds);
-        if (segment.length > 0) take = std::clamp<int64_t>(segment.length - transfer.received, 0, take);
-        transfer.received += take;
-        transfer.request_bytes += take;
-        transfer.reached_end = segment.length > 0 && transfer.received >= segment.length;
-    }
+    const int64_t take = SegmentScheduler::take(transfer.pace, segment, static_cast<int64_t>(n), transfer.reached_end);
     if (take > 0) {
         const auto size = static_cast<size_t>(take);
         if (transfer.pending.size() + size > write_batch && !flush_pending(transfer)) return 0;

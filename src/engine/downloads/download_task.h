@@ -136,10 +136,8 @@ private:
     core::Result<> transfer_segments();
     // One connection: `handle` when it is given (the probe's, whose connection is open), else a
     // new one. On the task thread it also publishes the progress, as no one else is left to.
-    void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results, CurlHandle handle,
-                        bool on_task_thread);
-    std::optional<size_t> next_segment(struct SegmentTransfer& transfer, bool& later);
-    size_t claim_segment(size_t index, struct SegmentTransfer& transfer);  // caller holds segment_mutex
+    void segment_worker(class SegmentWriter& writer, class SegmentScheduler& scheduler,
+                        std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread);
     core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
     // The body of a segment's answer, as libcurl hands it over; `context` is its SegmentTransfer.
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
@@ -185,11 +183,7 @@ private:
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
     std::atomic<int64_t> retry_after_{0};      // seconds the server asked this run to wait; 0 none
     std::atomic<int64_t> retry_at_{0};         // steady nanoseconds of the waiting retry's start; 0 none
-    // Which connection holds each segment during a transfer, under segment_mutex.
-    enum class Claim : uint8_t { free, owned, done };
-    std::vector<Claim> owners_;
-    std::vector<struct SegmentTransfer*> transfers_;
-    std::atomic<uint64_t> segment_ends_{0};  // wakes free connections waiting for work
+    std::atomic<uint64_t> segment_ends_{0};    // wakes free connections waiting for work
     std::mutex free_mutex_;
     std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
