@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>تعذّر التحقق من شهادة الخادم</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>الصورة كبيرة جدًا: %1 × %2 بكسل. لا يمكن تحويل إلا الصور التي لا تزيد على %3 ميغابكسل.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>الرسم المتحرك كبير جدًا: عدد الإطارات %1، وكل منها %2 × %3 بكسل. لا يمكن تحويل إلا الرسوم المتحركة التي لا يزيد مجموعها على %4 ميغابكسل.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +520,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>يجري البحث عن جودات فيديوهات أخرى. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>عدد التنزيلات التي تنتظر التأكيد كبير جدًا. حاول مرة أخرى بعد تأكيد التنزيلات المنتظرة.</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1297,10 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>وضع الكمبيوتر في السكون</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>تنزيلات المتصفح التي تنتظر التأكيد: %1</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Das Zertifikat des Servers konnte nicht geprüft werden</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Im Download-Ordner kann kein Arbeitsordner angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Das Bild ist zu groß: %1 × %2 Pixel. Es können nur Bilder mit höchstens %3 Megapixeln konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Die Animation ist zu groß: %1 Einzelbilder mit je %2 × %3 Pixeln. Es können nur Animationen mit insgesamt höchstens %4 Megapixeln konvertiert werden.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +516,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Die Qualitäten anderer Videos werden gerade ermittelt. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Zu viele Downloads warten auf Bestätigung. Versuchen Sie es erneut, sobald die wartenden bestätigt sind.</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1290,10 @@ stoppen</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Browser-Downloads, die auf Bestätigung warten: %1</translation>
     </message>
 </context>
 <context>

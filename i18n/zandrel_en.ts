@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>The server&apos;s certificate could not be verified</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Cannot create a working folder in the download folder</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>The image is too large: %1 × %2 pixels. Only images of up to %3 megapixels can be converted.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>The animation is too large: %1 frames of %2 × %3 pixels each. Only animations of up to %4 megapixels in all can be converted.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +516,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Qualities of other videos are being looked up. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Too many downloads are waiting for confirmation. Try again once the waiting ones have been confirmed.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1285,10 @@ Connections: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Put the Computer to Sleep</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Browser downloads waiting for confirmation: %1</translation>
     </message>
 </context>
 <context>

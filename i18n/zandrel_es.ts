@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>No se pudo verificar el certificado del servidor</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>No se puede crear una carpeta de trabajo en la carpeta de descarga</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>La imagen es demasiado grande: %1 × %2 píxeles. Solo se pueden convertir imágenes de hasta %3 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>La animación es demasiado grande: %1 fotogramas de %2 × %3 píxeles cada uno. Solo se pueden convertir animaciones de hasta %4 megapíxeles en total.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +516,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Se están buscando las calidades de otros vídeos. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Hay demasiadas descargas esperando confirmación. Vuelve a intentarlo cuando se hayan confirmado las que esperan.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1285,10 @@ Conexiones: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender el equipo</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Descargas del navegador pendientes de confirmación: %1</translation>
     </message>
 </context>
 <context>

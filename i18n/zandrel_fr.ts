@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Le certificat du serveur n&apos;a pas pu être vérifié</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>L’image est trop grande : %1 × %2 pixels. Seules les images d’au plus %3 mégapixels peuvent être converties.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>L’animation est trop grande : %1 images de %2 × %3 pixels chacune. Seules les animations d’au plus %4 mégapixels au total peuvent être converties.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +516,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Les qualités d&apos;autres vidéos sont en cours de recherche. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Trop de téléchargements attendent une confirmation. Réessayez une fois ceux en attente confirmés.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1285,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Téléchargements du navigateur en attente de confirmation : %1</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Sertifikat server tidak dapat diverifikasi</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Gambar terlalu besar: %1 × %2 piksel. Hanya gambar hingga %3 megapiksel yang dapat dikonversi.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Animasi terlalu besar: %1 bingkai, masing-masing %2 × %3 piksel. Hanya animasi dengan total hingga %4 megapiksel yang dapat dikonversi.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +515,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Kualitas video lain sedang dicari. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Terlalu banyak unduhan yang menunggu konfirmasi. Coba lagi setelah unduhan yang menunggu dikonfirmasi.</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1282,10 @@ Koneksi: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Unduhan browser yang menunggu konfirmasi: %1</translation>
     </message>
 </context>
 <context>

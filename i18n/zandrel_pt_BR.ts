@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Não foi possível verificar o certificado do servidor</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>A imagem é grande demais: %1 × %2 pixels. Só é possível converter imagens de até %3 megapixels.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>A animação é grande demais: %1 quadros de %2 × %3 pixels cada. Só é possível converter animações de até %4 megapixels no total.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +516,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>As qualidades de outros vídeos estão sendo buscadas. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Há downloads demais aguardando confirmação. Tente novamente quando os que estão aguardando forem confirmados.</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1285,10 @@ Conexões: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender o computador</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Downloads do navegador aguardando confirmação: %1</translation>
     </message>
 </context>
 <context>

@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Не удалось проверить сертификат сервера</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Изображение слишком большое: %1 × %2 пикселей. Преобразовать можно только изображения размером до %3 Мп.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Анимация слишком большая: число кадров — %1, каждый %2 × %3 пикселей. Преобразовать можно только анимации общим размером до %4 Мп.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +517,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Сейчас определяется качество других видео. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Слишком много загрузок ожидает подтверждения. Попробуйте ещё раз, когда ожидающие будут подтверждены.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1288,10 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Перевести в спящий режим</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Загрузки из браузера, ожидающие подтверждения: %1</translation>
     </message>
 </context>
 <context>

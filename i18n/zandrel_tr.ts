@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Sunucunun sertifikası doğrulanamadı</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>İndirme klasöründe çalışma klasörü oluşturulamadı</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +515,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1282,10 @@ Bağlantı: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Uyku Moduna Al</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Onay bekleyen tarayıcı indirmesi: %1</translation>
     </message>
 </context>
 <context>

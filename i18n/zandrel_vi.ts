@@ -280,6 +280,10 @@
         <source>SSL peer certificate or SSH remote key was not OK</source>
         <translation>Không thể xác minh chứng chỉ của máy chủ</translation>
     </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Không thể tạo thư mục làm việc trong thư mục tải xuống</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>
@@ -350,6 +354,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Hình ảnh quá lớn: %1 × %2 điểm ảnh. Chỉ có thể chuyển đổi hình ảnh có tối đa %3 megapixel.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Ảnh động quá lớn: %1 khung hình, mỗi khung %2 × %3 điểm ảnh. Chỉ có thể chuyển đổi ảnh động có tổng cộng tối đa %4 megapixel.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +515,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Đang tìm chất lượng của các video khác. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Có quá nhiều lượt tải xuống đang chờ xác nhận. Hãy thử lại khi các lượt đang chờ đã được xác nhận.</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1282,10 @@ Kết nối: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Chuyển sang chế độ ngủ</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Lượt tải xuống từ trình duyệt đang chờ xác nhận: %1</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,8 @@ inline constexpr std::string_view size_mismatch = "Downloaded size does not matc
 // files (3xxx)
 inline constexpr std::string_view cannot_create_temp_file = "Cannot create temp file: ";  // + path
 inline constexpr std::string_view cannot_read_finished_file = "Cannot read finished file";
+inline constexpr std::string_view cannot_make_media_work_folder =
+    "Cannot create a working folder in the download folder";
 inline constexpr std::string_view list_entry_not_found = "List entry not found";
 inline constexpr std::string_view list_entry_not_a_file = "List entry is not a regular file";
 inline constexpr std::string_view list_entry_too_large = "List entry is larger than 1 MiB";

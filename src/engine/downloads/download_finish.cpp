@@ -75,15 +75,31 @@ bool DownloadTask::finished_file_in_place() const {
     if (bytes < 0 || info.output_path.empty()) return false;
     std::error_code ec;
     if (!info.temp_path.empty() && std::filesystem::exists(path_from_utf8(info.temp_path), ec)) return false;
-    return platform::regular_file_size(path_from_utf8(info.output_path)) == bytes;
+    std::string temp_identity, output_identity;
+    {
+        std::lock_guard lock(run_mutex);
+        temp_identity = info.temp_identity;
+        output_identity = info.output_identity;
+    }
+    // A move keeps the file's identity: the finished temporary file or the file placed by this
+    // download, and no other file of that name and size, is finished where it lies.
+    const std::filesystem::path output = path_from_utf8(info.output_path);
+    if (!has_identity(output, temp_identity) && !has_identity(output, output_identity)) return false;
+    return platform::regular_file_size(output) == bytes;
+}
+
+bool DownloadTask::owns_temp_file() const {
+    return !info.temp_path.empty() && has_identity(path_from_utf8(info.temp_path), info.temp_identity);
 }
 
 void DownloadTask::place_output(const std::filesystem::path& file) {
     std::lock_guard lock(run_mutex);
     info.output_path = to_utf8(file);
     info.suggested_filename = to_utf8(file.filename());
+    info.output_identity = identity_of(file);
     // No temporary file is left, and the one the new name would have is not ours.
     info.temp_path.clear();
+    info.temp_identity.clear();
 }
 
 void DownloadTask::checkpoint() {
@@ -100,6 +116,12 @@ core::Result<> DownloadTask::move_into_place() {
         // Something else took the name meanwhile: it stays, and the record follows the file.
         place_output(*placed);
         checkpoint();
+    } else {
+        // The identity moves with the file: kept as the temporary file's it could one day match
+        // another file that gets the freed inode under that name.
+        std::lock_guard lock(run_mutex);
+        info.output_identity = identity_of(target);
+        info.temp_identity.clear();
     }
     return {};
 }

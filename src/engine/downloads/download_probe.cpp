@@ -143,7 +143,7 @@ core::Result<> DownloadTask::read_file_info() {
 
     std::string name = info.suggested_filename.empty()
                            ? filename_from_response(h, effective_url.empty() ? info.url : effective_url)
-                           : sanitize_filename(info.suggested_filename);
+                           : sanitize_server_filename(info.suggested_filename);
     {
         std::lock_guard lock(run_mutex);
         info.etag = response_header(h, "ETag");

@@ -136,13 +136,16 @@ core::Result<> DownloadTask::detect_file_info() {
     }
     // A converted image is named after this, not after the free name the download itself got.
     wanted_filename = to_utf8(target.filename());
-    // Claiming the temporary file keeps a download that starts at the same moment off this name.
-    target = claim_unique_path(target, ".zandrelpart");
+    // The temporary file an earlier run of this download made goes on; any other name is claimed,
+    // which keeps a download that starts at the same moment off it.
+    const bool own_temp = !names_folder && owns_temp_file() && info.temp_path == output + ".zandrelpart";
+    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
     {
         std::lock_guard lock(run_mutex);
         info.suggested_filename = to_utf8(target.filename());
         info.output_path = to_utf8(target);
         info.temp_path = info.output_path + ".zandrelpart";
+        if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
     }
 
     if (!info.supports_range) {

@@ -11,6 +11,8 @@
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
 #include "engine/http/curl_share.h"
+#include "engine/media/media_work.h"
+#include "engine/util/file_names.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -207,14 +209,19 @@ std::vector<std::string> DownloadTask::media_files() const {
     std::lock_guard lock(run_mutex);
     std::vector<std::string> out;
     out.reserve(media_paths.size());
-    for (const auto& p : media_paths) out.push_back(to_utf8(p));
+    for (const auto& file : media_paths) out.push_back(file.path);
     return out;
 }
 
 void DownloadTask::set_media_files(const std::vector<std::string>& files) {
+    std::vector<OwnedFile> owned;
+    for (const auto& f : files) owned.push_back({f, {}});
+    set_owned_media_files(std::move(owned));
+}
+
+void DownloadTask::set_owned_media_files(std::vector<OwnedFile> files) {
     std::lock_guard lock(run_mutex);
-    media_paths.clear();
-    for (const auto& f : files) media_paths.push_back(path_from_utf8(f));
+    media_paths = std::move(files);
 }
 
 void DownloadTask::thread_main() {
@@ -287,6 +294,8 @@ void DownloadTask::run() {
                     result = core::make_error(core::code::cancelled, core::msg::cancelled);
                 }
             } else {
+                bool made_now = false;  // the temporary file was gone and is claimed anew
+                if (!unplanned && !keep_temp_file(made_now)) unplanned = true;
                 if (unplanned) {
                     result = detect_file_info();
                     if (result) result = plan_segments();
@@ -295,7 +304,7 @@ void DownloadTask::run() {
                     // one only with all its bytes.
                     const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
                     const int64_t finished = completed_bytes();
-                    if (size < 0 || (info.supports_range && size != info.total_size) ||
+                    if (made_now || size < 0 || (info.supports_range && size != info.total_size) ||
                         (finished >= 0 && size != finished)) {
                         result = plan_segments();
                     }
@@ -334,30 +343,29 @@ void DownloadTask::run() {
     }
 }
 
-void DownloadTask::remove_partial_files() {
-    std::error_code ec;
-    if (!info.temp_path.empty()) std::filesystem::remove(path_from_utf8(info.temp_path), ec);
-    const std::filesystem::path own_folder = media_files_folder(info);
-    for (const auto& p : media_paths) {
-        if (!is_own_media_file(p, own_folder)) continue;
-        std::filesystem::remove(p, ec);
-        std::filesystem::remove(std::filesystem::path(p.string() + ".part"), ec);
-        std::filesystem::remove(std::filesystem::path(p.string() + ".ytdl"), ec);
-        std::filesystem::path temp = p;
-        if (p.has_extension()) {
-            temp.replace_extension(".temp" + p.extension().string());
-        } else {
-            temp += ".temp";
-        }
-        std::filesystem::remove(temp, ec);
-        const std::string fragment_prefix = p.filename().string() + ".part-Frag";
-        const auto folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-        for (auto it = std::filesystem::directory_iterator(folder, ec);
-             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-            if (it->path().filename().string().starts_with(fragment_prefix)) std::filesystem::remove(it->path(), ec);
-        }
-        ec.clear();
+bool DownloadTask::keep_temp_file(bool& made_now) {
+    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    if (identity_of(temp).empty()) {
+        // Gone: the plan starts over in a file claimed under the same name.
+        if (platform::create_new_file(temp) != platform::CreateResult::created) return false;
+        made_now = true;
+        std::lock_guard lock(run_mutex);
+        info.temp_identity = identity_of(temp);
+        return true;
     }
+    // A list file of an older version names no identity: its file is resumed, never deleted.
+    return info.temp_identity.empty() || owns_temp_file();
+}
+
+void DownloadTask::remove_partial_files() {
+    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    if (owns_temp_file()) {
+        std::error_code ec;
+        if (std::filesystem::remove(temp, ec)) info.temp_identity.clear();
+    } else if (!info.temp_path.empty() && !identity_of(temp).empty()) {
+        ZLOG_WRN("Kept {}: nothing shows it is the temporary file this download made", info.temp_path);
+    }
+    remove_owned_media_files(media_paths, media_files_folder(info));
     media_paths.clear();
     std::lock_guard lock(segment_mutex);
     info.segments.clear();

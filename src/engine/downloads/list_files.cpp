@@ -68,7 +68,7 @@ void write_field(json& j, const Field& field, const T& value) {
 }  // namespace
 
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
-                           const std::vector<std::string>& media_files) {
+                           const std::vector<OwnedFile>& media_files) {
     json segs = json::array();
     // In file order: the list holds pieces taken over from slow connections after the others.
     std::vector<SegmentSnapshot> ordered = segments;
@@ -77,7 +77,15 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
         segs.push_back(
             {{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
     }
-    json j = {{"version", list_file_version}, {"media_files", media_files}, {"segments", segs}};
+    json files = json::array();
+    for (const OwnedFile& file : media_files) {
+        if (file.identity.empty()) {
+            files.push_back(file.path);
+        } else {
+            files.push_back({{"path", file.path}, {"identity", file.identity}});
+        }
+    }
+    json j = {{"version", list_file_version}, {"media_files", files}, {"segments", segs}};
     for_each_download_field([&](const auto& field) { write_field(j, field, plain_value(info.*field.member)); });
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -179,9 +187,14 @@ bool covers_the_file(const std::vector<Segment>& segments, int64_t total) {
 // The list file may have been edited: resume only into the program's own temporary file and only
 // from progress that fits its segments.
 void distrust_foreign_resume_data(DownloadInfo& info) {
-    if (!info.temp_path.empty() && info.temp_path != info.output_path + ".zandrelpart") {
+    const bool foreign_temp = !info.temp_path.empty() && info.temp_path != info.output_path + ".zandrelpart";
+    // Without a temporary file a plan can only be one whose file this download placed.
+    const bool placed_by_no_one = info.temp_path.empty() && info.output_identity.empty() && !info.segments.empty() &&
+                                  info.state != DownloadState::Completed;
+    if (foreign_temp || placed_by_no_one) {
         // The bytes are in a file that is not ours: plan the download anew from the probe.
         info.temp_path.clear();
+        info.temp_identity.clear();
         info.segments.clear();
         info.downloaded = 0;
         return;
@@ -216,13 +229,21 @@ void distrust_foreign_resume_data(DownloadInfo& info) {
 void distrust_foreign_media_files(ListEntry& entry) {
     const std::filesystem::path folder = media_files_folder(entry.info);
     std::erase_if(entry.media_files,
-                  [&folder](const std::string& file) { return !is_own_media_file(path_from_utf8(file), folder); });
+                  [&folder](const OwnedFile& file) { return !is_own_media_file(path_from_utf8(file.path), folder); });
 }
 
-std::vector<std::string> media_files_from_json(const json& j) {
-    std::vector<std::string> files;
+std::vector<OwnedFile> media_files_from_json(const json& j) {
+    std::vector<OwnedFile> files;
     try {
-        if (const auto it = j.find("media_files"); it != j.end()) files = it->get<std::vector<std::string>>();
+        if (const auto it = j.find("media_files"); it != j.end()) {
+            for (const json& file : it->get_ref<const json::array_t&>()) {
+                if (file.is_string()) {
+                    files.push_back({file.get<std::string>(), {}});
+                } else {
+                    files.push_back({file.at("path").get<std::string>(), file.value("identity", std::string())});
+                }
+            }
+        }
     } catch (const std::exception&) {
         files.clear();
     }

@@ -47,6 +47,8 @@ constexpr void for_each_download_field(Visit&& visit) {
     visit(DownloadField{"origin", &F::origin, address});
     visit(DownloadField{"output_path", &F::output_path, plain});
     visit(DownloadField{"temp_path", &F::temp_path, plain});
+    visit(DownloadField{"temp_identity", &F::temp_identity, plain});
+    visit(DownloadField{"output_identity", &F::output_identity, plain});
     visit(DownloadField{"suggested_filename", &F::suggested_filename, plain});
     visit(DownloadField{"media_format", &F::media_format, plain});
     visit(DownloadField{"media_section", &F::media_section, plain});

@@ -84,6 +84,8 @@ struct DownloadInfo {
     std::string auth;     // never stored in the list file
     std::string output_path;
     std::string temp_path;
+    std::string temp_identity;    // of the temporary file this download made (identity_text)
+    std::string output_identity;  // of the file this download placed at output_path
     std::string suggested_filename;
     std::string media_format;
     std::string media_section;
@@ -115,6 +117,17 @@ struct DownloadInfo {
     CopyableAtomic<int64_t> completed_at{0};
     CopyableAtomic<int64_t> speed_sampled_at{0};  // steady-clock nanoseconds; copied while a run samples
     CopyableAtomic<int64_t> speed_limit{0};       // bytes per second; 0 none
+};
+
+// A file or folder a download made, with the identity it had then (identity_text); a file named
+// without one comes from an older list file and is never deleted.
+struct OwnedFile {
+    OwnedFile(std::string file, std::string file_identity = {})  // NOLINT: a bare path is a file without identity
+        : path(std::move(file)), identity(std::move(file_identity)) {}
+    OwnedFile(const char* file) : OwnedFile(std::string(file)) {}  // NOLINT: as above
+    std::string path;                                              // UTF-8
+    std::string identity;
+    bool operator==(const OwnedFile&) const = default;
 };
 
 // A copy of every field but the segment plan, for readers that show a download without its segments.

@@ -186,10 +186,11 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
 // goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    if (ui_.choosePlaylist) {
-        ui_.choosePlaylist(text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
-                           text(request, "referer"));
-    }
+    if (!roomForAnotherRequest()) return errorReply(tooManyWaitingText());
+    confirm([this, url = text(request, "url"), cookies = text(request, "cookies"),
+             userAgent = text(request, "user_agent"), referer = text(request, "referer")] {
+        return ui_.choosePlaylist ? ui_.choosePlaylist(url, cookies, userAgent, referer) : nullptr;
+    });
     return QJsonObject{{"status", "pending"}};
 }
 

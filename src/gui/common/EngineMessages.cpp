@@ -41,6 +41,7 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Cannot start yt-dlp"),
     QT_TRANSLATE_NOOP("Engine", "Cannot create pipe"),
     QT_TRANSLATE_NOOP("Engine", "Cannot cut the part out of the video"),
+    QT_TRANSLATE_NOOP("Engine", "Cannot create a working folder in the download folder"),
     QT_TRANSLATE_NOOP("Engine", "List entry not found"),
     QT_TRANSLATE_NOOP("Engine", "List entry is not a regular file"),
     QT_TRANSLATE_NOOP("Engine", "List entry is larger than 1 MiB"),

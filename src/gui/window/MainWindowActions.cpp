@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSet>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -158,16 +160,30 @@ void MainWindow::onScheduler() {
 BridgeUi MainWindow::bridgeUi() const {
     BridgeUi ui;
     ui.confirmDownload = [manager = manager_](engine::DownloadInfo info, bool isImage, const QJsonArray& options,
-                                              const QString& format) {
+                                              const QString& format) -> QWidget* {
         auto* dialog = new DownloadInfoDialog(manager, std::move(info), isImage, options, format, nullptr);
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
+        return dialog;
+    };
+    // The downloads behind the open confirmation windows, counted where the user looks for news.
+    ui.showWaiting = [bar = QPointer<QStatusBar>(statusBar())](int waiting) {
+        if (bar == nullptr) return;
+        auto* label = bar->findChild<QLabel*>(QStringLiteral("browserWaiting"));
+        if (label == nullptr) {
+            label = new QLabel(bar);
+            label->setObjectName(QStringLiteral("browserWaiting"));
+            bar->addPermanentWidget(label);
+        }
+        label->setText(tr("Onay bekleyen tarayıcı indirmesi: %1").arg(waiting));
+        label->setVisible(waiting > 0);
     };
     ui.choosePlaylist = [manager = manager_](const QString& url, const QString& cookies, const QString& userAgent,
-                                             const QString& referer) {
+                                             const QString& referer) -> QWidget* {
         auto* dialog = new PlaylistDialog(manager, PlaylistRequest{url, cookies, userAgent, referer});
         dialog->show();
+        return dialog;
     };
     ui.raiseSettings = [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -106,7 +106,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys.size(), 37u);
+    EXPECT_EQ(keys.size(), 39u);
     EXPECT_EQ(j["version"], 2);
     EXPECT_FALSE(j.contains("cookies"));
     EXPECT_FALSE(j.contains("auth"));
@@ -219,7 +219,9 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
 }
 
 TEST_F(ListFiles, MissingKeysTakeTheirDefaults) {
-    const std::string head = R"({"id":")" + test_id(1) + R"(","url":"http://h/f")";
+    // A plan is only read with the temporary file it belongs to.
+    const std::string head = R"({"id":")" + test_id(1) +
+                             R"(","url":"http://h/f","output_path":"/d/f","temp_path":"/d/f.zandrelpart")";
     write_file(dir.path() / "min.json", head + R"(,"segments":[{}]})");
     auto read = engine::read_list_entry((dir.path() / "min.json").string());
     ASSERT_TRUE(read) << read.error().to_string();
@@ -369,9 +371,13 @@ TEST_F(ListFiles, MediaFilesOutsideTheFolderAreDroppedAndNeverDeleted) {
     EXPECT_NE(read_file(log).find("Ignored a file outside the download's folder: " + notes.string()),
               std::string::npos);
     task.reset();
+    write_file(own, "the user's own, or the download's: a list without identities cannot tell");
     ASSERT_TRUE(manager.remove_task(info.id));
     EXPECT_TRUE(std::filesystem::exists(notes));
-    EXPECT_FALSE(std::filesystem::exists(part));
+    // Inside the folder, but listed without identity: neither it nor a name derived from it goes.
+    EXPECT_TRUE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(part));
+    EXPECT_NE(read_file(log).find("Kept 1 file(s) that an older version listed"), std::string::npos);
 }
 
 TEST_F(ListFiles, MediaFilesOfAFinishedDownloadLieBesideItsFile) {
@@ -381,7 +387,7 @@ TEST_F(ListFiles, MediaFilesOfAFinishedDownloadLieBesideItsFile) {
     const auto entry = engine::list_entry_from_text(
         engine::list_file_text(info, {}, {"/home/u/Videos/Clip.f137.mp4", "/home/u/Clip.f140.m4a"}));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->media_files, std::vector<std::string>{"/home/u/Videos/Clip.f137.mp4"});
+    EXPECT_EQ(entry->media_files, std::vector<engine::OwnedFile>{"/home/u/Videos/Clip.f137.mp4"});
     info.media_format.clear();  // a download that is no media download has no media files
     const auto plain = engine::list_entry_from_text(engine::list_file_text(info, {}, {"/home/u/Videos/a.mp4"}));
     ASSERT_TRUE(plain);
