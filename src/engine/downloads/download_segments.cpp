@@ -94,16 +94,22 @@ bool flush_pending(SegmentTransfer& transfer) {
     return ok;
 }
 
+// The download's progress from a connection on the task thread, at most every interval.
+void publish_now_and_then(SegmentTransfer& transfer) {
+    if (!transfer.publish_progress) return;
+    const int64_t now = steady_nanos();
+    if (now - transfer.published_at < progress_interval_ns) return;
+    transfer.published_at = now;
+    transfer.publish_progress();
+}
+
 // libcurl's progress callback of a connection on the task thread: the stop check, and the
-// download's progress while the connection receives.
+// progress while nothing arrives. While bytes arrive the body writer publishes it: libcurl reads
+// on without calling this while its socket has data, for seconds under a speed limit.
 int progress_on_task_thread(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto& transfer = *static_cast<SegmentTransfer*>(context);
     if (transfer.task_stop->load(std::memory_order_relaxed)) return 1;
-    const int64_t now = steady_nanos();
-    if (now - transfer.published_at >= progress_interval_ns) {
-        transfer.published_at = now;
-        transfer.publish_progress();
-    }
+    publish_now_and_then(transfer);
     return 0;
 }
 
@@ -505,6 +511,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
             if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
         }
         if (!limiter_.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
+        publish_now_and_then(transfer);
     }
     // Bytes past a split belong to another connection: this answer ends here.
     if (transfer.reached_end && take < static_cast<int64_t>(n)) return 0;
