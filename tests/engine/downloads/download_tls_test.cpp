@@ -21,25 +21,31 @@ protected:
         config.ca_file = ca_file.string();
         engine::set_network_config(config);
     }
+
+    // Fetches `path` from `https` over four connections, trusting its certificate; the file
+    // arrives whole.
+    void fetch_in_four(const TestHttpServer& https, const std::string& path, const std::filesystem::path& source) {
+        trust(https.ca_file());
+        DownloadInfo info;
+        info.url = https.url(path);
+        info.output_path = out_dir().string() + "/";
+        info.dynamic_segmentation = false;
+        info.segment_count = 4;
+        DownloadTask task(info);
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo done = task.info_copy();
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    }
 };
 
 TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
     TestHttpServer https(Certificate::valid);
     const auto source = write_random_file(dir.path() / "secure.bin", 6 * MiB, 3);
     https.route("/secure.bin", {{"file", source.string()}});
-    trust(https.ca_file());
-    DownloadInfo info;
-    info.url = https.url("/secure.bin");
-    info.output_path = out_dir().string() + "/";
-    info.dynamic_segmentation = false;
-    info.segment_count = 4;
-    DownloadTask task(info);
-    TaskWatcher watcher(task);
-    ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_finished());
-    const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
-    EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    ASSERT_NO_FATAL_FAILURE(fetch_in_four(https, "/secure.bin", source));
     size_t ranged = 0;
     for (const auto& r : https.requests_for("/secure.bin")) ranged += r.range != "bytes=0-0" ? 1 : 0;
     EXPECT_GE(ranged, 4u);
@@ -51,19 +57,7 @@ TEST_F(Https, ConnectionsResumeTheProbesSession) {
     const auto source = write_random_file(dir.path() / "resumed.bin", 4 * MiB, 5);
     // Slow answers, so that every connection gets a segment of its own.
     https.route("/resumed.bin", {{"file", source.string()}, {"delay_ms", 200}});
-    trust(https.ca_file());
-    DownloadInfo info;
-    info.url = https.url("/resumed.bin");
-    info.output_path = out_dir().string() + "/";
-    info.dynamic_segmentation = false;
-    info.segment_count = 4;
-    DownloadTask task(info);
-    TaskWatcher watcher(task);
-    ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_finished());
-    const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
-    EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    ASSERT_NO_FATAL_FAILURE(fetch_in_four(https, "/resumed.bin", source));
     const auto asked = https.requests_for("/resumed.bin");
     ASSERT_EQ(asked.size(), 5u);
     std::set<std::string> resumed;
