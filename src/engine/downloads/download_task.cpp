@@ -54,7 +54,7 @@ core::Result<> DownloadTask::start() {
         } else {
             rerun_ = true;
         }
-        publish_state(DownloadState::Connecting, starting);
+        publish_state(DownloadState::Connecting);
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
@@ -73,18 +73,18 @@ core::Result<> DownloadTask::pause() {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != DownloadState::Downloading) {
-            return core::make_error(core::code::invalid_state, core::msg::not_downloading);
+            return core::fail(core::Kind::not_downloading);
         }
         paused = true;
         stop_requested = true;
-        publish_state(DownloadState::Paused, message);
+        publish_state(DownloadState::Paused);
     }
     announce_state(DownloadState::Paused, message);
     return {};
 }
 
 core::Result<> DownloadTask::resume() {
-    if (info.state != DownloadState::Paused) return core::make_error(core::code::invalid_state, core::msg::not_paused);
+    if (info.state != DownloadState::Paused) return core::fail(core::Kind::not_paused);
     return start();
 }
 
@@ -98,16 +98,15 @@ core::Result<> DownloadTask::cancel() {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
         }
-        publish_state(DownloadState::Cancelled, message);
+        publish_state(DownloadState::Cancelled);
     }
     announce_state(DownloadState::Cancelled, message);
-    if (callbacks_.complete) callbacks_.complete(core::make_error(core::code::cancelled, core::msg::cancelled));
+    if (callbacks_.complete) callbacks_.complete(core::fail(core::Kind::cancelled));
     return {};
 }
 
 core::Result<> DownloadTask::restart() {
     info.retry_count = 0;
-    set_text(&DownloadInfo::error_message, {});
     auto_retry_allowed = true;
     return start();
 }
@@ -122,7 +121,7 @@ void DownloadTask::stop() {
             paused = true;
             stop_requested = true;
             pause_now = true;
-            publish_state(DownloadState::Paused, message);
+            publish_state(DownloadState::Paused);
         }
     }
     if (pause_now) announce_state(DownloadState::Paused, message);
@@ -147,7 +146,7 @@ bool DownloadTask::change_state(DownloadState from, DownloadState to) {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != from) return false;
-        publish_state(to, {});
+        publish_state(to);
     }
     announce_state(to, {});
     return true;
@@ -163,26 +162,32 @@ bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
         std::lock_guard lock(run_mutex);
         if (paused || stop_requested) return false;
-        publish_state(state, message);
+        publish_state(state);
     }
     announce_state(state, message);
     return true;
 }
 
-void DownloadTask::publish_state(DownloadState state, std::string_view message) {
+bool DownloadTask::enter_state(DownloadState state, const core::Error& failure) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (paused || stop_requested) return false;
+        info.state = state;
+        info.error = failure;
+    }
+    announce_state(state, failure.to_string());
+    return true;
+}
+
+void DownloadTask::publish_state(DownloadState state) {
     info.state = state;
-    if (!message.empty()) info.error_message = std::string(message);
+    info.error = {};  // only a failure or a retry has a reason
 }
 
 void DownloadTask::announce_state(DownloadState state, std::string_view message) {
     const std::string text(message);
     if (callbacks_.state) callbacks_.state(state, text);
     ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
-}
-
-void DownloadTask::set_text(std::string DownloadInfo::*field, std::string value) {
-    std::lock_guard lock(run_mutex);
-    info.*field = std::move(value);
 }
 
 std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
@@ -291,7 +296,7 @@ void DownloadTask::run() {
             if (finished_file_in_place()) {
                 // Only the finishing steps are left: nothing is downloaded again.
                 if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
-                    result = core::make_error(core::code::cancelled, core::msg::cancelled);
+                    result = core::fail(core::Kind::cancelled);
                 }
             } else {
                 bool made_now = false;  // the temporary file was gone and is claimed anew
@@ -333,11 +338,11 @@ void DownloadTask::run() {
             const int64_t asked = retry_after_.load();
             const int64_t wait = asked > 0 ? asked : static_cast<int64_t>(config.retry_delay) * count;
             if (asked > 0) ZLOG_INF("Task {}: the server asks to wait {} s before the next attempt", id(), asked);
-            if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
+            if (!enter_state(DownloadState::Retrying, result.error())) return;
             if (!wait_for_retry(wait)) return;
             continue;
         }
-        if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
+        if (!enter_state(DownloadState::Failed, result.error())) return;
         if (callbacks_.complete) callbacks_.complete(result);
         return;
     }

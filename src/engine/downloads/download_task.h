@@ -112,6 +112,7 @@ private:
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message) override;
+    bool enter_state(DownloadState state, const core::Error& failure);  // Failed or Retrying, with the reason
     const std::atomic<bool>& stop_flag() const override { return stop_requested; }
     void begin_media_run() override;
     Progress media_progress() const override;
@@ -148,9 +149,8 @@ private:
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
     bool same_version(CURL* handle) const;
-    core::Result<> fail_permanently(int32_t code, std::string_view message);
-    void set_text(std::string DownloadInfo::*field, std::string value);
-    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    core::Result<> fail_permanently(core::Error error);
+    void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
     // True when the answer of `status` names the wait a busy server asks for; the longest one a
@@ -195,6 +195,7 @@ private:
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
     std::atomic<int64_t> retry_after_{0};      // seconds the server asked this run to wait; 0 none
     std::atomic<int64_t> retry_at_{0};         // steady nanoseconds of the waiting retry's start; 0 none
+    std::atomic<int> write_errno_{0};          // why the last write into the temporary file failed
     std::atomic<uint64_t> segment_ends_{0};    // wakes free connections waiting for work
     std::mutex free_mutex_;
     std::condition_variable free_wake_;
