@@ -1,5 +1,6 @@
 // The manager's side of the list files: saving a task and restoring the list at start-up.
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -8,6 +9,8 @@
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_work.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
@@ -26,6 +29,23 @@ void remove_left_temp_file(DownloadInfo& info) {
     if (std::filesystem::remove(path_from_utf8(info.temp_path), ec)) {
         ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
     }
+}
+
+// A media download that ended needs no work folder: one still there with the identity it was
+// made with was left by a program that ended while cleaning up. What stays is still named.
+void remove_left_media_work(ListEntry& entry) {
+    const DownloadState state = entry.info.state;
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return;
+    std::vector<OwnedFile> made;
+    std::ranges::copy_if(entry.media_files, std::back_inserter(made),
+                         [](const OwnedFile& file) { return !file.identity.empty(); });
+    if (made.empty()) return;
+    remove_owned_media_files(made, media_files_folder(entry.info));
+    std::erase_if(entry.media_files, [](const OwnedFile& file) {
+        std::error_code ec;
+        return std::filesystem::symlink_status(path_from_utf8(file.path), ec).type() ==
+               std::filesystem::file_type::not_found;
+    });
 }
 
 }  // namespace
@@ -87,6 +107,7 @@ void DownloadManager::restore() {
             continue;
         }
         remove_left_temp_file(entry->info);
+        remove_left_media_work(*entry);
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
             entry->info.state = DownloadState::Paused;

@@ -204,5 +204,49 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
     }
 }
 
+// A media download killed while its cancel or its end was cleaning up leaves its work folder: at
+// the next start it goes when its identity is the recorded one; one that is still to go on stays.
+TEST_F(Ownership, AMediaWorkFolderLeftByAnEndedDownloadGoesAtRestore) {
+    struct Case {
+        const char* name;
+        DownloadState state;
+        bool same_folder;  // the folder under that name is still the one recorded
+        bool gone;
+    };
+    const Case cases[] = {
+        {"cancelled", DownloadState::Cancelled, true, true},
+        {"completed", DownloadState::Completed, true, true},
+        {"failed: a restart goes on in it", DownloadState::Failed, true, false},
+        {"cancelled, another folder now", DownloadState::Cancelled, false, false},
+    };
+    uint64_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir.path() / ("out" + std::to_string(++n));
+        const fs::path work = out / ".zandrel-media-Ab12Cd";
+        fs::create_directories(work);
+        write_file(work / "Clip.mp4.part", "partial");
+        const std::string identity = engine::identity_of(work);
+        if (!c.same_folder) {
+            fs::rename(work, dir.path() / ("moved" + std::to_string(n)));
+            fs::create_directories(work);
+            write_file(work / "Clip.mp4.part", "someone else's");
+        }
+        write_file(out / "Clip.mp4", "the finished clip");
+        const bool completed = c.state == DownloadState::Completed;
+        write_list(n, {{"url", "https://video.test/watch?v=1"},
+                       {"media_format", "best"},
+                       {"output_path", completed ? (out / "Clip.mp4").string() : out.string() + "/"},
+                       {"state", static_cast<int>(c.state)},
+                       {"media_files",
+                        {{{"path", work.string()}, {"identity", identity}}, (work / "Clip.mp4.part").string()}}});
+        engine::DownloadManager manager(data());
+        manager.restore();
+        EXPECT_EQ(!fs::exists(work), c.gone);
+        EXPECT_EQ(read_file(out / "Clip.mp4"), "the finished clip");
+        fs::remove_all(data());
+    }
+}
+
 }  // namespace
 }  // namespace zandrel::test
