@@ -28,6 +28,7 @@ void remove_left_temp_file(DownloadInfo& info) {
     std::error_code ec;
     if (std::filesystem::remove(path_from_utf8(info.temp_path), ec)) {
         ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
+        info.temp_identity.clear();  // a later file of that name may get the freed inode
     }
 }
 

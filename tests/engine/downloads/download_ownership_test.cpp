@@ -192,6 +192,12 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
             write_list(n, json::parse(engine::list_file_text(info, {}, {})));
             engine::DownloadManager manager(data());
             manager.restore();
+            // A later file under that name may get the freed inode: the record names none of it.
+            const auto task = manager.get_task(test_id(n));
+            ASSERT_TRUE(task);
+            if (c.gone) {
+                EXPECT_EQ(task->info_copy().temp_identity, "");
+            }
         } else {
             DownloadTask task(info);
             ASSERT_TRUE(task.cancel());
