@@ -156,6 +156,51 @@ TEST_F(Ownership, ARestartGoesOnInItsOwnTemporaryFileOnly) {
     }
 }
 
+// A list file without identities (as older versions wrote them, or crafted like one) resumes in
+// its temporary file only when that is a file of its own: never through a link to another file.
+TEST_F(Ownership, AnOlderListResumesInNoLinkToAnotherFile) {
+    const int64_t half = 128 * KiB;
+    const auto source = serve("/big.bin", 2 * half);
+    struct Case {
+        const char* name;
+        bool symbolic;
+    };
+    const Case cases[] = {{"symbolic link", true}, {"hard link", false}};
+    uint64_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir.path() / ("out" + std::to_string(++n));
+        fs::create_directories(out);
+        const fs::path victim = dir.path() / ("victim" + std::to_string(n));
+        const std::string users(2 * half, 'u');
+        write_file(victim, users);
+        const fs::path temp = out / "big.bin.zandrelpart";
+        if (c.symbolic) {
+            fs::create_symlink(victim, temp);
+        } else {
+            fs::create_hard_link(victim, temp);
+        }
+        const std::string id = write_list(
+            n, {{"url", server.url("/big.bin")},
+                {"output_path", (out / "big.bin").string()},
+                {"temp_path", temp.string()},
+                {"total_size", 2 * half},
+                {"downloaded", half},
+                {"supports_range", true},
+                {"state", static_cast<int>(DownloadState::Downloading)},
+                {"segments",
+                 {{{"start", 0}, {"total", half}, {"downloaded", half}, {"complete", true}},
+                  {{"start", half}, {"total", half}, {"downloaded", 0}, {"complete", false}}}}});
+        engine::DownloadManager manager(data());
+        const DownloadInfo done = restore_and_finish(manager, id);
+        EXPECT_TRUE(read_file(victim) == users) << "the linked file was written";
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+        EXPECT_TRUE(fs::symlink_status(temp).type() != fs::file_type::not_found);
+        fs::remove_all(data());
+    }
+}
+
 // The temporary file goes with a cancel, or at start when its download no longer needs it, only
 // when its identity is the one recorded; an older list file's, recorded without one, stays.
 TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
