@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>جارٍ بدء التنزيل</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>جارٍ جلب معلومات الملف</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>جارٍ التنزيل</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>أوقفه المستخدم مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>متوقف مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>اكتمل التنزيل</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>ألغاه المستخدم</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>جارٍ معالجة الصورة</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>ملغى</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>معرّف المهمة غير صالح</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>أرسل الموقع صفحة ويب بدلًا من الملف</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>فشل yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>لعنصر القائمة معرّف لا يمنحه البرنامج أبدًا</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>تتعذر كتابة القائمة</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>خطأ SQLite غير معروف</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>تعذر الاتصال بخادم التحديثات</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>تعذر تنزيل التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>تعذر فتح ملف التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>تعذرت كتابة ملف التحديث</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>تعذر فك حزمة تحديث yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>تعذرت قراءة قائمة التحديثات</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>توقيع التحديث غير صالح</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>قائمة التحديثات غير صالحة</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>تعذر التحقق من ملف التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>تعذر بدء التحديث</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>رفض الخادم الطلب (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>تعذّر العثور على الخادم %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>تعذّر الاتصال بالخادم %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>تعذّر العثور على الخادم الوكيل %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>تعذّر الاتصال بالخادم الوكيل %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>لم يستجب الخادم %1 في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>تعذّر إنشاء اتصال آمن مع %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>شهادة %1 غير موثوقة</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>انقطع الاتصال بـ %1</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>أنهى الخادم %1 النقل قبل اكتماله</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا من %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>لم يرسل الخادم %1 أي رد</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>العنوان ليس رابط http أو https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>تعذّر العثور على اسم الخادم الوكيل</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>فشل النقل من %1: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>تعذّر العثور على اسم الخادم؛ تحقّق من العنوان والاتصال</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>تعذر الاتصال بخادم التحديثات</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>تعذّر الاتصال بالخادم</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>أرسل الموقع صفحة ويب بدلًا من الملف</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>أرسل الخادم جزءًا من الملف فقط</translation>
+        <source>The update could not be downloaded</source>
+        <translation>تعذر تنزيل التحديث</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>يتعذر إنشاء الملف المؤقت: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>فشل الاتصال الآمن بالخادم</translation>
+        <source>Cannot open the update file</source>
+        <translation>تعذر فتح ملف التحديث</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>يعيد العنوان التوجيه مرات كثيرة جدًا</translation>
+        <source>The disk is full: %1</source>
+        <translation>القرص ممتلئ: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>لم يرسل الخادم أي رد</translation>
+        <source>Cannot write list: %1</source>
+        <translation>تتعذر كتابة القائمة: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>انقطع الاتصال أثناء استلام البيانات</translation>
+        <source>Cannot write the update file</source>
+        <translation>تعذرت كتابة ملف التحديث</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>تعذّر التحقق من شهادة الخادم</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>تعذر فك حزمة تحديث yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>يتعذر استخدام مجلد التشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>مجلد التشغيل %1 ليس خاصًا بهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>يتعذر إنشاء مجلد التشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>لا يُعرف مجلد للبيانات</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>لا يُعرف مجلد للإعدادات</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>يتعذر فتح ملف القفل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>يتعذر قفل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تتعذر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>يتعذر حذف %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>يتعذر فتح قاعدة بيانات التنزيلات: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>تعذرت قراءة قائمة التحديثات</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>توقيع التحديث غير صالح</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>قائمة التحديثات غير صالحة</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>تعذر التحقق من ملف التحديث</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>تعذر بدء التحديث</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>لا يوجد برنامج لتشغيله</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>يتعذر تشغيل %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>لم تتوفر ترجمة باللغة المختارة، فأُضيفت ترجمة بلغة الفيديو الأصلية</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>تعذّر الاتصال بخدمة D-Bus في النظام.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>خدمة إدارة الطاقة (systemd-logind) لا تعمل.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>لا يسمح النظام لهذا المستخدم بذلك.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>رد النظام: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>تعذّر إيقاف تشغيل الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>تعذّر وضع الكمبيوتر في وضع السكون.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +885,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>خطأ: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>الطابور: التنزيلات المنتظرة في الطابور مُعلَّمة بـ «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1023,6 +1092,37 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>فُتحت صفحة المتجر في Edge. اسمح بالملحقات من المتاجر الأخرى، ثم ثبِّت الإضافة.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>تعذّر تشغيل المتصفح: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>موسيقى</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>صور</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>مستندات</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>برامج</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>ملفات مضغوطة</translation>
     </message>
 </context>
 <context>
@@ -1260,10 +1360,6 @@ Bağlantı: %5</source>
         <translation>هذا ليس رابط قائمة تشغيل على YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>يستمر البرنامج في العمل في الخلفية. لإغلاقه، انقر بزر الماوس الأيمن على الأيقونة في الركن السفلي الأيمن واختر «خروج».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>خروج</translation>
     </message>
@@ -1297,6 +1393,10 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>وضع الكمبيوتر في السكون</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>يستمر البرنامج في العمل في الخلفية. لإغلاقه، انقر بزر الماوس الأيمن على أيقونته في علبة النظام واختر «خروج».</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1412,6 +1512,32 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>تعذرت إضافة التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>الطابور يعمل: سيبدأ هذا التنزيل على أي حال فور توفّر مكان له في الطابور.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>لا يمكن أن يحتوي العنوان على مسافات.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>لا يستطيع Zandrel تنزيل عناوين «%1»: يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>العنوان غير صالح.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>لا يوجد اسم خادم بعد «%1» في العنوان.</translation>
     </message>
 </context>
 <context>
@@ -1730,10 +1856,6 @@ Bağlantı: %5</source>
         <translation>مجلد التنزيل الافتراضي:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>إذا لم يُحدَّد مجلد، تُنزَّل الملفات هنا في المجلدات Videos و Music و Pictures و Documents و Programs و Compressed بحسب نوعها.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>محدد السرعة</translation>
     </message>
@@ -1916,6 +2038,27 @@ Bağlantı: %5</source>
     <message>
         <source>Sistem dili</source>
         <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>ما لم تختر مجلدًا آخر، تُحفَظ الملفات هنا في مجلد فرعي بحسب نوعها: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>اكتب المسار الكامل لمجلد التنزيل بدءًا بـ /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>لا يمكن حفظ أي شيء في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>اختر مجلدًا آخر. لم تُحفَظ الإعدادات.</translation>
     </message>
 </context>
 <context>

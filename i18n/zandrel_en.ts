@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Starting download</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Detecting file information</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Downloading</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Paused by user</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download complete</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Canceled by user</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Processing image</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Canceled</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Invalid download ID</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>The site sent a web page instead of the file</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp failed</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>The list entry has an ID the program never assigns</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Cannot write the list</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Unknown SQLite error</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Could not connect to the update server</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>The update could not be downloaded</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>The update file could not be opened</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>The update file could not be written</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>The yt-dlp update could not be unpacked</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>The update list could not be read</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>The update signature is invalid</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>The update list is invalid</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>The update file could not be verified</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>The update could not be started</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>The server refused the request (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Could not find the server %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Could not connect to the server %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Could not find the proxy %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Could not connect to the proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>The server %1 did not answer in time</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Could not make a secure connection to %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>The certificate of %1 is not trusted</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>The connection to %1 broke off</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>The server %1 ended the transfer early</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Too many redirects from %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>The server %1 sent no answer</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>The address is not an http or https link</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>The proxy server&apos;s name could not be found</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>The transfer from %1 failed: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>The server&apos;s name could not be found; check the address and the connection</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Cannot connect to the update server</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Could not connect to the server</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>The site sent a web page instead of the file</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>The server sent only part of the file</translation>
+        <source>The update could not be downloaded</source>
+        <translation>The update could not be downloaded</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>The server did not answer in time</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Cannot create temp file: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>The secure connection to the server failed</translation>
+        <source>Cannot open the update file</source>
+        <translation>Cannot open the update file</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>The address forwards too many times</translation>
+        <source>The disk is full: %1</source>
+        <translation>The disk is full: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>The server sent no answer</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Cannot write list: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>The connection broke off while receiving data</translation>
+        <source>Cannot write the update file</source>
+        <translation>Cannot write the update file</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>The server&apos;s certificate could not be verified</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Cannot unpack the yt-dlp update</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Cannot use the runtime folder %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>The runtime folder %1 is not private to this user</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Cannot create the runtime folder %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>No data folder is known</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>No configuration folder is known</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Cannot open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Cannot remove %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Cannot open the download database: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Cannot read the update list</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>The update&apos;s signature is not valid</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>The update list is not valid</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>The update file could not be verified</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Cannot start the update</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>No program to start</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Cannot start %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>Cannot create a working folder in the download folder</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitles in the chosen language were not available, the video&apos;s own language was added</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>No subtitles were available for this video</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>There is no connection to the system&apos;s D-Bus.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>The power management service (systemd-logind) is not running.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>The system does not allow this user to do that.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>The system answered: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>The computer could not be shut down.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>The computer could not be put to sleep.</translation>
     </message>
 </context>
 <context>
@@ -812,6 +877,10 @@ Connections: %5</translation>
         <source>Hata: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Queue: downloads waiting in the queue are marked “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1015,6 +1084,37 @@ Connections: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>The store page has opened in Edge. Allow extensions from other stores, then add the extension.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Could not start the browser: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Compressed</translation>
     </message>
 </context>
 <context>
@@ -1252,10 +1352,6 @@ Connections: %5</translation>
         <translation>This is not a YouTube playlist URL.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>The program keeps running in the background. To close it, right-click the icon at the bottom right and choose Quit.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Quit</translation>
     </message>
@@ -1285,6 +1381,10 @@ Connections: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Put the Computer to Sleep</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>The program keeps running in the background. To close it, right-click its icon in the system tray and choose Quit.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1400,6 +1500,32 @@ Connections: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Could not add the download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>The queue is running: this download will start anyway as soon as the queue has room for it.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>An address cannot contain spaces.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>The address must start with http://, https:// or ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>The address is not valid.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>The address has no server name after “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1714,10 +1840,6 @@ Connections: %5</translation>
         <translation>Default download folder:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>If no folder is chosen, files are downloaded here into the Videos, Music, Pictures, Documents, Programs and Compressed folders by type.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Speed Limiter</translation>
     </message>
@@ -1900,6 +2022,27 @@ Connections: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>System language</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Unless you choose another folder, files land here in a subfolder for their kind: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Give the download folder&apos;s full path, starting with /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Nothing can be saved in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Choose another folder. The settings were not saved.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Démarrage du téléchargement</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Détection des informations du fichier</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Téléchargement en cours</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Suspendu par l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Suspendu</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Téléchargement terminé</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Annulé par l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Traitement de l&apos;image</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Identifiant de téléchargement non valide</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Le site a envoyé une page web au lieu du fichier</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>Échec de yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>L&apos;entrée de liste a un identifiant que le programme n&apos;attribue jamais</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Impossible d&apos;écrire la liste</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Erreur SQLite inconnue</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Impossible de se connecter au serveur de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Impossible de télécharger la mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Impossible d&apos;ouvrir le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Impossible d&apos;écrire le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Impossible de décompresser la mise à jour de yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Impossible de lire la liste des mises à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>La signature de la mise à jour n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>La liste des mises à jour n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Impossible de vérifier le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Impossible de lancer la mise à jour</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>Le serveur a refusé la requête (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Le serveur %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Impossible de se connecter au serveur %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Le proxy %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Impossible de se connecter au proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Le certificat de %1 n&apos;est pas approuvé</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>La connexion à %1 a été interrompue</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Le serveur %1 a mis fin au transfert trop tôt</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Trop de redirections depuis %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Le serveur %1 n&apos;a envoyé aucune réponse</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>L&apos;adresse n&apos;est pas un lien http ou https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Le nom du serveur proxy est introuvable</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Le transfert depuis %1 a échoué : %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Le nom du serveur est introuvable&#xa0;; vérifiez l&apos;adresse et la connexion</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Impossible de se connecter au serveur de mise à jour</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Impossible de se connecter au serveur</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Le site a envoyé une page web au lieu du fichier</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Le serveur n&apos;a envoyé qu&apos;une partie du fichier</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Impossible de télécharger la mise à jour</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Le serveur n&apos;a pas répondu à temps</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Impossible de créer le fichier temporaire : %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>La connexion sécurisée au serveur a échoué</translation>
+        <source>Cannot open the update file</source>
+        <translation>Impossible d&apos;ouvrir le fichier de mise à jour</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>L&apos;adresse redirige trop de fois</translation>
+        <source>The disk is full: %1</source>
+        <translation>Le disque est plein : %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Le serveur n&apos;a envoyé aucune réponse</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Impossible d&apos;écrire la liste : %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>La connexion a été interrompue pendant la réception</translation>
+        <source>Cannot write the update file</source>
+        <translation>Impossible d&apos;écrire le fichier de mise à jour</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Le certificat du serveur n&apos;a pas pu être vérifié</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Impossible de décompresser la mise à jour de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Impossible d&apos;utiliser le dossier d&apos;exécution %1 : %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Le dossier d&apos;exécution %1 n&apos;est pas réservé à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Impossible de créer le dossier d&apos;exécution %1 : %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Aucun dossier de données n&apos;est connu</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Aucun dossier de configuration n&apos;est connu</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de verrou %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossible de verrouiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Impossible d&apos;ouvrir la base de données des téléchargements : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Impossible de lire la liste des mises à jour</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>La signature de la mise à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>La liste des mises à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Impossible de vérifier le fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Impossible de lancer la mise à jour</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Aucun programme à lancer</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Aucun sous-titre n&apos;était disponible dans la langue choisie ; ceux de la langue d&apos;origine de la vidéo ont été ajoutés</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Impossible de se connecter au D-Bus du système.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Le service de gestion de l’alimentation (systemd-logind) n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Le système ne l’autorise pas pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Réponse du système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Impossible d’éteindre l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Impossible de mettre l’ordinateur en veille.</translation>
     </message>
 </context>
 <context>
@@ -812,6 +877,10 @@ Connexions&#xa0;: %5</translation>
         <source>Hata: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>File d’attente : les téléchargements qui attendent dans la file sont marqués « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1015,6 +1084,37 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>La page de la boutique s&apos;est ouverte dans Edge. Autorisez les extensions provenant d&apos;autres magasins, puis ajoutez l&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Impossible de lancer le navigateur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Archives</translation>
     </message>
 </context>
 <context>
@@ -1252,10 +1352,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Ce n&apos;est pas une URL de playlist YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur l&apos;icône en bas à droite et choisissez «&#xa0;Quitter&#xa0;».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Quitter</translation>
     </message>
@@ -1285,6 +1381,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur son icône dans la zone de notification et choisissez «&#xa0;Quitter&#xa0;».</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1400,6 +1500,32 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Impossible d&apos;ajouter le téléchargement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>La file d’attente est en cours : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Une adresse ne peut pas contenir d’espaces.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>L’adresse doit commencer par http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel ne peut pas télécharger les adresses «&#xa0;%1&#xa0;»&#xa0;: l’adresse doit commencer par http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>L’adresse n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Il manque le nom du serveur après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1714,10 +1840,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Dossier de téléchargement par défaut&#xa0;:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Si aucun dossier n&apos;est choisi, les fichiers sont téléchargés ici dans les dossiers Videos, Music, Pictures, Documents, Programs et Compressed selon leur type.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Limiteur de vitesse</translation>
     </message>
@@ -1900,6 +2022,27 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Si vous ne choisissez pas d’autre dossier, les fichiers arrivent ici dans un sous-dossier selon leur type&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Indiquez le chemin complet du dossier de téléchargement, en commençant par /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Impossible d’enregistrer quoi que ce soit dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Choisissez un autre dossier. Les paramètres n’ont pas été enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Memulai unduhan</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Mendeteksi info berkas</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Mengunduh</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Dijeda oleh pengguna</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Dijeda</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Unduhan selesai</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Dibatalkan oleh pengguna</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Memproses gambar</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID tugas tidak valid</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Situs mengirim halaman web, bukan berkas</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp gagal</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>Entri daftar memiliki ID yang tidak pernah diberikan program</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Tidak dapat menulis daftar</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Galat SQLite tidak dikenal</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Tidak dapat terhubung ke server pembaruan</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Pembaruan tidak dapat diunduh</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Berkas pembaruan tidak dapat dibuka</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Berkas pembaruan tidak dapat ditulis</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Pembaruan yt-dlp tidak dapat diekstrak</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Daftar pembaruan tidak dapat dibaca</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Tanda tangan pembaruan tidak valid</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Daftar pembaruan tidak valid</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Berkas pembaruan tidak dapat diverifikasi</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Pembaruan tidak dapat dimulai</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>Server menolak permintaan (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Server %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Tidak dapat terhubung ke server %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Proksi %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Tidak dapat terhubung ke proksi %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Server %1 tidak menjawab tepat waktu</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Tidak dapat membuat koneksi aman ke %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Sertifikat %1 tidak tepercaya</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Koneksi ke %1 terputus</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Server %1 mengakhiri transfer sebelum selesai</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Terlalu banyak pengalihan dari %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Server %1 tidak mengirim jawaban apa pun</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Alamat bukan tautan http atau https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Nama server proksi tidak ditemukan</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Transfer dari %1 gagal: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Nama server tidak ditemukan; periksa alamat dan koneksi</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Tidak dapat terhubung ke server pembaruan</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Tidak dapat terhubung ke server</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Situs mengirim halaman web, bukan berkas</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Server hanya mengirim sebagian berkas</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Pembaruan tidak dapat diunduh</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Server tidak menjawab tepat waktu</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Tidak dapat membuat berkas sementara: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Koneksi aman ke server gagal</translation>
+        <source>Cannot open the update file</source>
+        <translation>Berkas pembaruan tidak dapat dibuka</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Alamat dialihkan terlalu banyak kali</translation>
+        <source>The disk is full: %1</source>
+        <translation>Disk penuh: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Server tidak mengirim jawaban apa pun</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Tidak dapat menulis daftar: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Koneksi terputus saat menerima data</translation>
+        <source>Cannot write the update file</source>
+        <translation>Berkas pembaruan tidak dapat ditulis</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Sertifikat server tidak dapat diverifikasi</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Pembaruan yt-dlp tidak dapat diekstrak</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Tidak dapat memakai folder runtime %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Folder runtime %1 bukan milik pribadi pengguna ini</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Tidak dapat membuat folder runtime %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Tidak ada folder data yang diketahui</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Tidak ada folder konfigurasi yang diketahui</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Tidak dapat membuka berkas kunci %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Tidak dapat mengunci %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Tidak dapat menulis %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Tidak dapat menghapus %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Tidak dapat membuka basis data unduhan: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Daftar pembaruan tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Tanda tangan pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Daftar pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Berkas pembaruan tidak dapat diverifikasi</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Pembaruan tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Tidak ada program untuk dijalankan</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Tidak dapat menjalankan %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitel dalam bahasa yang dipilih tidak tersedia; subtitel bahasa asli video ditambahkan</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Tidak dapat terhubung ke D-Bus sistem.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Layanan manajemen daya (systemd-logind) tidak berjalan.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Sistem tidak mengizinkan pengguna ini melakukannya.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Jawaban sistem: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Komputer tidak dapat dimatikan.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Komputer tidak dapat masuk mode tidur.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +875,10 @@ Koneksi: %5</translation>
         <source>Hata: %1</source>
         <translation>Kesalahan: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Antrean: unduhan yang menunggu di antrean ditandai “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1013,6 +1082,37 @@ Koneksi: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Halaman toko sudah terbuka di Edge. Izinkan ekstensi dari toko lain, lalu tambahkan ekstensinya.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Peramban tidak dapat dijalankan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Gambar</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Arsip</translation>
     </message>
 </context>
 <context>
@@ -1250,10 +1350,6 @@ Koneksi: %5</translation>
         <translation>Ini bukan alamat daftar putar YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Program tetap berjalan di latar belakang. Untuk menutupnya, klik kanan ikon di kanan bawah, lalu pilih Keluar.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Keluar</translation>
     </message>
@@ -1282,6 +1378,10 @@ Koneksi: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Program tetap berjalan di latar belakang. Untuk menutupnya, klik kanan ikonnya di baki sistem, lalu pilih Keluar.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1397,6 +1497,32 @@ Koneksi: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Gagal menambahkan unduhan: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Antrean sedang berjalan: unduhan ini tetap akan dimulai begitu ada tempat untuknya di antrean.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Alamat tidak boleh berisi spasi.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Alamat harus diawali dengan http://, https://, atau ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel tidak dapat mengunduh alamat “%1”: alamat harus diawali dengan http://, https://, atau ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Alamat tidak valid.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Tidak ada nama server setelah “%1” pada alamat.</translation>
     </message>
 </context>
 <context>
@@ -1710,10 +1836,6 @@ Koneksi: %5</translation>
         <translation>Folder unduhan bawaan:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Jika tidak ada folder yang dipilih, berkas diunduh ke sini, ke folder Videos, Music, Pictures, Documents, Programs, dan Compressed sesuai jenisnya.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Pembatas Kecepatan</translation>
     </message>
@@ -1896,6 +2018,27 @@ Koneksi: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Bahasa sistem</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Jika Anda tidak memilih folder lain, berkas disimpan di sini dalam subfolder sesuai jenisnya: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Tulis path lengkap folder unduhan, diawali dengan /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Folder %1 tidak dapat dibuat.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Tidak ada yang dapat disimpan di folder %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Pilih folder lain. Pengaturan tidak disimpan.</translation>
     </message>
 </context>
 <context>

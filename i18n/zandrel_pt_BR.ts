@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Iniciando o download</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Obtendo informações do arquivo</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Baixando</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Pausado pelo usuário</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download concluído</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Cancelado pelo usuário</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Processando a imagem</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID de tarefa inválido</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>O site enviou uma página da web em vez do arquivo</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>O yt-dlp falhou</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>A entrada da lista tem um ID que o programa nunca atribui</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Não é possível gravar a lista</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Erro desconhecido do SQLite</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Não foi possível conectar ao servidor de atualizações</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Não foi possível baixar a atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Não foi possível abrir o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Não foi possível gravar o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Não foi possível descompactar a atualização do yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Não foi possível ler a lista de atualizações</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>A assinatura da atualização é inválida</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>A lista de atualizações é inválida</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Não foi possível verificar o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Não foi possível iniciar a atualização</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>O servidor recusou a solicitação (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>O servidor %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Não foi possível conectar ao servidor %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>O proxy %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Não foi possível conectar ao proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>O servidor %1 não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Não foi possível estabelecer uma conexão segura com %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>O certificado de %1 não é confiável</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>A conexão com %1 caiu</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>O servidor %1 encerrou a transferência antes do fim</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Redirecionamentos demais a partir de %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>O servidor %1 não enviou nenhuma resposta</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>O endereço não é um link http ou https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>O nome do servidor proxy não foi encontrado</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>A transferência de %1 falhou: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>O nome do servidor não foi encontrado; verifique o endereço e a conexão</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Não foi possível conectar ao servidor de atualizações</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Não foi possível conectar ao servidor</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>O site enviou uma página da web em vez do arquivo</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>O servidor enviou apenas parte do arquivo</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Não foi possível baixar a atualização</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>O servidor não respondeu a tempo</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Não é possível criar o arquivo temporário: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>A conexão segura com o servidor falhou</translation>
+        <source>Cannot open the update file</source>
+        <translation>Não foi possível abrir o arquivo de atualização</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>O endereço redireciona vezes demais</translation>
+        <source>The disk is full: %1</source>
+        <translation>O disco está cheio: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>O servidor não enviou nenhuma resposta</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Não é possível gravar a lista: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>A conexão caiu ao receber os dados</translation>
+        <source>Cannot write the update file</source>
+        <translation>Não foi possível gravar o arquivo de atualização</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Não foi possível verificar o certificado do servidor</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Não foi possível descompactar a atualização do yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Não é possível usar a pasta de execução %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>A pasta de execução %1 não é privada deste usuário</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Não é possível criar a pasta de execução %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Nenhuma pasta de dados é conhecida</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Nenhuma pasta de configuração é conhecida</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Não é possível abrir o arquivo de bloqueio %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Não é possível bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Não é possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Não é possível abrir o banco de dados de downloads: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Não foi possível ler a lista de atualizações</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>A assinatura da atualização é inválida</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>A lista de atualizações é inválida</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Não foi possível verificar o arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Não foi possível iniciar a atualização</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Não há programa para iniciar</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Não é possível iniciar %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Não havia legendas no idioma escolhido; foram adicionadas as do idioma original do vídeo</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Não havia legendas disponíveis para este vídeo</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Não foi possível conectar ao D-Bus do sistema.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>O serviço de gerenciamento de energia (systemd-logind) não está em execução.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>O sistema não permite isso a este usuário.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Resposta do sistema: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Não foi possível desligar o computador.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Não foi possível suspender o computador.</translation>
     </message>
 </context>
 <context>
@@ -812,6 +877,10 @@ Conexões: %5</translation>
         <source>Hata: %1</source>
         <translation>Erro: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Fila: os downloads que aguardam na fila são marcados com “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1015,6 +1084,37 @@ Conexões: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>A página da loja foi aberta no Edge. Permita extensões de outras lojas e depois adicione a extensão.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Não foi possível iniciar o navegador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Compactados</translation>
     </message>
 </context>
 <context>
@@ -1252,10 +1352,6 @@ Conexões: %5</translation>
         <translation>Este não é um endereço de playlist do YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>O programa continua em execução em segundo plano. Para fechá-lo, clique com o botão direito no ícone no canto inferior direito e escolha “Sair”.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Sair</translation>
     </message>
@@ -1285,6 +1381,10 @@ Conexões: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender o computador</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>O programa continua em execução em segundo plano. Para fechá-lo, clique com o botão direito no ícone dele na bandeja do sistema e escolha “Sair”.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1400,6 +1500,32 @@ Conexões: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Falha ao adicionar o download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>A fila está em execução: este download vai começar mesmo assim quando houver espaço para ele na fila.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Um endereço não pode conter espaços.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>O endereço deve começar com http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>O Zandrel não consegue baixar endereços “%1”: o endereço deve começar com http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>O endereço não é válido.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Falta o nome do servidor depois de “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1714,10 +1840,6 @@ Conexões: %5</translation>
         <translation>Pasta de download padrão:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Se nenhuma pasta for escolhida, os arquivos são baixados aqui, nas pastas Videos, Music, Pictures, Documents, Programs e Compressed, conforme o tipo.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Limitador de velocidade</translation>
     </message>
@@ -1900,6 +2022,27 @@ Conexões: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Se você não escolher outra pasta, os arquivos são salvos aqui em uma subpasta conforme o tipo: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Informe o caminho completo da pasta de downloads, começando com /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Não é possível salvar nada na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Escolha outra pasta. As configurações não foram salvas.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Начало загрузки</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Получение сведений о файле</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Приостановлено пользователем</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Приостановлено</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Загрузка завершена</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Отменено пользователем</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Обработка изображения</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Недопустимый ID задачи</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Сайт прислал веб-страницу вместо файла</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>Ошибка yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>У записи списка ID, который программа никогда не выдаёт</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Не удаётся записать список</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Неизвестная ошибка SQLite</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Не удалось подключиться к серверу обновлений</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Не удалось загрузить обновление</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Не удалось открыть файл обновления</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Не удалось записать файл обновления</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Не удалось распаковать обновление yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Не удалось прочитать список обновлений</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Подпись обновления недействительна</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Список обновлений недействителен</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Не удалось проверить файл обновления</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Не удалось запустить обновление</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,52 +157,172 @@
         <translation>Сервер отклонил запрос (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Сервер %1 не найден</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Не удалось подключиться к серверу %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Прокси-сервер %1 не найден</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Не удалось подключиться к прокси-серверу %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Сервер %1 не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Не удалось установить защищённое соединение с %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Сертификат %1 не является доверенным</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Соединение с %1 оборвалось</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Сервер %1 прервал передачу раньше времени</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Слишком много перенаправлений с %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Сервер %1 ничего не ответил</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Адрес не является ссылкой http или https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Имя прокси-сервера не найдено</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Передача с %1 не удалась: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Имя сервера не найдено; проверьте адрес и подключение</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Не удалось подключиться к серверу обновлений</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Не удалось подключиться к серверу</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Сайт прислал веб-страницу вместо файла</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Сервер передал только часть файла</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Не удалось загрузить обновление</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Сервер не ответил вовремя</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Не удаётся создать временный файл: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Не удалось установить защищённое соединение с сервером</translation>
+        <source>Cannot open the update file</source>
+        <translation>Не удалось открыть файл обновления</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Слишком много перенаправлений</translation>
+        <source>The disk is full: %1</source>
+        <translation>Диск заполнен: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Сервер ничего не ответил</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Не удаётся записать список: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Соединение оборвалось при получении данных</translation>
+        <source>Cannot write the update file</source>
+        <translation>Не удалось записать файл обновления</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Не удалось проверить сертификат сервера</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Не удалось распаковать обновление yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Не удаётся использовать папку среды выполнения %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Папка среды выполнения %1 доступна не только этому пользователю</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Не удаётся создать папку среды выполнения %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Папка данных неизвестна</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Папка настроек неизвестна</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Не удаётся открыть файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Не удаётся заблокировать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Не удаётся удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Не удаётся открыть базу данных загрузок: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Не удалось прочитать список обновлений</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Подпись обновления недействительна</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Список обновлений недействителен</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Не удалось проверить файл обновления</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Не удалось запустить обновление</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Нет программы для запуска</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Не удаётся запустить %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a working folder in the download folder</source>
         <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Субтитров на выбранном языке не было, добавлены субтитры на языке видео</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Для этого видео не было субтитров</translation>
     </message>
 </context>
 <context>
@@ -419,6 +459,31 @@
     <message>
         <source>İptal</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Не удалось подключиться к системной шине D-Bus.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Служба управления питанием (systemd-logind) не запущена.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Система не разрешает это данному пользователю.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Ответ системы: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Не удалось выключить компьютер.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Не удалось перевести компьютер в спящий режим.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +879,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Очередь: загрузки, ожидающие в очереди, отмечены «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1017,6 +1086,37 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Страница магазина открыта в Edge. Разрешите расширения из других магазинов, затем добавьте расширение.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Не удалось запустить браузер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Архивы</translation>
     </message>
 </context>
 <context>
@@ -1254,10 +1354,6 @@ Bağlantı: %5</source>
         <translation>Это не адрес плейлиста YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по значку в правом нижнем углу и выберите «Выход».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Выход</translation>
     </message>
@@ -1288,6 +1384,10 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Перевести в спящий режим</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по её значку в системном трее и выберите «Выход».</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1403,6 +1503,32 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Не удалось добавить загрузку: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Очередь запущена: эта загрузка всё равно начнётся, как только в очереди освободится место.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Адрес не может содержать пробелы.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Адрес должен начинаться с http://, https:// или ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel не может загружать адреса «%1»: адрес должен начинаться с http://, https:// или ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Адрес недействителен.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>В адресе нет имени сервера после «%1».</translation>
     </message>
 </context>
 <context>
@@ -1718,10 +1844,6 @@ Bağlantı: %5</source>
         <translation>Папка загрузок по умолчанию:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Если папка не выбрана, файлы загружаются сюда, в папки Videos, Music, Pictures, Documents, Programs и Compressed в зависимости от типа.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Ограничение скорости</translation>
     </message>
@@ -1904,6 +2026,27 @@ Bağlantı: %5</source>
     <message>
         <source>Sistem dili</source>
         <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Если не выбрать другую папку, файлы сохраняются здесь во вложенные папки по типу: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Укажите полный путь к папке загрузок, начиная с /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>В папку %1 ничего нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Выберите другую папку. Настройки не сохранены.</translation>
     </message>
 </context>
 <context>

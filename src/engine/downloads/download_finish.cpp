@@ -50,13 +50,13 @@ ImageProcessor image_processor() {
     return shared.processor;
 }
 
-core::Result<> DownloadTask::fail_permanently(int32_t code, std::string_view message) {
+core::Result<> DownloadTask::fail_permanently(core::Error error) {
     auto_retry_allowed = false;
     {
         std::lock_guard lock(segment_mutex);
         info.segments.clear();
     }
-    return core::make_error(code, message);
+    return std::unexpected(std::move(error));
 }
 
 int64_t DownloadTask::completed_bytes() const {
@@ -111,7 +111,7 @@ core::Result<> DownloadTask::move_into_place() {
     checkpoint();
     const std::filesystem::path target = path_from_utf8(info.output_path);
     const auto placed = move_to_free_name(path_from_utf8(info.temp_path), target);
-    if (!placed) return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
+    if (!placed) return core::fail(core::Kind::cannot_move_finished_file);
     if (*placed != target) {
         // Something else took the name meanwhile: it stays, and the record follows the file.
         place_output(*placed);
@@ -132,7 +132,7 @@ core::Result<> DownloadTask::post_process() {
     {
         platform::UniqueFd in = platform::open_for_reading(file);
         const int64_t got = in ? platform::read_head(in.get(), head.data(), head.size()) : -1;
-        if (got < 0) return fail_permanently(core::code::cannot_read, core::msg::cannot_read_finished_file);
+        if (got < 0) return fail_permanently(core::error_of(core::Kind::cannot_read_finished_file));
         head.resize(static_cast<size_t>(got));
     }
     const std::string ext = to_lower(file.extension().string());
@@ -141,7 +141,7 @@ core::Result<> DownloadTask::post_process() {
     if ((wants_image || is_image_extension(ext) || is_media_extension(ext)) && looks_like_html(head)) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
-        return fail_permanently(core::code::transfer_failed, core::msg::web_page_instead_of_file);
+        return fail_permanently(core::error_of(core::Kind::web_page_instead_of_file));
     }
 
     const std::string sniffed = sniff_extension(head);
@@ -149,7 +149,7 @@ core::Result<> DownloadTask::post_process() {
         std::filesystem::path renamed = file;
         renamed.replace_extension(sniffed);
         const auto placed = move_to_free_name(file, renamed);
-        if (!placed) return fail_permanently(core::code::cannot_write, core::msg::cannot_rename_finished_file);
+        if (!placed) return fail_permanently(core::error_of(core::Kind::cannot_rename_finished_file));
         place_output(*placed);
         checkpoint();
     }
@@ -157,12 +157,12 @@ core::Result<> DownloadTask::post_process() {
     if (!wants_image) return {};
 
     const ImageProcessor hook = image_processor();
-    if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
+    if (!hook) return fail_permanently(core::error_of(core::Kind::image_processing_unavailable));
     checkpoint();  // a conversion can take minutes
-    set_text(&DownloadInfo::error_message, std::string(state_text::processing_image));
-    if (callbacks_.progress) callbacks_.progress();
+    if (!enter_state(DownloadState::Downloading, state_text::processing_image))
+        return core::fail(core::Kind::cancelled);
     auto converted = hook(info.output_path, info.image_format, info.remove_background, wanted_filename);
-    if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
+    if (!converted) return fail_permanently(converted.error());
     const std::filesystem::path result = path_from_utf8(*converted);
     place_output(result);
     const std::string result_ext = to_lower(result.extension().string());

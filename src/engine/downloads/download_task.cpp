@@ -53,7 +53,7 @@ core::Result<> DownloadTask::start() {
         } else {
             rerun_ = true;
         }
-        publish_state(DownloadState::Connecting, starting);
+        publish_state(DownloadState::Connecting);
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
@@ -72,18 +72,18 @@ core::Result<> DownloadTask::pause() {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != DownloadState::Downloading) {
-            return core::make_error(core::code::invalid_state, core::msg::not_downloading);
+            return core::fail(core::Kind::not_downloading);
         }
         paused = true;
         stop_requested = true;
-        publish_state(DownloadState::Paused, message);
+        publish_state(DownloadState::Paused);
     }
     announce_state(DownloadState::Paused, message);
     return {};
 }
 
 core::Result<> DownloadTask::resume() {
-    if (info.state != DownloadState::Paused) return core::make_error(core::code::invalid_state, core::msg::not_paused);
+    if (info.state != DownloadState::Paused) return core::fail(core::Kind::not_paused);
     return start();
 }
 
@@ -97,16 +97,15 @@ core::Result<> DownloadTask::cancel() {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
         }
-        publish_state(DownloadState::Cancelled, message);
+        publish_state(DownloadState::Cancelled);
     }
     announce_state(DownloadState::Cancelled, message);
-    if (callbacks_.complete) callbacks_.complete(core::make_error(core::code::cancelled, core::msg::cancelled));
+    if (callbacks_.complete) callbacks_.complete(core::fail(core::Kind::cancelled));
     return {};
 }
 
 core::Result<> DownloadTask::restart() {
     info.retry_count = 0;
-    set_text(&DownloadInfo::error_message, {});
     auto_retry_allowed = true;
     return start();
 }
@@ -121,7 +120,7 @@ void DownloadTask::stop() {
             paused = true;
             stop_requested = true;
             pause_now = true;
-            publish_state(DownloadState::Paused, message);
+            publish_state(DownloadState::Paused);
         }
     }
     if (pause_now) announce_state(DownloadState::Paused, message);
@@ -146,7 +145,7 @@ bool DownloadTask::change_state(DownloadState from, DownloadState to) {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != from) return false;
-        publish_state(to, {});
+        publish_state(to);
     }
     announce_state(to, {});
     return true;
@@ -162,26 +161,32 @@ bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
         std::lock_guard lock(run_mutex);
         if (paused || stop_requested) return false;
-        publish_state(state, message);
+        publish_state(state);
     }
     announce_state(state, message);
     return true;
 }
 
-void DownloadTask::publish_state(DownloadState state, std::string_view message) {
+bool DownloadTask::enter_state(DownloadState state, const core::Error& failure) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (paused || stop_requested) return false;
+        info.state = state;
+        info.error = failure;
+    }
+    announce_state(state, failure.to_string());
+    return true;
+}
+
+void DownloadTask::publish_state(DownloadState state) {
     info.state = state;
-    if (!message.empty()) info.error_message = std::string(message);
+    info.error = {};  // only a failure or a retry has a reason
 }
 
 void DownloadTask::announce_state(DownloadState state, std::string_view message) {
     const std::string text(message);
     if (callbacks_.state) callbacks_.state(state, text);
     ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
-}
-
-void DownloadTask::set_text(std::string DownloadInfo::*field, std::string value) {
-    std::lock_guard lock(run_mutex);
-    info.*field = std::move(value);
 }
 
 std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
@@ -280,7 +285,7 @@ void DownloadTask::run() {
             if (finished_file_in_place()) {
                 // Only the finishing steps are left: nothing is downloaded again.
                 if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
-                    result = core::make_error(core::code::cancelled, core::msg::cancelled);
+                    result = core::fail(core::Kind::cancelled);
                 }
             } else {
                 bool made_now = false;  // the temporary file was gone and is claimed anew
@@ -317,11 +322,11 @@ void DownloadTask::run() {
         const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
         if (!final_failure) {
             const int32_t count = info.retry_count.fetch_add(1) + 1;
-            if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
+            if (!enter_state(DownloadState::Retrying, result.error())) return;
             if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
             continue;
         }
-        if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
+        if (!enter_state(DownloadState::Failed, result.error())) return;
         if (callbacks_.complete) callbacks_.complete(result);
         return;
     }

@@ -111,6 +111,7 @@ private:
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message) override;
+    bool enter_state(DownloadState state, const core::Error& failure);  // Failed or Retrying, with the reason
     const std::atomic<bool>& stop_flag() const override { return stop_requested; }
     void begin_media_run() override;
     Progress media_progress() const override;
@@ -145,9 +146,8 @@ private:
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
     bool same_version(CURL* handle) const;
-    core::Result<> fail_permanently(int32_t code, std::string_view message);
-    void set_text(std::string DownloadInfo::*field, std::string value);
-    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    core::Result<> fail_permanently(core::Error error);
+    void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
     // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
@@ -187,6 +187,7 @@ private:
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
+    std::atomic<int> write_errno_{0};          // why the last write into the temporary file failed
     // Which connection holds each segment during a transfer, under segment_mutex.
     enum class Claim : uint8_t { free, owned, done };
     std::vector<Claim> owners_;

@@ -18,6 +18,7 @@ enum class ListForm : uint8_t {
     state,             // the state's number; one outside the enum reads as Pending
     moment,            // whole seconds, with the exact ticks beside them under "<key>_ticks"
     seconds,           // whole seconds; only a time after the epoch is read back
+    failure,           // the error's English text under the key, its code, kind and arguments under "error"
 };
 
 // One field of DownloadInfo: its list-file key, where it is in the record and how it is stored.
@@ -71,7 +72,7 @@ constexpr void for_each_download_field(Visit&& visit) {
     visit(DownloadField{"segment_count", &F::segment_count, plain});
     visit(DownloadField{"dynamic_segmentation", &F::dynamic_segmentation, plain});
     visit(DownloadField{"state", &F::state, state});
-    visit(DownloadField{"error_message", &F::error_message, plain});
+    visit(DownloadField{"error_message", &F::error, failure});
     visit(DownloadField{"speed_limit", &F::speed_limit, plain});
     visit(DownloadField{"retry_count", &F::retry_count, none});
     visit(DownloadField{"created_at", &F::created_at, moment});

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error.h"
 #include "engine/util/copyable_atomic.h"
 
 namespace zandrel::engine {
@@ -22,8 +23,8 @@ enum class DownloadState : uint8_t {
     Retrying = 9,
 };
 
-// The messages a download reports with its state changes (its failures report the error's text).
-// The interface translates them, so each one is listed for its catalogues as well.
+// What a download's log and state callback say with its state changes; a failure says its error
+// instead. Not shown to users: the interface words a state by itself.
 namespace state_text {
 inline constexpr std::string_view starting = "Starting download";
 inline constexpr std::string_view detecting = "Detecting file info";
@@ -32,7 +33,7 @@ inline constexpr std::string_view paused_by_user = "Paused by user";
 inline constexpr std::string_view paused = "Paused";
 inline constexpr std::string_view complete = "Download complete";
 inline constexpr std::string_view cancelled_by_user = "Cancelled by user";
-inline constexpr std::string_view processing_image = "Görsel işleniyor";
+inline constexpr std::string_view processing_image = "Processing image";
 }  // namespace state_text
 
 // Name of a state for logs ("Downloading"); "Unknown" for values outside the enum.
@@ -109,7 +110,7 @@ struct DownloadInfo {
     std::vector<Segment> segments;
     bool dynamic_segmentation = true;
     CopyableAtomic<DownloadState> state{DownloadState::Pending};
-    std::string error_message;
+    core::Error error;  // why the download failed or is retried; empty in every other state
     std::string notice;
     CopyableAtomic<int32_t> retry_count{0};
     int64_t created_at = 0;  // ticks; 0 not yet set

@@ -180,7 +180,7 @@ core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool
         return true;
     }
     remove_tree(pending);
-    return core::make_error(core::code::cannot_write, core::msg::ytdlp_update_unpack_failed);
+    return core::fail(core::Kind::ytdlp_update_unpack_failed);
 }
 
 bool apply_pending_ytdlp_update(const fs::path& tools) {

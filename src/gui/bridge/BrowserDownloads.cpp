@@ -13,13 +13,14 @@
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/language/Languages.h"
 #include "gui/bridge/BrowserBridge.h"
 
 namespace zandrel::gui {
 
 struct ProbeOutcome {
     engine::DownloadInfo info;
-    std::string error;
+    core::Error error;
 };
 
 namespace {
@@ -44,7 +45,7 @@ ProbeOutcome runProbe(engine::DownloadInfo info) {
     auto probed = engine::probe_file_info(std::move(info));
     if (probed) outcome.info = std::move(*probed);
     else
-        outcome.error = probed.error().to_string();
+        outcome.error = probed.error();
     return outcome;
 }
 
@@ -109,10 +110,10 @@ void BrowserBridge::onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPoin
     ProbeOutcome outcome = watcher->result();
     const QString contentType = QString::fromStdString(outcome.info.content_type).toLower();
     if (!outcome.error.empty() || (type != QLatin1String("link") && contentType.startsWith("text/html"))) {
-        ZLOG_WRN("Probe failed, back to browser: {} {}", outcome.info.url, outcome.error);
+        ZLOG_WRN("Probe failed, back to browser: {} {}", outcome.info.url, outcome.error.to_string());
         recentlyHandedBack(QString::fromStdString(outcome.info.url), true);
         if (socket) {
-            sendReply(socket, QJsonObject{{"error", QString::fromStdString(outcome.error)}, {"fallback", true}});
+            sendReply(socket, QJsonObject{{"error", translateEngineError(outcome.error)}, {"fallback", true}});
         }
         return;
     }

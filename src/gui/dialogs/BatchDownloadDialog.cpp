@@ -16,6 +16,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 
 namespace zandrel::gui {
@@ -69,6 +70,7 @@ void BatchDownloadDialog::setupUi() {
 
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttonBox_);
+    returnPresses(buttonBox_->button(QDialogButtonBox::Ok));
 
     urlEdit_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &BatchDownloadDialog::onAddUrls);
@@ -145,7 +147,7 @@ void BatchDownloadDialog::onOk() {
         if (result) {
             ++added;
             // Started one by one, not through the queue, so the concurrency limit does not hold them back.
-            if (startCheck_->isChecked()) (void)manager_->start_task(*result);
+            if (startCheck_->isChecked()) showControlFailure(this, manager_->start_task(*result));
         } else {
             ++failed;
             ZLOG_WRN("Failed to add batch URL: {} - {}", info.url, result.error().to_string());

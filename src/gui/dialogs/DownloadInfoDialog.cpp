@@ -22,6 +22,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/language/Languages.h"
@@ -178,7 +179,6 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     form->addRow(tr("Bitince:"), whenDoneCombo_);
 
     auto* startButton = new QPushButton(tr("İndirmeyi Başlat"), this);
-    startButton->setDefault(true);
     auto* laterButton = new QPushButton(tr("Daha Sonra İndir"), this);
     auto* cancelButton = new QPushButton(tr("İptal"), this);
     connect(startButton, &QPushButton::clicked, this, [this] { submit(true); });
@@ -194,6 +194,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     layout->addLayout(form);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    returnPresses(startButton);
 }
 
 void DownloadInfoDialog::showEvent(QShowEvent* event) {
@@ -302,11 +303,11 @@ void DownloadInfoDialog::submit(bool startNow) {
 
     const auto added = manager_->add_download(info);
     if (!added) {
-        warn(this, translateEngineMessage(added.error().to_string()));
+        warn(this, translateEngineError(added.error()));
         return;
     }
     if (startNow) {
-        (void)manager_->start_task(*added);
+        showControlFailure(this, manager_->start_task(*added));
         auto* progress = new DownloadProgressDialog(manager_, *added);
         progress->show();
     }

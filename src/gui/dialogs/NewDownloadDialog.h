@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -33,9 +34,11 @@ private slots:
 
 private:
     void setupUi();
+    void fitHeight();
 
     std::shared_ptr<engine::DownloadManager> manager_;
     QLineEdit* urlEdit_ = nullptr;
+    QLabel* urlProblem_ = nullptr;  // why the address cannot be taken, under it
     QLineEdit* refererEdit_ = nullptr;
     QLineEdit* outputEdit_ = nullptr;
     QLineEdit* filenameEdit_ = nullptr;
@@ -45,6 +48,7 @@ private:
     QLineEdit* passwordEdit_ = nullptr;
     QSpinBox* segmentsSpin_ = nullptr;
     QCheckBox* startCheck_ = nullptr;
+    QLabel* queueHint_ = nullptr;  // an unticked download starts anyway while the queue runs
     QDialogButtonBox* buttonBox_ = nullptr;
 };
 

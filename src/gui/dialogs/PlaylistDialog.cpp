@@ -28,6 +28,7 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/common/ListingRunner.h"
@@ -152,7 +153,6 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     form->addRow(noLabel, smartRow);
 
     startButton_ = new QPushButton(tr("İndirmeyi Başlat"), this);
-    startButton_->setDefault(true);
     laterButton_ = new QPushButton(tr("Daha Sonra İndir"), this);
     auto* cancelButton = new QPushButton(tr("İptal"), this);
     connect(startButton_, &QPushButton::clicked, this, [this] { startDownloads(true); });
@@ -171,6 +171,7 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     layout->addLayout(form);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    returnPresses(startButton_);
 
     updateDefaultFolder();
     updateStartButton();
@@ -340,14 +341,14 @@ void PlaylistDialog::startDownloads(bool startNow) {
 
         const auto id = manager_->add_download(info);
         if (!id) {
-            QMessageBox::warning(this, "Zandrel", translateEngineMessage(id.error().to_string()), QMessageBox::Ok);
+            QMessageBox::warning(this, "Zandrel", translateEngineError(id.error()), QMessageBox::Ok);
             if (added.empty()) return;
             break;
         }
         added.push_back(*id);
     }
     if (startNow) {
-        for (const std::string& id : added) (void)manager_->queue_task(id);
+        for (const std::string& id : added) showControlFailure(this, manager_->queue_task(id));
     }
     accept();
 }

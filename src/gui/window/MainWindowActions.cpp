@@ -133,12 +133,13 @@ void MainWindow::onBatchDownload() { runBatch({}); }
 void MainWindow::onSettings() {
     SettingsDialog dialog(manager_, this);
     connect(&dialog, &SettingsDialog::extensionSetupRequested, this, &MainWindow::showExtensionSetup);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted || dialog.applied) {
+    // Apply shows its effect while the dialog stays open, as OK does when it closes.
+    connect(&dialog, &SettingsDialog::saved, this, [this] {
         applyTheme();
         applyAppFont();
         toggleTrayAction_->setChecked(setting::minimizeToTray.get());
-    }
+    });
+    dialog.exec();
 }
 
 void MainWindow::onSpeedLimit() {
@@ -198,7 +199,23 @@ BridgeUi MainWindow::bridgeUi() const {
     return ui;
 }
 
-void MainWindow::showExtensionSetup() {
+// Told where the user will look: from the tray while the window is hidden there, else in a box
+// over the window. Neither waits for an answer: nobody may be there to give one.
+void MainWindow::showPowerFailure(const QString& what, const QString& why) {
+    if ((isHidden() || isMinimized()) && trayUsable(tray_)) {
+        tray_->showMessage("Zandrel", what + ' ' + why, QSystemTrayIcon::Warning, 0);  // 0: until clicked
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, "Zandrel", what, QMessageBox::Ok, this);
+    box->setObjectName("powerFailure");
+    box->setInformativeText(why);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
+
+void MainWindow::openExtensionSetup(bool takeKeyboard) {
     if (extensionSetup_ == nullptr) {
         extensionSetup_ = new ExtensionSetupDialog(BrowserBridge::extensionStorePage(), this);
         extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
@@ -206,6 +223,8 @@ void MainWindow::showExtensionSetup() {
         // take no input until the settings close.
         if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
     }
+    // Offered by itself, it comes to the front without taking the keys from where the user types.
+    extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     extensionSetup_->show();
     extensionSetup_->raise();
 }
@@ -215,7 +234,7 @@ void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
         QSettings settings;
         if (setting::extensionConnected.get(settings) || setting::extensionSetupOffered.get(settings)) return;
         setting::extensionSetupOffered.set(settings, true);
-        showExtensionSetup();
+        openExtensionSetup(false);
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
@@ -223,15 +242,22 @@ void MainWindow::openPlaylist(const QString& url) {
     dialog->show();
 }
 
-void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
-void MainWindow::onQueueStart() { (void)manager_->start_queue(); }
-void MainWindow::onStopAll() { (void)manager_->pause_all(); }
+void MainWindow::onQueueStop() {
+    manager_->stop_queue();
+    updateActions();
+}
+
+void MainWindow::onQueueStart() {
+    manager_->start_queue();
+    updateActions();
+}
+void MainWindow::onStopAll() { manager_->pause_all(); }
 
 void MainWindow::onStartSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->resumeSelected();
     } else {
-        (void)manager_->resume_all();
+        manager_->resume_all();
     }
 }
 
@@ -239,7 +265,7 @@ void MainWindow::onPauseSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->pauseSelected();
     } else {
-        (void)manager_->pause_all();
+        manager_->pause_all();
     }
 }
 
@@ -252,12 +278,12 @@ void MainWindow::onProperties() { list_->showProperties(); }
 void MainWindow::onSelectAll() { list_->selectAll(); }
 
 void MainWindow::onClearCompleted() {
-    (void)manager_->clear_completed();
+    manager_->clear_completed();
     list_->refresh();
 }
 
 void MainWindow::onClearFailed() {
-    (void)manager_->clear_failed();
+    manager_->clear_failed();
     list_->refresh();
 }
 
@@ -311,7 +337,10 @@ void MainWindow::updateActions() {
     resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
     pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
-    queueStopAction_->setEnabled(anyDownloading);
+    // The queue's own state, whoever switched it (this window, a scheduled job): every tick reads it.
+    const bool queueRuns = manager_->queue_running.load();
+    queueStartAction_->setEnabled(!queueRuns);
+    queueStopAction_->setEnabled(queueRuns || anyDownloading);
     clearCompletedAction_->setEnabled(anyCompleted);
     cancelAction_->setEnabled(s.downloading || s.paused);
     retryAction_->setEnabled(s.failedOrCancelled);
@@ -441,8 +470,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!setting::trayHintShown.get(settings)) {
         setting::trayHintShown.set(settings, true);
         tray_->showMessage("Zandrel",
-                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
-                              "tıklayıp Çıkış'ı seç."),
+                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki "
+                              "simgeye sağ tıklayıp Çıkış'ı seç."),
                            QSystemTrayIcon::Information, 10000);
     }
 }

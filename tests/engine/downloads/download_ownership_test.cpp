@@ -103,9 +103,9 @@ TEST_F(Ownership, AFinishedPlanIsFinishedInPlaceOnlyOnTheFileTheDownloadPlaced) 
         // Fetched anew into a free name; or, where the plan it resumed does not fit the server's
         // file, failed for that.
         if (c.with_temp_path) {
-            EXPECT_EQ(done.error_message, "The file changed on the server");
+            EXPECT_EQ(done.error.kind, core::Kind::file_changed_on_server);
         } else {
-            ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+            ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
             EXPECT_NE(fs::path(done.output_path), file);
             EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
             fs::remove(done.output_path);
@@ -147,7 +147,7 @@ TEST_F(Ownership, ARestartGoesOnInItsOwnTemporaryFileOnly) {
                                               {"state", static_cast<int>(DownloadState::Downloading)}});
         engine::DownloadManager manager(data());
         const DownloadInfo done = restore_and_finish(manager, id);
-        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
         EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
         EXPECT_EQ(names_in(out), c.left);
         if (c.replaced) {

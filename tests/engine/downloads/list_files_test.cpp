@@ -55,7 +55,7 @@ DownloadInfo full_record() {
     info.segment_count = 2;
     info.dynamic_segmentation = false;
     info.state = DownloadState::Paused;
-    info.error_message = "Paused by user";
+    info.error = core::error_of(core::Kind::http_busy, {"503"}, "read_file_info", core::code::transfer_failed);
     info.notice = "no subtitles";
     info.retry_count = 2;
     info.created_at = engine::seconds_to_ticks(1'700'000'000) + 1234567;
@@ -106,7 +106,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys.size(), 39u);
+    EXPECT_EQ(keys.size(), 40u);  // "error" beside "error_message"
     EXPECT_EQ(j["version"], 2);
     EXPECT_FALSE(j.contains("cookies"));
     EXPECT_FALSE(j.contains("auth"));
@@ -148,7 +148,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(r.segment_count, 2u);
     EXPECT_FALSE(r.dynamic_segmentation);
     EXPECT_EQ(r.state, DownloadState::Paused);
-    EXPECT_EQ(r.error_message, "Paused by user");
+    EXPECT_EQ(r.error, original.error);
     EXPECT_EQ(r.notice, "no subtitles");
     EXPECT_EQ(r.speed_limit, 50'000);
     EXPECT_EQ(r.created_at, original.created_at);  // to the tick
@@ -193,6 +193,8 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
             member = !value_of(member);
         } else if constexpr (std::is_same_v<T, DownloadState>) {
             member = DownloadState::Paused;
+        } else if constexpr (std::is_same_v<T, core::Error>) {
+            member = core::error_of(core::Kind::cannot_create_temp_file, {"/t/x.zandrelpart"}, "download_segment");
         } else if (field.form == ListForm::moment) {
             member = static_cast<T>(engine::seconds_to_ticks(1'700'000'000 + k) + 123);  // kept to the tick
         } else if (field.form == ListForm::seconds) {
@@ -398,7 +400,7 @@ TEST_F(ListFiles, IllFormedTextIsWrittenRepairedAndTheDownloadKept) {
     DownloadInfo info;
     info.url = "http://h/caf\xE9/\xFF\xFE.bin";
     info.referer = "http://h/\xC3";
-    info.error_message = "bad \xC3\x28 text";
+    info.error = core::error_of(core::Kind::cannot_create_temp_file, {"/d/bad \xC3\x28 name"});
     {
         DownloadManager manager(dir.path());
         ASSERT_TRUE(manager.add_download(info));
@@ -411,7 +413,7 @@ TEST_F(ListFiles, IllFormedTextIsWrittenRepairedAndTheDownloadKept) {
     // Addresses keep their meaning with the stray bytes percent-encoded; other text shows U+FFFD.
     EXPECT_EQ(read.url, "http://h/caf%E9/%FF%FE.bin");
     EXPECT_EQ(read.referer, "http://h/%C3");
-    EXPECT_EQ(read.error_message, "bad \xEF\xBF\xBD( text");
+    EXPECT_EQ(read.error.args, std::vector<std::string>{"/d/bad \xEF\xBF\xBD( name"});
 }
 
 TEST_F(ListFiles, AListFileThatCannotBeWrittenIsAnErrorLine) {
@@ -437,6 +439,45 @@ std::string entry_text(const std::string& id, json fields = json::object()) {
     fields["id"] = id;
     if (!fields.contains("url")) fields["url"] = "http://h/" + id;
     return fields.dump();
+}
+
+// Older programs read the English text under "error_message" and know nothing of "error"; the
+// program reads their files' texts as texts, and a kind of a newer program as its text too.
+TEST_F(ListFiles, FailuresReadBothWays) {
+    DownloadInfo failed;
+    failed.id = test_id(3);
+    failed.url = "http://h/x.bin";
+    failed.state = DownloadState::Failed;
+    failed.error = core::error_of(core::Kind::cannot_create_temp_file, {"/proc/x/x.bin.zandrelpart"}, "",
+                                  core::code::cannot_read);
+    const json written = json::parse(engine::list_file_text(failed, {}, {}));
+    EXPECT_EQ(written["error_message"], "Cannot create temp file: /proc/x/x.bin.zandrelpart");
+    EXPECT_EQ(written["error"]["kind"], "cannot_create_temp_file");
+    EXPECT_EQ(written["error"]["code"], 3000);
+
+    const struct {
+        const char* what;
+        json fields;
+        core::Error expected;
+    } cases[] = {
+        {"an older program's failure", json{{"state", 6}, {"error_message", "[read_file_info] HTTP 404"}},
+         core::Error{0, "[read_file_info] HTTP 404", "", core::Kind::text, {}}},
+        {"an older program's state text", json{{"state", 4}, {"error_message", "Paused by user"}}, core::Error{}},
+        {"a newer program's kind",
+         json{{"state", 6},
+              {"error_message", "Something new"},
+              {"error", {{"code", 1009}, {"kind", "from_later"}, {"args", {"a"}}}}},
+         core::Error{1009, "Something new", "", core::Kind::text, {"a"}}},
+        {"an unreadable error",
+         json{{"state", 6}, {"error_message", "Cannot write to disk"}, {"error", {{"code", "x"}, {"kind", 5}}}},
+         core::Error{0, "Cannot write to disk", "", core::Kind::text, {}}},
+        {"this program's own", json::parse(engine::list_file_text(failed, {}, {})), failed.error},
+    };
+    for (const auto& c : cases) {
+        const auto read = engine::list_entry_from_text(entry_text(test_id(3), c.fields));
+        ASSERT_TRUE(read) << c.what << ": " << read.error().to_string();
+        EXPECT_EQ(read->info.error, c.expected) << c.what << ": " << read->info.error.to_string();
+    }
 }
 
 // Downloads added within one second come back in the order of adding, whatever order the folder

@@ -158,7 +158,7 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     ASSERT_TRUE(
         eventually([&] { return engine::is_final(manager.get_task(done)->state()); }, std::chrono::seconds(120)));
     const DownloadInfo finished = manager.get_task(done)->info_copy();
-    ASSERT_EQ(finished.state, DownloadState::Completed) << finished.error_message;
+    ASSERT_EQ(finished.state, DownloadState::Completed) << finished.error.to_string();
     EXPECT_EQ(std::filesystem::path(finished.output_path).extension(), ".mp3");
 
     server.route("/slow.mp4",

@@ -173,7 +173,7 @@ TEST_F(YtdlpUpdate, UnsafeOrWrongArchiveIsRefusedAndWritesNothingOutside) {
         const auto result = update(entry);
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().code, core::code::cannot_write);
-        EXPECT_EQ(result.error().message, core::msg::ytdlp_update_unpack_failed);
+        EXPECT_EQ(result.error().message, core::kind_entry(core::Kind::ytdlp_update_unpack_failed).sentence);
         EXPECT_TRUE(fs::is_empty(outside));
         EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
         EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
@@ -243,7 +243,7 @@ TEST_F(YtdlpUpdate, ArchiveThatUnpacksBeyondTheLimitIsRefused) {
     ASSERT_LT(entry.size, 1 << 20);
     const auto refused = update(entry, 1 << 20);
     ASSERT_FALSE(refused.has_value());
-    EXPECT_EQ(refused.error().message, core::msg::ytdlp_update_unpack_failed);
+    EXPECT_EQ(refused.error().message, core::kind_entry(core::Kind::ytdlp_update_unpack_failed).sentence);
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
     EXPECT_EQ(run_ytdlp(), "old");
@@ -259,7 +259,7 @@ TEST_F(YtdlpUpdate, ArchiveThatDoesNotMatchIsNeverUnpacked) {
     entry.sha256 = sha256_of("another archive");
     const auto result = update(entry);
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message, core::msg::update_file_unverified);
+    EXPECT_EQ(result.error().message, core::kind_entry(core::Kind::update_file_unverified).sentence);
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
 }

@@ -141,7 +141,7 @@ TEST_F(BrowserDownloads, AQualityTheListingOfferedBecomesAnMp3ThroughYtDlp) {
     ASSERT_TRUE(waitUntil(
         [&] { return task->state() == DownloadState::Completed || task->state() == DownloadState::Failed; }, 120s));
     const auto info = task->info_copy();
-    ASSERT_EQ(task->state(), DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(task->state(), DownloadState::Completed) << info.error.to_string();
     EXPECT_TRUE(info.output_path.ends_with(".mp3")) << info.output_path;
     EXPECT_TRUE(std::filesystem::exists(info.output_path));
 }
