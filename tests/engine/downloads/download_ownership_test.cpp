@@ -194,7 +194,7 @@ TEST_F(Ownership, AnOlderListResumesInNoLinkToAnotherFile) {
         engine::DownloadManager manager(data());
         const DownloadInfo done = restore_and_finish(manager, id);
         EXPECT_TRUE(read_file(victim) == users) << "the linked file was written";
-        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
         EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
         EXPECT_TRUE(fs::symlink_status(temp).type() != fs::file_type::not_found);
         fs::remove_all(data());
