@@ -242,6 +242,8 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
             ASSERT_TRUE(task);
             if (c.gone) {
                 EXPECT_EQ(task->info_copy().temp_identity, "");
+                const json saved = json::parse(read_file(data() / "list" / (test_id(n) + ".json")));
+                EXPECT_EQ(saved.value("temp_identity", ""), "");
             }
         } else {
             DownloadTask task(info);
@@ -294,6 +296,9 @@ TEST_F(Ownership, AMediaWorkFolderLeftByAnEndedDownloadGoesAtRestore) {
         engine::DownloadManager manager(data());
         manager.restore();
         EXPECT_EQ(!fs::exists(work), c.gone);
+        // The list file names no longer what went, so that a later folder of that name stays.
+        const json saved = json::parse(read_file(data() / "list" / (test_id(n) + ".json")));
+        EXPECT_EQ(saved.at("media_files").empty(), c.gone) << saved.at("media_files");
         EXPECT_EQ(read_file(out / "Clip.mp4"), "the finished clip");
         fs::remove_all(data());
     }
