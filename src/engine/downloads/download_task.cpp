@@ -358,8 +358,12 @@ bool DownloadTask::keep_temp_file(bool& made_now) {
         info.temp_identity = identity_of(temp);
         return true;
     }
-    // A list file of an older version names no identity: its file is resumed, never deleted.
-    return info.temp_identity.empty() || owns_temp_file();
+    if (!info.temp_identity.empty()) return owns_temp_file();
+    // A list file of an older version names no identity: its file is resumed, never deleted, and
+    // only while it can be one this program made, not a link to another file.
+    std::error_code ec;
+    return std::filesystem::symlink_status(temp, ec).type() == std::filesystem::file_type::regular &&
+           std::filesystem::hard_link_count(temp, ec) == 1;
 }
 
 void DownloadTask::remove_partial_files() {
