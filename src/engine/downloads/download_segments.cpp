@@ -64,7 +64,7 @@ constexpr size_t direct_write = 64 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
 constexpr int64_t progress_interval_ns = 100'000'000;
 // How often a free connection looks again for a remainder worth taking over.
-constexpr auto free_connection_poll = std::chrono::milliseconds(100);
+constexpr auto free_connection_poll = std::chrono::milliseconds(50);
 
 uint32_t segments_for_size(int64_t total) {
     if (total < 1 * MiB) return 1;
