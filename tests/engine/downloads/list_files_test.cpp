@@ -442,7 +442,8 @@ std::string entry_text(const std::string& id, json fields = json::object()) {
 }
 
 // Older programs read the English text under "error_message" and know nothing of "error"; the
-// program reads their files' texts as texts, and a kind of a newer program as its text too.
+// program reads their failures' texts as the kinds they stand for, so that they are worded in the
+// user's language as before, any other text as it is, and a kind of a newer program as its text.
 TEST_F(ListFiles, FailuresReadBothWays) {
     DownloadInfo failed;
     failed.id = test_id(3);
@@ -460,8 +461,20 @@ TEST_F(ListFiles, FailuresReadBothWays) {
         json fields;
         core::Error expected;
     } cases[] = {
-        {"an older program's failure", json{{"state", 6}, {"error_message", "[read_file_info] HTTP 404"}},
-         core::Error{0, "[read_file_info] HTTP 404", "", core::Kind::text, {}}},
+        {"an older program's status", json{{"state", 6}, {"error_message", "[read_file_info] HTTP 404"}},
+         core::error_of(core::Kind::http_not_found, {"404"}, "read_file_info")},
+        {"an older program's libcurl words",
+         json{{"state", 6}, {"url", "http://files.test:8080/a"}, {"error_message", "[x] Couldn't resolve host name"}},
+         core::error_of(core::Kind::host_not_found, {"files.test"}, "x")},
+        {"an older program's path", json{{"state", 6}, {"error_message", "Cannot create temp file: /p/%2 <b>"}},
+         core::error_of(core::Kind::cannot_create_temp_file, {"/p/%2 <b>"})},
+        {"an older program's sentence", json{{"state", 6}, {"error_message", "Cannot write to disk"}},
+         core::error_of(core::Kind::cannot_write_to_disk)},
+        {"an older program's Turkish sentence",
+         json{{"state", 6}, {"error_message", "Site dosya yerine web sayfası gönderdi"}},
+         core::error_of(core::Kind::web_page_instead_of_file)},
+        {"another program's words", json{{"state", 6}, {"error_message", "[download_segment] ERROR: gone"}},
+         core::Error{0, "ERROR: gone", "download_segment", core::Kind::text, {}}},
         {"an older program's state text", json{{"state", 4}, {"error_message", "Paused by user"}}, core::Error{}},
         {"a newer program's kind",
          json{{"state", 6},
