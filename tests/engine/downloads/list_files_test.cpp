@@ -283,7 +283,11 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     write_file(list() / (c + ".json"), entry(c, 3, 300));
     write_file(list() / (a + ".json"), entry(a, 8, 100));
     write_file(list() / (b + ".json"), entry(b, 6, 200));
-    write_file(list() / (r + ".json"), entry(r, 9, 400));
+    // A program that ended while it waited to retry left the reason beside the state.
+    json retrying = json::parse(entry(r, 9, 400));
+    retrying["error_message"] = "The server is busy or having trouble (HTTP 503)";
+    retrying["error"] = {{"code", 1001}, {"kind", "http_busy"}, {"args", {"503"}}};
+    write_file(list() / (r + ".json"), retrying.dump());
     write_file(list() / "dup-late.json", entry(a, 5, 150));  // same id, created later: loses
     write_file(list() / "loud.JSON", entry(test_id(1), 0, 1));
     write_file(list() / "left.json.tmp", entry(test_id(2), 0, 1));
@@ -303,6 +307,7 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Failed);
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(r)->state(), DownloadState::Paused);
+    EXPECT_TRUE(manager.get_task(r)->snapshot().error.empty());  // a paused download has no reason
     EXPECT_EQ(manager.get_task(a)->snapshot().url, "http://h/" + a);
     // Repaired states reach the disk at once.
     EXPECT_EQ(read_json(c)["state"], 4);
