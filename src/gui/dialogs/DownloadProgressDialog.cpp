@@ -212,6 +212,7 @@ QWidget* DownloadProgressDialog::buildCompletionPage() {
     layout->addWidget(completionTitle_);
     completionMessage_ = wrappedLabel(page);
     completionMessage_->setObjectName("completionMessage");
+    completionMessage_->setTextFormat(Qt::PlainText);  // paths and a failure's words, never markup
     completionMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(completionMessage_);
     layout->addStretch();

@@ -10,6 +10,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QPalette>
+#include <QTextDocument>
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -147,7 +148,11 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
     }
     if (column == Status) {
         // The reason of a failure or of the next try, where the eye goes.
-        if (role == Qt::ToolTipRole) return row.reason.isEmpty() ? QVariant() : QVariant(row.reason);
+        if (role == Qt::ToolTipRole) {
+            if (row.reason.isEmpty()) return {};
+            // A tool tip that looks like markup is read as markup: a path is shown as it is written.
+            return Qt::mightBeRichText(row.reason) ? "<p>" + row.reason.toHtmlEscaped() + "</p>" : row.reason;
+        }
         if (role == ListRole::Percent) return row.percent;
     }
     return {};

@@ -320,6 +320,23 @@ TEST_F(ProgressWindow, AHiddenWindowComesBackWithTheCompletionPage) {
     }
 }
 
+// A failure's path is shown as written, markup and markers included.
+TEST_F(ProgressWindow, AFailuresPathIsShownAsWritten) {
+    engine::NetworkConfig once;
+    once.max_retries = 0;
+    engine::set_network_config(once);
+    serve("/f.bin", 100);
+    engine::DownloadInfo info = record("/f.bin");
+    info.output_path = "/proc/<b>%2</b>/";
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    open(id);
+    ASSERT_TRUE(waitUntil([&] { return page() == 1; }));
+    auto* message = window->findChild<QLabel*>("completionMessage");
+    EXPECT_EQ(shownText(message->text(), message->textFormat()),
+              "Cannot create temp file: /proc/<b>%2</b>/f.bin.zandrelpart");
+}
+
 // The completion page takes its own size, also after the expanded details of a running download.
 TEST_F(ProgressWindow, TheCompletionPageTakesItsOwnSize) {
     serve("/slow.bin", 60 * 1024, {{"rate", 40 * 1024}});
