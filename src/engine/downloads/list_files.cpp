@@ -172,7 +172,9 @@ core::Error older_failure(std::string_view text, std::string_view url) {
         return core::error_of(core::Kind::web_page_instead_of_file, {}, detail);
     }
     for (const core::KindEntry& entry : core::kinds) {
-        if (entry.kind != core::Kind::text && text == entry.sentence) return core::error_of(entry.kind, {}, detail);
+        const bool whole = entry.kind != core::Kind::text &&
+                           std::string_view(entry.sentence).find('%') == std::string_view::npos;
+        if (whole && text == entry.sentence) return core::error_of(entry.kind, {}, detail);
     }
     return core::Error{0, std::string(text), std::string(detail), core::Kind::text, {}};
 }
