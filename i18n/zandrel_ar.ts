@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>أبلغت قاعدة بيانات التنزيلات عن خطأ: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>No había subtítulos disponibles para este vídeo</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>La base de datos de descargas informó de un error: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

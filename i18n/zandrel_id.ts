@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>Basis data unduhan melaporkan kesalahan: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Não havia legendas disponíveis para este vídeo</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>O banco de dados de downloads informou um erro: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Для этого видео не было субтитров</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>База данных загрузок сообщила об ошибке: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

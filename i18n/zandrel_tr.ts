@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Bu video için altyazı yoktu</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>İndirme veritabanı bir hata bildirdi: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Không có phụ đề nào cho video này</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>Cơ sở dữ liệu tải xuống đã báo lỗi: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

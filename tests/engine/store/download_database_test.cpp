@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "core/error_codes.h"
 #include "support/test_files.h"
 
 namespace zandrel::test {
@@ -64,7 +65,9 @@ TEST(DownloadDatabase, FailuresCarryCode5004AndSqliteText) {
     auto opened = damaged.open((dir.path() / "not.db").string());
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().code, 5004);
-    EXPECT_EQ(opened.error().message, "file is not a database");
+    // The database's own words come with a sentence of the program's, in the user's language.
+    EXPECT_EQ(opened.error().kind, core::Kind::database_open_failed);
+    EXPECT_EQ(opened.error().message, "Cannot open the download database: file is not a database");
 
     DownloadDatabase nowhere;
     auto missing = nowhere.open((dir.path() / "no" / "such" / "folder" / "x.db").string());
@@ -77,6 +80,7 @@ TEST(DownloadDatabase, FailuresCarryCode5004AndSqliteText) {
     auto bad = fine.exec("SELEC nonsense;");
     ASSERT_FALSE(bad);
     EXPECT_EQ(bad.error().code, 5004);
+    EXPECT_EQ(bad.error().kind, core::Kind::database_failed);
     EXPECT_NE(bad.error().message.find("syntax error"), std::string::npos);
 
     DownloadDatabase closed;
