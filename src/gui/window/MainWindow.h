@@ -119,6 +119,8 @@ public slots:
     void onToggleTray();
     void onTaskAdded(const QString& taskId);
     void onTaskRemoved(const QString& taskId);
+    // The list folder cannot be written (`systemError` is the system's errno) or, with 0, can again.
+    void onListTrouble(const QString& folder, int systemError);
     void onQueueChanged();
     void onSearchTextChanged(const QString& text);
     void updateGlobalStats();

@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "gui/bridge/BrowserBridge.h"
@@ -109,7 +112,39 @@ void MainWindow::setupConnections() {
             QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
                                       Q_ARG(QString, QString::fromStdString(id)));
         });
+    manager_->set_list_trouble_callback([this](const std::string& folder, std::error_code reason) {
+        QMetaObject::invokeMethod(this, "onListTrouble", Qt::QueuedConnection,
+                                  Q_ARG(QString, QString::fromStdString(folder)), Q_ARG(int, reason.value()));
+    });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
+}
+
+namespace {
+
+// Why a folder cannot be written, in the user's language where the reason is a common one.
+QString writeFailureReason(int systemError) {
+    switch (systemError) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return MainWindow::tr("bu klasöre yazma izni yok");
+        case ENOSPC:
+        case EDQUOT: return MainWindow::tr("disk dolu");
+        default: return QString::fromStdString(std::error_code(systemError, std::generic_category()).message());
+    }
+}
+
+}  // namespace
+
+void MainWindow::onListTrouble(const QString& folder, int systemError) {
+    if (systemError == 0) {
+        statusLabel_->setText(tr("Hazır"));
+        return;
+    }
+    // Told once: the engine keeps trying and says when the files are written again.
+    const QString text = tr("İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.")
+                             .arg(QDir::toNativeSeparators(folder), writeFailureReason(systemError));
+    statusLabel_->setText(text);
+    if (!isVisible() && trayUsable(tray_)) tray_->showMessage("Zandrel", text, QSystemTrayIcon::Warning, 10000);
 }
 
 void MainWindow::onNewDownload() {

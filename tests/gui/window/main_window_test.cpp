@@ -635,6 +635,20 @@ TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
         << window->windowTitle().toStdString();
 }
 
+TEST_F(Window, AListThatCannotBeSavedIsToldInTheStatusBarUntilItCanAgain) {
+    build();
+    const auto list = dir.path() / "data" / "list";
+    write_file(list, "in the way");  // no list file can be written
+    auto* status = window->findChild<QLabel*>("statusLabel");
+    ASSERT_NE(status, nullptr);
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return status->text().startsWith("İndirme listesi kaydedilemiyor: "); }))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(QString::fromStdString(list.string()))) << status->text().toStdString();
+    std::filesystem::remove(list);
+    EXPECT_TRUE(waitUntil([&] { return status->text() == "Hazır"; })) << status->text().toStdString();
+}
+
 TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen: no tray to come back from
     QSettings().setValue("general/minimize_to_tray", true);
