@@ -82,7 +82,6 @@ std::optional<platform::SingleInstance> claimRunningInstance() {
 int main(int argc, char** argv) {
     QElapsedTimer launched;  // the window is due half a second after launch, splash included
     launched.start();
-    platform::restrict_library_search();
     // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Zandrel");

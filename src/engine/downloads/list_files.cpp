@@ -50,7 +50,7 @@ template <typename Field, typename T>
 void write_field(json& j, const Field& field, const T& value) {
     if (field.form == ListForm::none) return;
     json& slot = j[field.key];
-    if constexpr (std::is_same_v<T, DownloadState>) {
+    if constexpr (std::is_enum_v<T>) {
         slot = static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
@@ -112,6 +112,8 @@ void read_field(const json& j, const Field& field, T& value) {
         // An unknown state number would mean nothing to any reader: it comes back as Pending.
         const int64_t state = integer<int64_t>(j, key, 0);
         value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
+    } else if constexpr (std::is_same_v<T, WhenDone>) {
+        value = when_done_from_int(integer<int32_t>(j, key, static_cast<int32_t>(value)));
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool required = field.form == ListForm::required || field.form == ListForm::required_address;
         value = required ? j.at(key).template get<std::string>() : j.value(key, value);

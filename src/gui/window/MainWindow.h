@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/record/when_done.h"
 #include "gui/window/ActionIcons.h"
 #include "gui/common/FinishedDownloads.h"
 
@@ -156,7 +157,7 @@ private:
     void openPlaylist(const QString& url);
     void runNewDownload(const QString& url);
     void runBatch(const QStringList& urls);
-    void openFinishedFile(const QString& path, int openWhenDone);
+    void openFinishedFile(const QString& path, engine::WhenDone openWhenDone);
     QAction* addAction(QMenu* menu, const QString& text, const char* name, void (MainWindow::*slot)(),
                        std::optional<ActionIcon> icon = {}, const QKeySequence& shortcut = {});
 

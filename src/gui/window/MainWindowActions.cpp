@@ -309,13 +309,14 @@ void MainWindow::openFinished(const QString& taskId) {
     const auto task = manager_->get_task(taskId.toStdString());
     if (!task) return;
     const engine::DownloadInfo info = task->snapshot();
-    if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
+    if (info.open_when_done != engine::WhenDone::Nothing)
+        openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
 }
 
-void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {
+void MainWindow::openFinishedFile(const QString& path, engine::WhenDone openWhenDone) {
     const QFileInfo file(path);
     if (!file.exists()) return;
-    if (openWhenDone == 1 && !opensFolderInstead(path)) {
+    if (openWhenDone == engine::WhenDone::OpenFile && !opensFolderInstead(path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
         showInFolder(path);

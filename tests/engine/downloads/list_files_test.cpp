@@ -45,7 +45,7 @@ DownloadInfo full_record() {
     info.subtitles = true;
     info.subtitle_lang = "tr";
     info.embed_subtitles = true;
-    info.open_when_done = 2;
+    info.open_when_done = engine::WhenDone::OpenFolder;
     info.total_size = 1500;
     info.downloaded = 700;
     info.etag = "\"e\"";
@@ -138,7 +138,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(r.image_format, original.image_format);
     EXPECT_TRUE(r.remove_background && r.sort_by_type && r.smart_speed && r.subtitles && r.embed_subtitles);
     EXPECT_EQ(r.subtitle_lang, "tr");
-    EXPECT_EQ(r.open_when_done, 2);
+    EXPECT_EQ(r.open_when_done, engine::WhenDone::OpenFolder);
     EXPECT_EQ(r.total_size, 1500);
     EXPECT_EQ(r.downloaded, 700);
     EXPECT_EQ(r.etag, original.etag);
@@ -193,6 +193,8 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
             member = !value_of(member);
         } else if constexpr (std::is_same_v<T, DownloadState>) {
             member = DownloadState::Paused;
+        } else if constexpr (std::is_same_v<T, engine::WhenDone>) {
+            member = engine::WhenDone::OpenFolder;
         } else if (field.form == ListForm::moment) {
             member = static_cast<T>(engine::seconds_to_ticks(1'700'000'000 + k) + 123);  // kept to the tick
         } else if (field.form == ListForm::seconds) {
@@ -548,6 +550,7 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
          {{"created_at", 1'666'700'000'000}, {"completed_at", -1'666'700'000'000}},
          true},
         {"a state number past any state", {{"state", 1'000'000'000'000}}, true},
+        {"an action after the download past any action", {{"open_when_done", 3}}, true},
         {"a segment reaching past every offset",
          {{"total_size", 100}, {"segments", {{{"start", INT64_MAX}, {"total", INT64_MAX}}}}},
          true},
@@ -568,6 +571,7 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
         EXPECT_EQ(read->created_at, 0) << c.what;  // unknown: the add gives it the present time
         EXPECT_EQ(read->completed_at, 0) << c.what;
         EXPECT_EQ(read->state, DownloadState::Pending) << c.what;
+        EXPECT_EQ(read->open_when_done, engine::WhenDone::Nothing) << c.what;
         for (const auto& seg : read->segments) EXPECT_EQ(seg.start, 0) << c.what;  // started over
     }
 }
