@@ -13,6 +13,7 @@
 namespace zandrel::test {
 namespace {
 
+using engine::DownloadState;
 using nlohmann::json;
 
 // The helper program as a real child process.
@@ -67,7 +68,7 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 const json j = list_json(id);
-                saved = j["state"] == 3 && !j["segments"].empty();
+                saved = j["state"] == DownloadState::Downloading && !j["segments"].empty();
             } catch (const std::exception&) {
             }
         }
@@ -94,7 +95,7 @@ TEST_F(CrashRestart, KilledAfterASplitResumesEveryPieceFromItsOwnBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 saved = list_json(id);
-                split = saved["state"] == 3 && saved["segments"].size() > 4;
+                split = saved["state"] == DownloadState::Downloading && saved["segments"].size() > 4;
             } catch (const std::exception&) {
             }
         }
@@ -135,7 +136,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const std::string id = line.substr(3);
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);  // stopped by the quit: saved as running, restored paused
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);  // stopped by the quit: saved as running, restored paused
     EXPECT_EQ(saved["error_message"], "Paused");
     resume_and_check(id, source);
 }
@@ -168,7 +169,7 @@ TEST_F(CrashRestart, KilledWhileConvertingFinishesWithoutDownloadingAgain) {
     first->wait();
 
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);
     EXPECT_TRUE(holds_every_byte(saved)) << saved.dump();
     EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
 

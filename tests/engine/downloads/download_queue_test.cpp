@@ -152,11 +152,11 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
         EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
     }
     const json r = list_json(running);
-    EXPECT_EQ(r["state"], 3);  // saved as running, so that the next start goes on with it
+    EXPECT_EQ(r["state"], DownloadState::Downloading);  // saved as running, so that the next start goes on with it
     EXPECT_EQ(r["error_message"], "Paused");
     EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
     EXPECT_EQ(r["segments"].size(), 4u);
-    EXPECT_EQ(list_json(queued)["state"], 0);
+    EXPECT_EQ(list_json(queued)["state"], DownloadState::Pending);
 }
 
 // The next start goes on with what the quit stopped, from where it was; what the user paused or
@@ -175,7 +175,7 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
         ASSERT_TRUE(eventually([&] { return manager.get_task(running)->downloaded() > 20 * KiB; }));
         manager.shutdown();
     }
-    EXPECT_EQ(list_json(paused)["state"], 4);
+    EXPECT_EQ(list_json(paused)["state"], DownloadState::Paused);
     const int64_t saved = list_json(running)["downloaded"];
 
     server.route("/slow.bin", {{"file", source.string()}});  // full speed now
@@ -200,7 +200,8 @@ TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
     const auto started = std::chrono::steady_clock::now();
     const std::string id = *manager.add_download(record_for("/slow.bin"));
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        eventually([&] { return list_json(id)["state"] == DownloadState::Downloading; }, std::chrono::seconds(60)));
     const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(first, 8.5);  // not before the tenth tick
     EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);

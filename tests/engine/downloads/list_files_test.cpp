@@ -9,6 +9,7 @@
 #include <array>
 #include <future>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 #include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
@@ -116,7 +117,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(j["created_at"], 1'700'000'000);  // whole seconds, as every reader knows them
     EXPECT_EQ(j["created_at_ticks"], original.created_at);
     EXPECT_EQ(j["completed_at"], 1'700'000'500);
-    EXPECT_EQ(j["state"], 4);
+    EXPECT_EQ(j["state"], DownloadState::Paused);
     EXPECT_EQ(j["segments"], json::parse(R"([{"complete":true,"downloaded":1000,"start":0,"total":1000},
                                               {"complete":false,"downloaded":200,"start":1000,"total":500}])"));
     EXPECT_EQ(text.find("secret"), std::string::npos);
@@ -264,7 +265,7 @@ TEST_F(ListFiles, BadEntriesFailWithAReadError) {
         write_file(dir.path() / name, text);
         auto read = engine::read_list_entry((dir.path() / name).string());
         ASSERT_FALSE(read) << name;
-        EXPECT_EQ(read.error().code, 3000) << name;
+        EXPECT_EQ(read.error().code, core::code::cannot_read) << name;
         EXPECT_FALSE(read.error().message.empty()) << name;
     }
     auto missing = engine::read_list_entry((dir.path() / "nothing.json").string());
@@ -303,8 +304,8 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     EXPECT_EQ(manager.get_task(r)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(a)->snapshot().url, "http://h/" + a);
     // Repaired states reach the disk at once.
-    EXPECT_EQ(read_json(c)["state"], 4);
-    EXPECT_EQ(read_json(a)["state"], 0);
+    EXPECT_EQ(read_json(c)["state"], DownloadState::Paused);
+    EXPECT_EQ(read_json(a)["state"], DownloadState::Pending);
     EXPECT_EQ(read_json(a)["created_at"], 100);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "queue"));
     EXPECT_EQ(manager.stats.task_count, 4);
@@ -565,7 +566,7 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
         auto read = engine::read_list_entry((dir.path() / "n.json").string());
         ASSERT_EQ(static_cast<bool>(read), c.read) << c.what;
         if (!read) {
-            EXPECT_EQ(read.error().code, 3000) << c.what;
+            EXPECT_EQ(read.error().code, core::code::cannot_read) << c.what;
             continue;
         }
         EXPECT_EQ(read->created_at, 0) << c.what;  // unknown: the add gives it the present time
@@ -663,7 +664,7 @@ TEST_F(ListResume, ATempPathNamingAnotherFileLeavesThatFileAlone) {
                                {"temp_path", notes.string()},
                                {"total_size", 64 * KiB},
                                {"supports_range", true},
-                               {"state", 4},
+                               {"state", DownloadState::Paused},
                                {"segments", {{{"start", 0}, {"total", 64 * KiB}, {"downloaded", 0}}}}}));
     DownloadManager manager(dir.path() / "data");
     manager.restore();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/error_codes.h"
 #include "gui/image/ImageProcessor.h"
 #include "gui/gui_fixture.h"
 #include "support/child_process.h"
@@ -99,7 +100,7 @@ TEST(Ffmpeg, TheHookReportsFailuresAsProcessingErrors) {
     write_file(dir.path() / "broken.png", "not an image");
     const auto failed = gui::imageProcessorHook((dir.path() / "broken.png").string(), "jpg", false, "");
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.error().code, 5004);
+    EXPECT_EQ(failed.error().code, core::code::processing_failed);
     EXPECT_EQ(failed.error().message, "Görsel okunamadı");
     EXPECT_EQ(failed.error().detail, "");
 

@@ -141,7 +141,7 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
         const QModelIndex index = model(list)->index(r, c);
         EXPECT_EQ(index.data(ListRole::Id).toString().toStdString(), running);
-        EXPECT_EQ(index.data(ListRole::State).toInt(), 3);
+        EXPECT_EQ(index.data(ListRole::State).toInt(), static_cast<int>(DownloadState::Downloading));
         EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(45, 118, 232, 28));
     }
     EXPECT_GT(model(list)->index(r, 3).data(ListRole::Percent).toDouble(), 0.0);

@@ -99,7 +99,8 @@ TEST_F(TrayWindow, QuitEndsTheProgramThoughClosingGoesToTheTray) {
         EXPECT_EQ(answer->seen, c.asks);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
-        EXPECT_EQ(listFile(id)["state"], 3);  // saved as running: the next start goes on with it
+        EXPECT_EQ(listFile(id)["state"],
+                  DownloadState::Downloading);  // saved as running: the next start goes on with it
     }
 }
 
