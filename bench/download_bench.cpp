@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
 
     const engine::DownloadInfo result = task.info_copy();
     const bool completed = result.state == engine::DownloadState::Completed;
-    if (!completed) std::printf("%s\n", result.error_message.c_str());
+    if (!completed) std::printf("%s\n", result.error.to_string().c_str());
     std::printf("state=%d bytes=%lld seconds=%.3f cpu=%.3f rss_kb=%ld path=%s\n", static_cast<int>(result.state.load()),
                 static_cast<long long>(result.downloaded.load()), wall, cpu, usage_now.ru_maxrss,
                 result.output_path.c_str());

@@ -34,7 +34,6 @@ std::string sample_list_file(int i) {
     info.supports_range = true;
     info.segment_count = 8;
     info.state = DownloadState::Paused;
-    info.error_message = "Paused by user";
     info.created_at = seconds_to_ticks(1'700'000'000 + i);
     std::vector<SegmentSnapshot> segments;
     for (int s = 0; s < 8; ++s) segments.push_back({s * 10'485'760LL, 10'485'760, 1'000'000LL * s, s < 2, false});

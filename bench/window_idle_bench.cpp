@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
 #include "engine/store/download_database.h"
@@ -49,7 +50,7 @@ std::string sampleListFile(int i) {
     info.segment_count = 8;
     info.state = states[i % 5];
     info.content_type = "application/octet-stream";
-    if (info.state == engine::DownloadState::Failed) info.error_message = "The server has no such file (HTTP 404)";
+    if (info.state == engine::DownloadState::Failed) info.error = core::error_of(core::Kind::http_not_found, {"404"});
     info.created_at = engine::seconds_to_ticks(1'700'000'000 + i);
     info.started_at = info.created_at;
     if (info.state == engine::DownloadState::Completed) info.completed_at = info.created_at + 1;

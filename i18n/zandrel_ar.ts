@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>جارٍ بدء التنزيل</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>جارٍ جلب معلومات الملف</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>جارٍ التنزيل</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>أوقفه المستخدم مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>متوقف مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>اكتمل التنزيل</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>ألغاه المستخدم</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>جارٍ معالجة الصورة</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>ملغى</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>معرّف المهمة غير صالح</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>أرسل الموقع صفحة ويب بدلًا من الملف</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>فشل yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>لعنصر القائمة معرّف لا يمنحه البرنامج أبدًا</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>تتعذر كتابة القائمة</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>خطأ SQLite غير معروف</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>تعذر الاتصال بخادم التحديثات</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>تعذر تنزيل التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>تعذر فتح ملف التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>تعذرت كتابة ملف التحديث</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>تعذر فك حزمة تحديث yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>تعذرت قراءة قائمة التحديثات</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>توقيع التحديث غير صالح</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>قائمة التحديثات غير صالحة</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>تعذر التحقق من ملف التحديث</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>تعذر بدء التحديث</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>رفض الخادم الطلب (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>تعذّر العثور على الخادم %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>تعذّر الاتصال بالخادم %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>تعذّر العثور على الخادم الوكيل %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>تعذّر الاتصال بالخادم الوكيل %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>لم يستجب الخادم %1 في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>تعذّر إنشاء اتصال آمن مع %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>شهادة %1 غير موثوقة</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>انقطع الاتصال بـ %1</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>أنهى الخادم %1 النقل قبل اكتماله</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا من %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>لم يرسل الخادم %1 أي رد</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>العنوان ليس رابط http أو https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>تعذّر العثور على اسم الخادم الوكيل</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>فشل النقل من %1: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>تعذّر العثور على اسم الخادم؛ تحقّق من العنوان والاتصال</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>تعذر الاتصال بخادم التحديثات</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>تعذّر الاتصال بالخادم</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>أرسل الموقع صفحة ويب بدلًا من الملف</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>أرسل الخادم جزءًا من الملف فقط</translation>
+        <source>The update could not be downloaded</source>
+        <translation>تعذر تنزيل التحديث</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>لم يستجب الخادم في الوقت المحدد</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>يتعذر إنشاء الملف المؤقت: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>فشل الاتصال الآمن بالخادم</translation>
+        <source>Cannot open the update file</source>
+        <translation>تعذر فتح ملف التحديث</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>يعيد العنوان التوجيه مرات كثيرة جدًا</translation>
+        <source>The disk is full: %1</source>
+        <translation>القرص ممتلئ: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>لم يرسل الخادم أي رد</translation>
+        <source>Cannot write list: %1</source>
+        <translation>تتعذر كتابة القائمة: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>انقطع الاتصال أثناء استلام البيانات</translation>
+        <source>Cannot write the update file</source>
+        <translation>تعذرت كتابة ملف التحديث</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>تعذّر التحقق من شهادة الخادم</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>تعذر فك حزمة تحديث yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>يتعذر استخدام مجلد التشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>مجلد التشغيل %1 ليس خاصًا بهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>يتعذر إنشاء مجلد التشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>لا يُعرف مجلد للبيانات</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>لا يُعرف مجلد للإعدادات</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>يتعذر فتح ملف القفل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>يتعذر قفل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تتعذر كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>يتعذر حذف %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>يتعذر فتح قاعدة بيانات التنزيلات: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>تعذرت قراءة قائمة التحديثات</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>توقيع التحديث غير صالح</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>قائمة التحديثات غير صالحة</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>تعذر التحقق من ملف التحديث</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>تعذر بدء التحديث</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>لا يوجد برنامج لتشغيله</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>يتعذر تشغيل %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>تعذّر إنشاء مجلد عمل في مجلد التنزيل</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>لم تتوفر ترجمة باللغة المختارة، فأُضيفت ترجمة بلغة الفيديو الأصلية</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>الصورة كبيرة جدًا: %1 × %2 بكسل. لا يمكن تحويل إلا الصور التي لا تزيد على %3 ميغابكسل.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>الرسم المتحرك كبير جدًا: عدد الإطارات %1، وكل منها %2 × %3 بكسل. لا يمكن تحويل إلا الرسوم المتحركة التي لا يزيد مجموعها على %4 ميغابكسل.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +560,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>يجري البحث عن جودات فيديوهات أخرى. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>عدد التنزيلات التي تنتظر التأكيد كبير جدًا. حاول مرة أخرى بعد تأكيد التنزيلات المنتظرة.</translation>
     </message>
 </context>
 <context>
@@ -808,6 +860,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>خطأ: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>الطابور: التنزيلات المنتظرة في الطابور مُعلَّمة بـ «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1011,6 +1067,10 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>فُتحت صفحة المتجر في Edge. اسمح بالملحقات من المتاجر الأخرى، ثم ثبِّت الإضافة.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>تعذّر تشغيل المتصفح: %1</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1346,10 @@ Bağlantı: %5</source>
         <source>Uyku Moduna Al</source>
         <translation>وضع الكمبيوتر في السكون</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>تنزيلات المتصفح التي تنتظر التأكيد: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1396,6 +1460,10 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>تعذرت إضافة التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>الطابور يعمل: سيبدأ هذا التنزيل على أي حال فور توفّر مكان له في الطابور.</translation>
     </message>
 </context>
 <context>

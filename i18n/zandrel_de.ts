@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Download wird gestartet</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Dateiinformationen werden ermittelt</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Wird heruntergeladen</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Vom Benutzer pausiert</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Vom Benutzer abgebrochen</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Bild wird verarbeitet</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Ungültige Download-ID</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Die Website hat statt der Datei eine Webseite gesendet</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp ist fehlgeschlagen</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>Der Listeneintrag hat eine ID, die das Programm nie vergibt</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Die Liste kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Unbekannter SQLite-Fehler</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Keine Verbindung zum Update-Server möglich</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Das Update konnte nicht heruntergeladen werden</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Die Update-Datei konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Die Update-Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Das yt-dlp-Update konnte nicht entpackt werden</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Die Update-Liste konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Die Signatur des Updates ist ungültig</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Die Update-Liste ist ungültig</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Die Update-Datei konnte nicht überprüft werden</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Das Update konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Der Server hat die Anfrage abgelehnt (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Keine Verbindung zum Server %1 möglich</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Der Proxy %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Keine Verbindung zum Proxy %1 möglich</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Keine sichere Verbindung zu %1 möglich</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Der Server %1 hat die Übertragung vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Zu viele Weiterleitungen von %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Der Server %1 hat keine Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Die Adresse ist kein http- oder https-Link</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Der Name des Proxy-Servers wurde nicht gefunden</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Die Übertragung von %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Der Servername wurde nicht gefunden; prüfen Sie die Adresse und die Verbindung</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Keine Verbindung zum Update-Server möglich</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Keine Verbindung zum Server möglich</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Die Website hat statt der Datei eine Webseite gesendet</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Der Server hat nur einen Teil der Datei gesendet</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Das Update konnte nicht heruntergeladen werden</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Temporäre Datei kann nicht angelegt werden: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Die sichere Verbindung zum Server ist fehlgeschlagen</translation>
+        <source>Cannot open the update file</source>
+        <translation>Die Update-Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Die Adresse leitet zu oft weiter</translation>
+        <source>The disk is full: %1</source>
+        <translation>Der Datenträger ist voll: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Der Server hat keine Antwort gesendet</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Die Liste kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Die Verbindung ist beim Empfangen abgebrochen</translation>
+        <source>Cannot write the update file</source>
+        <translation>Die Update-Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Das Zertifikat des Servers konnte nicht geprüft werden</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Das yt-dlp-Update konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Der Laufzeitordner %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Der Laufzeitordner %1 gehört nicht allein diesem Benutzer</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Der Laufzeitordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Kein Datenordner bekannt</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Kein Konfigurationsordner bekannt</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Die Download-Datenbank kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Die Update-Liste konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Die Signatur des Updates ist ungültig</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Die Update-Liste ist ungültig</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Die Update-Datei konnte nicht überprüft werden</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Das Update konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Kein Programm zum Starten</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Im Download-Ordner kann kein Arbeitsordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Untertitel in der gewählten Sprache gab es nicht, die Originalsprache des Videos wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Für dieses Video gab es keine Untertitel</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Das Bild ist zu groß: %1 × %2 Pixel. Es können nur Bilder mit höchstens %3 Megapixeln konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Die Animation ist zu groß: %1 Einzelbilder mit je %2 × %3 Pixeln. Es können nur Animationen mit insgesamt höchstens %4 Megapixeln konvertiert werden.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +556,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Die Qualitäten anderer Videos werden gerade ermittelt. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Zu viele Downloads warten auf Bestätigung. Versuchen Sie es erneut, sobald die wartenden bestätigt sind.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +852,10 @@ Verbindungen: %5</translation>
         <source>Hata: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Warteschlange: Downloads, die in der Warteschlange warten, sind mit „%1“ markiert</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1003,6 +1059,10 @@ Verbindungen: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Die Store-Seite wurde in Edge geöffnet. Lassen Sie Erweiterungen aus anderen Stores zu und fügen Sie dann die Erweiterung hinzu.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Der Browser konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1339,10 @@ stoppen</translation>
         <source>Uyku Moduna Al</source>
         <translation>Energiesparmodus</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Browser-Downloads, die auf Bestätigung warten: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1389,6 +1453,10 @@ stoppen</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Der Download konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Die Warteschlange läuft: Dieser Download startet trotzdem, sobald in der Warteschlange Platz für ihn ist.</translation>
     </message>
 </context>
 <context>

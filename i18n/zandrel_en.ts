@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Starting download</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Detecting file information</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Downloading</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Paused by user</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download complete</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Canceled by user</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Processing image</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Canceled</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Invalid download ID</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>The site sent a web page instead of the file</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp failed</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>The list entry has an ID the program never assigns</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Cannot write the list</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Unknown SQLite error</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Could not connect to the update server</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>The update could not be downloaded</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>The update file could not be opened</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>The update file could not be written</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>The yt-dlp update could not be unpacked</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>The update list could not be read</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>The update signature is invalid</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>The update list is invalid</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>The update file could not be verified</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>The update could not be started</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>The server refused the request (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Could not find the server %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Could not connect to the server %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Could not find the proxy %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Could not connect to the proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>The server %1 did not answer in time</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Could not make a secure connection to %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>The certificate of %1 is not trusted</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>The connection to %1 broke off</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>The server %1 ended the transfer early</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Too many redirects from %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>The server %1 sent no answer</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>The address is not an http or https link</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>The proxy server&apos;s name could not be found</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>The transfer from %1 failed: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>The server&apos;s name could not be found; check the address and the connection</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Cannot connect to the update server</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Could not connect to the server</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>The site sent a web page instead of the file</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>The server sent only part of the file</translation>
+        <source>The update could not be downloaded</source>
+        <translation>The update could not be downloaded</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>The server did not answer in time</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Cannot create temp file: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>The secure connection to the server failed</translation>
+        <source>Cannot open the update file</source>
+        <translation>Cannot open the update file</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>The address forwards too many times</translation>
+        <source>The disk is full: %1</source>
+        <translation>The disk is full: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>The server sent no answer</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Cannot write list: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>The connection broke off while receiving data</translation>
+        <source>Cannot write the update file</source>
+        <translation>Cannot write the update file</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>The server&apos;s certificate could not be verified</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Cannot unpack the yt-dlp update</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Cannot use the runtime folder %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>The runtime folder %1 is not private to this user</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Cannot create the runtime folder %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>No data folder is known</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>No configuration folder is known</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Cannot open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Cannot remove %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Cannot open the download database: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Cannot read the update list</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>The update&apos;s signature is not valid</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>The update list is not valid</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>The update file could not be verified</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Cannot start the update</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>No program to start</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Cannot create a working folder in the download folder</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitles in the chosen language were not available, the video&apos;s own language was added</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>No subtitles were available for this video</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>The image is too large: %1 × %2 pixels. Only images of up to %3 megapixels can be converted.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>The animation is too large: %1 frames of %2 × %3 pixels each. Only animations of up to %4 megapixels in all can be converted.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +556,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Qualities of other videos are being looked up. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Too many downloads are waiting for confirmation. Try again once the waiting ones have been confirmed.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +852,10 @@ Connections: %5</translation>
         <source>Hata: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Queue: downloads waiting in the queue are marked “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1003,6 +1059,10 @@ Connections: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>The store page has opened in Edge. Allow extensions from other stores, then add the extension.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Could not start the browser: %1</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1334,10 @@ Connections: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Put the Computer to Sleep</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Browser downloads waiting for confirmation: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1384,6 +1448,10 @@ Connections: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Could not add the download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>The queue is running: this download will start anyway as soon as the queue has room for it.</translation>
     </message>
 </context>
 <context>

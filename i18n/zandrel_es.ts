@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Iniciando la descarga</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Obteniendo información del archivo</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Descargando</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Pausada por el usuario</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Descarga completada</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Cancelada por el usuario</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Procesando la imagen</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelada</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID de tarea no válido</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>El sitio envió una página web en lugar del archivo</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp falló</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>La entrada de la lista tiene un ID que el programa nunca asigna</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>No se puede escribir la lista</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Error de SQLite desconocido</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>No se pudo conectar con el servidor de actualizaciones</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>No se pudo descargar la actualización</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>No se pudo abrir el archivo de actualización</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>No se pudo escribir el archivo de actualización</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>No se pudo descomprimir la actualización de yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>No se pudo leer la lista de actualizaciones</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>La firma de la actualización no es válida</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>La lista de actualizaciones no es válida</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>No se pudo verificar el archivo de actualización</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>No se pudo iniciar la actualización</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>El servidor rechazó la solicitud (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>No se encontró el servidor %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>No se pudo conectar con el servidor %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>No se encontró el proxy %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>No se pudo conectar con el proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>El servidor %1 no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>No se pudo establecer una conexión segura con %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>El certificado de %1 no es de confianza</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Se cortó la conexión con %1</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>El servidor %1 terminó la transferencia antes de tiempo</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Demasiadas redirecciones desde %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>El servidor %1 no envió ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>La dirección no es un enlace http o https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>No se encontró el nombre del servidor proxy</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>La transferencia desde %1 falló: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>No se encontró el nombre del servidor; comprueba la dirección y la conexión</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>No se pudo conectar con el servidor</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>El sitio envió una página web en lugar del archivo</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>El servidor envió solo una parte del archivo</translation>
+        <source>The update could not be downloaded</source>
+        <translation>No se pudo descargar la actualización</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>El servidor no respondió a tiempo</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>No se puede crear el archivo temporal: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Falló la conexión segura con el servidor</translation>
+        <source>Cannot open the update file</source>
+        <translation>No se pudo abrir el archivo de actualización</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>La dirección redirige demasiadas veces</translation>
+        <source>The disk is full: %1</source>
+        <translation>El disco está lleno: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>El servidor no envió ninguna respuesta</translation>
+        <source>Cannot write list: %1</source>
+        <translation>No se puede escribir la lista: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>La conexión se cortó al recibir los datos</translation>
+        <source>Cannot write the update file</source>
+        <translation>No se pudo escribir el archivo de actualización</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>No se pudo verificar el certificado del servidor</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>No se pudo descomprimir la actualización de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>No se puede usar la carpeta de ejecución %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>La carpeta de ejecución %1 no es privada de este usuario</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>No se puede crear la carpeta de ejecución %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>No se conoce ninguna carpeta de datos</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>No se conoce ninguna carpeta de configuración</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>No se puede abrir el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>No se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>No se puede abrir la base de datos de descargas: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>No se pudo leer la lista de actualizaciones</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>La firma de la actualización no es válida</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>La lista de actualizaciones no es válida</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>No se pudo verificar el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>No se pudo iniciar la actualización</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>No hay ningún programa que iniciar</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>No se puede iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>No se puede crear una carpeta de trabajo en la carpeta de descarga</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>No había subtítulos en el idioma elegido; se añadieron los del idioma original del vídeo</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>No había subtítulos disponibles para este vídeo</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>La imagen es demasiado grande: %1 × %2 píxeles. Solo se pueden convertir imágenes de hasta %3 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>La animación es demasiado grande: %1 fotogramas de %2 × %3 píxeles cada uno. Solo se pueden convertir animaciones de hasta %4 megapíxeles en total.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +556,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Se están buscando las calidades de otros vídeos. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Hay demasiadas descargas esperando confirmación. Vuelve a intentarlo cuando se hayan confirmado las que esperan.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +852,10 @@ Conexiones: %5</translation>
         <source>Hata: %1</source>
         <translation>Error: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Cola: las descargas que esperan en la cola se marcan con «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1003,6 +1059,10 @@ Conexiones: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Se ha abierto la página de la tienda en Edge. Permite las extensiones de otras tiendas y después añade la extensión.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>No se pudo iniciar el navegador: %1</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1334,10 @@ Conexiones: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Suspender el equipo</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Descargas del navegador pendientes de confirmación: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1384,6 +1448,10 @@ Conexiones: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>No se pudo añadir la descarga: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>La cola está en marcha: esta descarga empezará de todos modos en cuanto haya sitio para ella en la cola.</translation>
     </message>
 </context>
 <context>

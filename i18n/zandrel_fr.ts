@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Démarrage du téléchargement</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Détection des informations du fichier</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Téléchargement en cours</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Suspendu par l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Suspendu</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Téléchargement terminé</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Annulé par l&apos;utilisateur</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Traitement de l&apos;image</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Identifiant de téléchargement non valide</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Le site a envoyé une page web au lieu du fichier</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>Échec de yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>L&apos;entrée de liste a un identifiant que le programme n&apos;attribue jamais</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Impossible d&apos;écrire la liste</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Erreur SQLite inconnue</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Impossible de se connecter au serveur de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Impossible de télécharger la mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Impossible d&apos;ouvrir le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Impossible d&apos;écrire le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Impossible de décompresser la mise à jour de yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Impossible de lire la liste des mises à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>La signature de la mise à jour n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>La liste des mises à jour n&apos;est pas valide</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Impossible de vérifier le fichier de mise à jour</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Impossible de lancer la mise à jour</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Le serveur a refusé la requête (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Le serveur %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Impossible de se connecter au serveur %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Le proxy %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Impossible de se connecter au proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Le certificat de %1 n&apos;est pas approuvé</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>La connexion à %1 a été interrompue</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Le serveur %1 a mis fin au transfert trop tôt</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Trop de redirections depuis %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Le serveur %1 n&apos;a envoyé aucune réponse</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>L&apos;adresse n&apos;est pas un lien http ou https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Le nom du serveur proxy est introuvable</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Le transfert depuis %1 a échoué : %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Le nom du serveur est introuvable&#xa0;; vérifiez l&apos;adresse et la connexion</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Impossible de se connecter au serveur de mise à jour</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Impossible de se connecter au serveur</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Le site a envoyé une page web au lieu du fichier</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Le serveur n&apos;a envoyé qu&apos;une partie du fichier</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Impossible de télécharger la mise à jour</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Le serveur n&apos;a pas répondu à temps</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Impossible de créer le fichier temporaire : %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>La connexion sécurisée au serveur a échoué</translation>
+        <source>Cannot open the update file</source>
+        <translation>Impossible d&apos;ouvrir le fichier de mise à jour</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>L&apos;adresse redirige trop de fois</translation>
+        <source>The disk is full: %1</source>
+        <translation>Le disque est plein : %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Le serveur n&apos;a envoyé aucune réponse</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Impossible d&apos;écrire la liste : %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>La connexion a été interrompue pendant la réception</translation>
+        <source>Cannot write the update file</source>
+        <translation>Impossible d&apos;écrire le fichier de mise à jour</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Le certificat du serveur n&apos;a pas pu être vérifié</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Impossible de décompresser la mise à jour de yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Impossible d&apos;utiliser le dossier d&apos;exécution %1 : %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Le dossier d&apos;exécution %1 n&apos;est pas réservé à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Impossible de créer le dossier d&apos;exécution %1 : %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Aucun dossier de données n&apos;est connu</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Aucun dossier de configuration n&apos;est connu</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de verrou %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossible de verrouiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Impossible d&apos;ouvrir la base de données des téléchargements : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Impossible de lire la liste des mises à jour</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>La signature de la mise à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>La liste des mises à jour n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Impossible de vérifier le fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Impossible de lancer la mise à jour</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Aucun programme à lancer</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Impossible de créer un dossier de travail dans le dossier de téléchargement</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Aucun sous-titre n&apos;était disponible dans la langue choisie ; ceux de la langue d&apos;origine de la vidéo ont été ajoutés</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>L’image est trop grande : %1 × %2 pixels. Seules les images d’au plus %3 mégapixels peuvent être converties.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>L’animation est trop grande : %1 images de %2 × %3 pixels chacune. Seules les animations d’au plus %4 mégapixels au total peuvent être converties.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +556,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Les qualités d&apos;autres vidéos sont en cours de recherche. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Trop de téléchargements attendent une confirmation. Réessayez une fois ceux en attente confirmés.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +852,10 @@ Connexions&#xa0;: %5</translation>
         <source>Hata: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>File d’attente : les téléchargements qui attendent dans la file sont marqués « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1003,6 +1059,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>La page de la boutique s&apos;est ouverte dans Edge. Autorisez les extensions provenant d&apos;autres magasins, puis ajoutez l&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Impossible de lancer le navigateur : %1</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1334,10 @@ Connexions&#xa0;: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Mettre en veille</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Téléchargements du navigateur en attente de confirmation : %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1384,6 +1448,10 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Impossible d&apos;ajouter le téléchargement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>La file d’attente est en cours : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
     </message>
 </context>
 <context>

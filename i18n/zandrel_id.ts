@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Memulai unduhan</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Mendeteksi info berkas</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Mengunduh</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Dijeda oleh pengguna</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Dijeda</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Unduhan selesai</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Dibatalkan oleh pengguna</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Memproses gambar</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Dibatalkan</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID tugas tidak valid</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Situs mengirim halaman web, bukan berkas</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp gagal</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>Entri daftar memiliki ID yang tidak pernah diberikan program</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Tidak dapat menulis daftar</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Galat SQLite tidak dikenal</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Tidak dapat terhubung ke server pembaruan</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Pembaruan tidak dapat diunduh</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Berkas pembaruan tidak dapat dibuka</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Berkas pembaruan tidak dapat ditulis</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Pembaruan yt-dlp tidak dapat diekstrak</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Daftar pembaruan tidak dapat dibaca</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Tanda tangan pembaruan tidak valid</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Daftar pembaruan tidak valid</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Berkas pembaruan tidak dapat diverifikasi</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Pembaruan tidak dapat dimulai</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Server menolak permintaan (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Server %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Tidak dapat terhubung ke server %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Proksi %1 tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Tidak dapat terhubung ke proksi %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Server %1 tidak menjawab tepat waktu</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Tidak dapat membuat koneksi aman ke %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Sertifikat %1 tidak tepercaya</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Koneksi ke %1 terputus</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Server %1 mengakhiri transfer sebelum selesai</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Terlalu banyak pengalihan dari %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Server %1 tidak mengirim jawaban apa pun</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Alamat bukan tautan http atau https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Nama server proksi tidak ditemukan</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Transfer dari %1 gagal: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Nama server tidak ditemukan; periksa alamat dan koneksi</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Tidak dapat terhubung ke server pembaruan</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Tidak dapat terhubung ke server</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Situs mengirim halaman web, bukan berkas</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Server hanya mengirim sebagian berkas</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Pembaruan tidak dapat diunduh</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Server tidak menjawab tepat waktu</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Tidak dapat membuat berkas sementara: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Koneksi aman ke server gagal</translation>
+        <source>Cannot open the update file</source>
+        <translation>Berkas pembaruan tidak dapat dibuka</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Alamat dialihkan terlalu banyak kali</translation>
+        <source>The disk is full: %1</source>
+        <translation>Disk penuh: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Server tidak mengirim jawaban apa pun</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Tidak dapat menulis daftar: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Koneksi terputus saat menerima data</translation>
+        <source>Cannot write the update file</source>
+        <translation>Berkas pembaruan tidak dapat ditulis</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Sertifikat server tidak dapat diverifikasi</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Pembaruan yt-dlp tidak dapat diekstrak</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Tidak dapat memakai folder runtime %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Folder runtime %1 bukan milik pribadi pengguna ini</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Tidak dapat membuat folder runtime %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Tidak ada folder data yang diketahui</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Tidak ada folder konfigurasi yang diketahui</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Tidak dapat membuka berkas kunci %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Tidak dapat mengunci %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Tidak dapat menulis %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Tidak dapat menghapus %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Tidak dapat membuka basis data unduhan: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Daftar pembaruan tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Tanda tangan pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Daftar pembaruan tidak valid</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Berkas pembaruan tidak dapat diverifikasi</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Pembaruan tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Tidak ada program untuk dijalankan</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Tidak dapat menjalankan %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Tidak dapat membuat folder kerja di folder unduhan</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Subtitel dalam bahasa yang dipilih tidak tersedia; subtitel bahasa asli video ditambahkan</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Gambar terlalu besar: %1 × %2 piksel. Hanya gambar hingga %3 megapiksel yang dapat dikonversi.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Animasi terlalu besar: %1 bingkai, masing-masing %2 × %3 piksel. Hanya animasi dengan total hingga %4 megapiksel yang dapat dikonversi.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +555,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Kualitas video lain sedang dicari. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Terlalu banyak unduhan yang menunggu konfirmasi. Coba lagi setelah unduhan yang menunggu dikonfirmasi.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +850,10 @@ Koneksi: %5</translation>
         <source>Hata: %1</source>
         <translation>Kesalahan: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Antrean: unduhan yang menunggu di antrean ditandai “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1001,6 +1057,10 @@ Koneksi: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Halaman toko sudah terbuka di Edge. Izinkan ekstensi dari toko lain, lalu tambahkan ekstensinya.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Peramban tidak dapat dijalankan: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1331,10 @@ Koneksi: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Unduhan browser yang menunggu konfirmasi: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1381,6 +1445,10 @@ Koneksi: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Gagal menambahkan unduhan: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Antrean sedang berjalan: unduhan ini tetap akan dimulai begitu ada tempat untuknya di antrean.</translation>
     </message>
 </context>
 <context>

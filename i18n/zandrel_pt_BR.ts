@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Iniciando o download</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Obtendo informações do arquivo</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Baixando</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Pausado pelo usuário</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Download concluído</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Cancelado pelo usuário</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Processando a imagem</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID de tarefa inválido</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>O site enviou uma página da web em vez do arquivo</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>O yt-dlp falhou</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>A entrada da lista tem um ID que o programa nunca atribui</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Não é possível gravar a lista</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Erro desconhecido do SQLite</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Não foi possível conectar ao servidor de atualizações</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Não foi possível baixar a atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Não foi possível abrir o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Não foi possível gravar o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Não foi possível descompactar a atualização do yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Não foi possível ler a lista de atualizações</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>A assinatura da atualização é inválida</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>A lista de atualizações é inválida</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Não foi possível verificar o arquivo de atualização</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Não foi possível iniciar a atualização</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>O servidor recusou a solicitação (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>O servidor %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Não foi possível conectar ao servidor %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>O proxy %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Não foi possível conectar ao proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>O servidor %1 não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Não foi possível estabelecer uma conexão segura com %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>O certificado de %1 não é confiável</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>A conexão com %1 caiu</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>O servidor %1 encerrou a transferência antes do fim</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Redirecionamentos demais a partir de %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>O servidor %1 não enviou nenhuma resposta</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>O endereço não é um link http ou https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>O nome do servidor proxy não foi encontrado</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>A transferência de %1 falhou: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>O nome do servidor não foi encontrado; verifique o endereço e a conexão</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Não foi possível conectar ao servidor de atualizações</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Não foi possível conectar ao servidor</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>O site enviou uma página da web em vez do arquivo</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>O servidor enviou apenas parte do arquivo</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Não foi possível baixar a atualização</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>O servidor não respondeu a tempo</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Não é possível criar o arquivo temporário: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>A conexão segura com o servidor falhou</translation>
+        <source>Cannot open the update file</source>
+        <translation>Não foi possível abrir o arquivo de atualização</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>O endereço redireciona vezes demais</translation>
+        <source>The disk is full: %1</source>
+        <translation>O disco está cheio: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>O servidor não enviou nenhuma resposta</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Não é possível gravar a lista: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>A conexão caiu ao receber os dados</translation>
+        <source>Cannot write the update file</source>
+        <translation>Não foi possível gravar o arquivo de atualização</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Não foi possível verificar o certificado do servidor</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Não foi possível descompactar a atualização do yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Não é possível usar a pasta de execução %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>A pasta de execução %1 não é privada deste usuário</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Não é possível criar a pasta de execução %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Nenhuma pasta de dados é conhecida</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Nenhuma pasta de configuração é conhecida</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Não é possível abrir o arquivo de bloqueio %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Não é possível bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Não é possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Não é possível abrir o banco de dados de downloads: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Não foi possível ler a lista de atualizações</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>A assinatura da atualização é inválida</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>A lista de atualizações é inválida</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Não foi possível verificar o arquivo de atualização</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Não foi possível iniciar a atualização</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Não há programa para iniciar</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Não é possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Não foi possível criar uma pasta de trabalho na pasta de download</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Não havia legendas no idioma escolhido; foram adicionadas as do idioma original do vídeo</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Não havia legendas disponíveis para este vídeo</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>A imagem é grande demais: %1 × %2 pixels. Só é possível converter imagens de até %3 megapixels.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>A animação é grande demais: %1 quadros de %2 × %3 pixels cada. Só é possível converter animações de até %4 megapixels no total.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +556,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>As qualidades de outros vídeos estão sendo buscadas. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Há downloads demais aguardando confirmação. Tente novamente quando os que estão aguardando forem confirmados.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +852,10 @@ Conexões: %5</translation>
         <source>Hata: %1</source>
         <translation>Erro: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Fila: os downloads que aguardam na fila são marcados com “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1003,6 +1059,10 @@ Conexões: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>A página da loja foi aberta no Edge. Permita extensões de outras lojas e depois adicione a extensão.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Não foi possível iniciar o navegador: %1</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1334,10 @@ Conexões: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Suspender o computador</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Downloads do navegador aguardando confirmação: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1384,6 +1448,10 @@ Conexões: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Falha ao adicionar o download: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>A fila está em execução: este download vai começar mesmo assim quando houver espaço para ele na fila.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Начало загрузки</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Получение сведений о файле</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Приостановлено пользователем</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Приостановлено</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Загрузка завершена</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Отменено пользователем</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Обработка изображения</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Отменено</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Недопустимый ID задачи</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Сайт прислал веб-страницу вместо файла</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>Ошибка yt-dlp</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>У записи списка ID, который программа никогда не выдаёт</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Не удаётся записать список</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Неизвестная ошибка SQLite</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Не удалось подключиться к серверу обновлений</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Не удалось загрузить обновление</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Не удалось открыть файл обновления</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Не удалось записать файл обновления</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Не удалось распаковать обновление yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Не удалось прочитать список обновлений</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Подпись обновления недействительна</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Список обновлений недействителен</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Не удалось проверить файл обновления</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Не удалось запустить обновление</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Сервер отклонил запрос (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Сервер %1 не найден</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Не удалось подключиться к серверу %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Прокси-сервер %1 не найден</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Не удалось подключиться к прокси-серверу %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Сервер %1 не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Не удалось установить защищённое соединение с %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Сертификат %1 не является доверенным</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Соединение с %1 оборвалось</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Сервер %1 прервал передачу раньше времени</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Слишком много перенаправлений с %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Сервер %1 ничего не ответил</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Адрес не является ссылкой http или https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Имя прокси-сервера не найдено</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Передача с %1 не удалась: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Имя сервера не найдено; проверьте адрес и подключение</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Не удалось подключиться к серверу обновлений</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Не удалось подключиться к серверу</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Сайт прислал веб-страницу вместо файла</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Сервер передал только часть файла</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Не удалось загрузить обновление</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Сервер не ответил вовремя</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Не удаётся создать временный файл: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Не удалось установить защищённое соединение с сервером</translation>
+        <source>Cannot open the update file</source>
+        <translation>Не удалось открыть файл обновления</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Слишком много перенаправлений</translation>
+        <source>The disk is full: %1</source>
+        <translation>Диск заполнен: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Сервер ничего не ответил</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Не удаётся записать список: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Соединение оборвалось при получении данных</translation>
+        <source>Cannot write the update file</source>
+        <translation>Не удалось записать файл обновления</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Не удалось проверить сертификат сервера</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Не удалось распаковать обновление yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Не удаётся использовать папку среды выполнения %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Папка среды выполнения %1 доступна не только этому пользователю</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Не удаётся создать папку среды выполнения %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Папка данных неизвестна</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Папка настроек неизвестна</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Не удаётся открыть файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Не удаётся заблокировать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Не удаётся удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Не удаётся открыть базу данных загрузок: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Не удалось прочитать список обновлений</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Подпись обновления недействительна</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Список обновлений недействителен</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Не удалось проверить файл обновления</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Не удалось запустить обновление</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Нет программы для запуска</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Не удаётся создать рабочую папку в папке загрузки</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Субтитров на выбранном языке не было, добавлены субтитры на языке видео</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Для этого видео не было субтитров</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Изображение слишком большое: %1 × %2 пикселей. Преобразовать можно только изображения размером до %3 Мп.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Анимация слишком большая: число кадров — %1, каждый %2 × %3 пикселей. Преобразовать можно только анимации общим размером до %4 Мп.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +557,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Сейчас определяется качество других видео. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Слишком много загрузок ожидает подтверждения. Попробуйте ещё раз, когда ожидающие будут подтверждены.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +854,10 @@ Bağlantı: %5</source>
         <source>Hata: %1</source>
         <translation>Ошибка: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Очередь: загрузки, ожидающие в очереди, отмечены «%1»</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1005,6 +1061,10 @@ Bağlantı: %5</source>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Страница магазина открыта в Edge. Разрешите расширения из других магазинов, затем добавьте расширение.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Не удалось запустить браузер: %1</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1337,10 @@ Bağlantı: %5</source>
         <source>Uyku Moduna Al</source>
         <translation>Перевести в спящий режим</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Загрузки из браузера, ожидающие подтверждения: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1387,6 +1451,10 @@ Bağlantı: %5</source>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Не удалось добавить загрузку: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Очередь запущена: эта загрузка всё равно начнётся, как только в очереди освободится место.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>İndirme başlatılıyor</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Dosya bilgisi alınıyor</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>İndiriliyor</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Kullanıcı tarafından durduruldu</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Durduruldu</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>İndirme tamamlandı</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Kullanıcı tarafından iptal edildi</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Görsel işleniyor</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>Geçersiz görev kimliği</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Site dosya yerine web sayfası gönderdi</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp başarısız oldu</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>Liste kaydının kimliği programın verdiği biçimde değil</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Liste yazılamıyor</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Bilinmeyen SQLite hatası</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Güncelleme sunucusuna bağlanılamadı</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Güncelleme indirilemedi</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Güncelleme dosyası açılamadı</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Güncelleme dosyası yazılamadı</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>yt-dlp güncellemesi açılamadı</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Güncelleme listesi okunamadı</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Güncelleme imzası geçersiz</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Güncelleme listesi geçersiz</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Güncelleme dosyası doğrulanamadı</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Güncelleme başlatılamadı</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Sunucu isteği reddetti (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>%1 sunucusu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>%1 sunucusuna bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>%1 proxy sunucusu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>%1 proxy sunucusuna bağlanılamadı</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>%1 sunucusu zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>%1 ile güvenli bağlantı kurulamadı</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>%1 sunucusunun sertifikasına güvenilmiyor</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>%1 ile bağlantı koptu</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>%1 sunucusu aktarımı erken bitirdi</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>%1 çok fazla kez yönlendiriyor</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>%1 sunucusu hiçbir yanıt göndermedi</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Adres bir http ya da https bağlantısı değil</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Proxy sunucusunun adı bulunamadı</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>%1 sunucusundan aktarım başarısız oldu: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Sunucunun adı bulunamadı; adresi ve bağlantını denetle</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Güncelleme sunucusuna bağlanılamadı</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Sunucuya bağlanılamadı</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Site dosya yerine web sayfası gönderdi</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Sunucu dosyanın yalnızca bir kısmını gönderdi</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Güncelleme indirilemedi</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Sunucu zamanında yanıt vermedi</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Geçici dosya oluşturulamıyor: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Sunucuyla güvenli bağlantı kurulamadı</translation>
+        <source>Cannot open the update file</source>
+        <translation>Güncelleme dosyası açılamadı</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Adres çok fazla kez yönlendiriyor</translation>
+        <source>The disk is full: %1</source>
+        <translation>Disk dolu: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Sunucu hiçbir yanıt göndermedi</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Liste yazılamıyor: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Veri alınırken bağlantı koptu</translation>
+        <source>Cannot write the update file</source>
+        <translation>Güncelleme dosyası yazılamadı</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Sunucunun sertifikası doğrulanamadı</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>yt-dlp güncellemesi açılamadı</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Çalışma zamanı klasörü %1 kullanılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Çalışma zamanı klasörü %1 yalnızca bu kullanıcıya ait değil</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Çalışma zamanı klasörü %1 oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Veri klasörü bilinmiyor</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Yapılandırma klasörü bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Kilit dosyası %1 açılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kilitlenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 silinemiyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>İndirme veritabanı açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Güncelleme listesi okunamadı</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Güncelleme imzası geçersiz</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Güncelleme listesi geçersiz</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Güncelleme dosyası doğrulanamadı</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Güncelleme başlatılamadı</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Başlatılacak program yok</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 başlatılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>İndirme klasöründe çalışma klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Seçilen dilde altyazı yoktu, videonun kendi dilindeki altyazı eklendi</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Bu video için altyazı yoktu</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +555,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +850,10 @@ Bağlantı: %5</translation>
         <source>Hata: %1</source>
         <translation>Hata: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1001,6 +1057,10 @@ Bağlantı: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Tarayıcı başlatılamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1331,10 @@ Bağlantı: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Uyku Moduna Al</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Onay bekleyen tarayıcı indirmesi: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1381,6 +1445,10 @@ Bağlantı: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>İndirme eklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Kuyruk çalışıyor: bu indirme, kuyrukta yer açılır açılmaz yine de başlayacak.</translation>
     </message>
 </context>
 <context>

@@ -33,38 +33,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>Starting download</source>
-        <translation>Đang bắt đầu tải xuống</translation>
-    </message>
-    <message>
-        <source>Detecting file info</source>
-        <translation>Đang lấy thông tin tệp</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Đang tải xuống</translation>
-    </message>
-    <message>
-        <source>Paused by user</source>
-        <translation>Người dùng đã tạm dừng</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Đã tạm dừng</translation>
-    </message>
-    <message>
-        <source>Download complete</source>
-        <translation>Đã tải xong</translation>
-    </message>
-    <message>
-        <source>Cancelled by user</source>
-        <translation>Người dùng đã hủy</translation>
-    </message>
-    <message>
-        <source>Görsel işleniyor</source>
-        <translation>Đang xử lý hình ảnh</translation>
-    </message>
-    <message>
         <source>Cancelled</source>
         <translation>Đã hủy</translation>
     </message>
@@ -125,10 +93,6 @@
         <translation>ID tác vụ không hợp lệ</translation>
     </message>
     <message>
-        <source>Site dosya yerine web sayfası gönderdi</source>
-        <translation>Trang web đã gửi một trang web thay vì tệp</translation>
-    </message>
-    <message>
         <source>yt-dlp failed</source>
         <translation>yt-dlp bị lỗi</translation>
     </message>
@@ -169,52 +133,8 @@
         <translation>Mục trong danh sách có ID mà chương trình không bao giờ cấp</translation>
     </message>
     <message>
-        <source>Cannot write list</source>
-        <translation>Không thể ghi danh sách</translation>
-    </message>
-    <message>
         <source>Unknown SQLite error</source>
         <translation>Lỗi SQLite không xác định</translation>
-    </message>
-    <message>
-        <source>Güncelleme sunucusuna bağlanılamadı</source>
-        <translation>Không thể kết nối đến máy chủ cập nhật</translation>
-    </message>
-    <message>
-        <source>Güncelleme indirilemedi</source>
-        <translation>Không thể tải bản cập nhật</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası açılamadı</source>
-        <translation>Không thể mở tệp cập nhật</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası yazılamadı</source>
-        <translation>Không thể ghi tệp cập nhật</translation>
-    </message>
-    <message>
-        <source>yt-dlp güncellemesi açılamadı</source>
-        <translation>Không thể giải nén bản cập nhật yt-dlp</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi okunamadı</source>
-        <translation>Không thể đọc danh sách cập nhật</translation>
-    </message>
-    <message>
-        <source>Güncelleme imzası geçersiz</source>
-        <translation>Chữ ký của bản cập nhật không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Güncelleme listesi geçersiz</source>
-        <translation>Danh sách cập nhật không hợp lệ</translation>
-    </message>
-    <message>
-        <source>Güncelleme dosyası doğrulanamadı</source>
-        <translation>Không thể xác minh tệp cập nhật</translation>
-    </message>
-    <message>
-        <source>Güncelleme başlatılamadı</source>
-        <translation>Không thể bắt đầu cập nhật</translation>
     </message>
     <message>
         <source>The server has no such file (HTTP %1)</source>
@@ -237,48 +157,172 @@
         <translation>Máy chủ đã từ chối yêu cầu (HTTP %1)</translation>
     </message>
     <message>
-        <source>Unsupported protocol</source>
+        <source>Could not find the server %1</source>
+        <translation>Không tìm thấy máy chủ %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server %1</source>
+        <translation>Không thể kết nối đến máy chủ %1</translation>
+    </message>
+    <message>
+        <source>Could not find the proxy %1</source>
+        <translation>Không tìm thấy proxy %1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the proxy %1</source>
+        <translation>Không thể kết nối đến proxy %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Máy chủ %1 không phản hồi kịp thời</translation>
+    </message>
+    <message>
+        <source>Could not make a secure connection to %1</source>
+        <translation>Không thể tạo kết nối bảo mật đến %1</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted</source>
+        <translation>Chứng chỉ của %1 không đáng tin cậy</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off</source>
+        <translation>Kết nối đến %1 bị ngắt</translation>
+    </message>
+    <message>
+        <source>The server %1 ended the transfer early</source>
+        <translation>Máy chủ %1 đã kết thúc truyền tải sớm</translation>
+    </message>
+    <message>
+        <source>Too many redirects from %1</source>
+        <translation>Quá nhiều lần chuyển hướng từ %1</translation>
+    </message>
+    <message>
+        <source>The server %1 sent no answer</source>
+        <translation>Máy chủ %1 không gửi phản hồi nào</translation>
+    </message>
+    <message>
+        <source>The address is not an http or https link</source>
         <translation>Địa chỉ không phải là liên kết http hoặc https</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve proxy name</source>
-        <translation>Không tìm thấy tên máy chủ proxy</translation>
+        <source>The transfer from %1 failed: %2</source>
+        <translation>Truyền tải từ %1 không thành công: %2</translation>
     </message>
     <message>
-        <source>Couldn&apos;t resolve host name</source>
-        <translation>Không tìm thấy tên máy chủ; hãy kiểm tra địa chỉ và kết nối</translation>
+        <source>Cannot connect to the update server</source>
+        <translation>Không thể kết nối đến máy chủ cập nhật</translation>
     </message>
     <message>
-        <source>Couldn&apos;t connect to server</source>
-        <translation>Không thể kết nối đến máy chủ</translation>
+        <source>The site sent a web page instead of the file</source>
+        <translation>Trang web đã gửi một trang web thay vì tệp</translation>
     </message>
     <message>
-        <source>Transferred a partial file</source>
-        <translation>Máy chủ chỉ gửi một phần của tệp</translation>
+        <source>The update could not be downloaded</source>
+        <translation>Không thể tải bản cập nhật</translation>
     </message>
     <message>
-        <source>Timeout was reached</source>
-        <translation>Máy chủ không phản hồi kịp thời</translation>
+        <source>Cannot create temp file: %1</source>
+        <translation>Không thể tạo tệp tạm: %1</translation>
     </message>
     <message>
-        <source>SSL connect error</source>
-        <translation>Kết nối bảo mật đến máy chủ không thành công</translation>
+        <source>Cannot open the update file</source>
+        <translation>Không thể mở tệp cập nhật</translation>
     </message>
     <message>
-        <source>Number of redirects hit maximum amount</source>
-        <translation>Địa chỉ chuyển hướng quá nhiều lần</translation>
+        <source>The disk is full: %1</source>
+        <translation>Ổ đĩa đã đầy: %1</translation>
     </message>
     <message>
-        <source>Server returned nothing (no headers, no data)</source>
-        <translation>Máy chủ không gửi phản hồi nào</translation>
+        <source>Cannot write list: %1</source>
+        <translation>Không thể ghi danh sách: %1</translation>
     </message>
     <message>
-        <source>Failure when receiving data from the peer</source>
-        <translation>Kết nối bị ngắt khi đang nhận dữ liệu</translation>
+        <source>Cannot write the update file</source>
+        <translation>Không thể ghi tệp cập nhật</translation>
     </message>
     <message>
-        <source>SSL peer certificate or SSH remote key was not OK</source>
-        <translation>Không thể xác minh chứng chỉ của máy chủ</translation>
+        <source>Cannot unpack the yt-dlp update</source>
+        <translation>Không thể giải nén bản cập nhật yt-dlp</translation>
+    </message>
+    <message>
+        <source>Cannot use the runtime folder %1: %2</source>
+        <translation>Không thể dùng thư mục thời gian chạy %1: %2</translation>
+    </message>
+    <message>
+        <source>The runtime folder %1 is not private to this user</source>
+        <translation>Thư mục thời gian chạy %1 không riêng tư với người dùng này</translation>
+    </message>
+    <message>
+        <source>Cannot create the runtime folder %1: %2</source>
+        <translation>Không thể tạo thư mục thời gian chạy %1: %2</translation>
+    </message>
+    <message>
+        <source>No data folder is known</source>
+        <translation>Không xác định được thư mục dữ liệu</translation>
+    </message>
+    <message>
+        <source>No configuration folder is known</source>
+        <translation>Không xác định được thư mục cấu hình</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Không thể mở tệp khóa %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Không thể khóa %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Không thể xóa %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the download database: %1</source>
+        <translation>Không thể mở cơ sở dữ liệu tải xuống: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the update list</source>
+        <translation>Không thể đọc danh sách cập nhật</translation>
+    </message>
+    <message>
+        <source>The update&apos;s signature is not valid</source>
+        <translation>Chữ ký của bản cập nhật không hợp lệ</translation>
+    </message>
+    <message>
+        <source>The update list is not valid</source>
+        <translation>Danh sách cập nhật không hợp lệ</translation>
+    </message>
+    <message>
+        <source>The update file could not be verified</source>
+        <translation>Không thể xác minh tệp cập nhật</translation>
+    </message>
+    <message>
+        <source>Cannot start the update</source>
+        <translation>Không thể bắt đầu cập nhật</translation>
+    </message>
+    <message>
+        <source>No program to start</source>
+        <translation>Không có chương trình nào để khởi động</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Không thể khởi động %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the download folder</source>
+        <translation>Không thể tạo thư mục làm việc trong thư mục tải xuống</translation>
+    </message>
+    <message>
+        <source>Subtitles in the chosen language were not available, the video&apos;s own language was added</source>
+        <translation>Không có phụ đề bằng ngôn ngữ đã chọn; đã thêm phụ đề bằng ngôn ngữ gốc của video</translation>
+    </message>
+    <message>
+        <source>No subtitles were available for this video</source>
+        <translation>Không có phụ đề nào cho video này</translation>
     </message>
 </context>
 <context>
@@ -350,6 +394,10 @@
     <message>
         <source>Görsel çok büyük: %1 × %2 piksel. En çok %3 megapiksellik görseller dönüştürülebilir.</source>
         <translation>Hình ảnh quá lớn: %1 × %2 điểm ảnh. Chỉ có thể chuyển đổi hình ảnh có tối đa %3 megapixel.</translation>
+    </message>
+    <message>
+        <source>Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 megapiksellik animasyonlar dönüştürülebilir.</source>
+        <translation>Ảnh động quá lớn: %1 khung hình, mỗi khung %2 × %3 điểm ảnh. Chỉ có thể chuyển đổi ảnh động có tổng cộng tối đa %4 megapixel.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +555,10 @@
     <message>
         <source>Başka videoların kaliteleri aranıyor. Biraz sonra tekrar dene.</source>
         <translation>Đang tìm chất lượng của các video khác. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin.</source>
+        <translation>Có quá nhiều lượt tải xuống đang chờ xác nhận. Hãy thử lại khi các lượt đang chờ đã được xác nhận.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +850,10 @@ Kết nối: %5</translation>
         <source>Hata: %1</source>
         <translation>Lỗi: %1</translation>
     </message>
+    <message>
+        <source>Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir</source>
+        <translation>Hàng đợi: các tải xuống đang chờ trong hàng đợi được đánh dấu “%1”</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::DownloadProgressDialog</name>
@@ -1001,6 +1057,10 @@ Kết nối: %5</translation>
     <message>
         <source>Mağaza sayfası Edge&apos;de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi ekle.</source>
         <translation>Đã mở trang cửa hàng trong Edge. Hãy cho phép tiện ích từ các cửa hàng khác rồi thêm tiện ích.</translation>
+    </message>
+    <message>
+        <source>Tarayıcı başlatılamadı: %1</source>
+        <translation>Không thể khởi động trình duyệt: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1331,10 @@ Kết nối: %5</translation>
         <source>Uyku Moduna Al</source>
         <translation>Chuyển sang chế độ ngủ</translation>
     </message>
+    <message>
+        <source>Onay bekleyen tarayıcı indirmesi: %1</source>
+        <translation>Lượt tải xuống từ trình duyệt đang chờ xác nhận: %1</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::NewDownloadDialog</name>
@@ -1381,6 +1445,10 @@ Kết nối: %5</translation>
     <message>
         <source>Failed to add download: %1</source>
         <translation>Không thể thêm tải xuống: %1</translation>
+    </message>
+    <message>
+        <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
+        <translation>Hàng đợi đang chạy: tải xuống này vẫn sẽ bắt đầu ngay khi hàng đợi còn chỗ cho nó.</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     const QString databasePath = dataDir + "/downloads.db";
     QDir().mkpath(QFileInfo(databasePath).absolutePath());
     if (auto opened = database->open(databasePath.toStdString()); !opened) {
-        QMessageBox::critical(nullptr, "Zandrel", QString::fromStdString(opened.error().to_string()), QMessageBox::Ok);
+        QMessageBox::critical(nullptr, "Zandrel", gui::translateEngineError(opened.error()), QMessageBox::Ok);
         database.reset();
         manager.reset();
         return 1;

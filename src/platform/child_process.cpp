@@ -36,7 +36,7 @@ namespace {
 
 core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
                                            const std::filesystem::path& working_dir, bool capture_output) {
-    if (argv.empty()) return core::make_error(core::code::cannot_start, "No program to start");
+    if (argv.empty()) return core::fail(core::Kind::no_program);
     std::vector<std::string> args = argv;  // stable storage for the child's argv
     std::vector<char*> raw;
     for (auto& a : args) raw.push_back(a.data());
@@ -44,17 +44,16 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     const std::string dir = working_dir.string();
 
     int out[2] = {-1, -1};
-    if (::pipe2(out, O_CLOEXEC) != 0)
-        return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    if (::pipe2(out, O_CLOEXEC) != 0) return core::fail(core::Kind::cannot_create_pipe);
     UniqueFd read_end(out[0]), write_end(out[1]);
     int status[2] = {-1, -1};
     if (::pipe2(status, O_CLOEXEC) != 0) {
-        return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+        return core::fail(core::Kind::cannot_create_pipe);
     }
     UniqueFd status_read(status[0]), status_write(status[1]);
     // The child's copy of the output end must survive exec.
     const int child_output = ::fcntl(write_end.get(), F_DUPFD, 3);
-    if (child_output < 0) return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    if (child_output < 0) return core::fail(core::Kind::cannot_create_pipe);
     UniqueFd child_output_fd(child_output);
 
     const int descriptor_limit = inherited_descriptor_limit();
@@ -62,8 +61,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        return core::make_error(core::code::cannot_start,
-                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
+        return core::fail(core::Kind::cannot_start_program, {argv[0], std::strerror(errno)});
     }
     if (pid == 0)
         child_main(raw.data(), dir.c_str(), child_output, status_write.get(), parent, capture_output, descriptor_limit);
@@ -79,8 +77,7 @@ core::Result<ChildGroup> ChildGroup::start(const std::vector<std::string>& argv,
     } while (n < 0 && errno == EINTR);
     ChildGroup child(pid, std::move(read_end));
     if (n > 0) {
-        return core::make_error(core::code::cannot_start,
-                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
+        return core::fail(core::Kind::cannot_start_program, {argv[0], std::strerror(child_errno)});
     }
     ::fcntl(child.output_.get(), F_SETFL, ::fcntl(child.output_.get(), F_GETFL) | O_NONBLOCK);
     return child;

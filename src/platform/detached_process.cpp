@@ -37,21 +37,19 @@ namespace {
 }  // namespace
 
 core::Result<void> start_detached(const std::vector<std::string>& argv, const std::filesystem::path& working_dir) {
-    if (argv.empty()) return core::make_error(core::code::processing_failed, "No program to start");
+    if (argv.empty()) return core::fail(core::Kind::no_program);
     std::vector<std::string> args = argv;
     std::vector<char*> raw;
     for (auto& a : args) raw.push_back(a.data());
     raw.push_back(nullptr);
     const std::string dir = working_dir.string();
     int status[2] = {-1, -1};
-    if (::pipe2(status, O_CLOEXEC) != 0)
-        return core::make_error(core::code::processing_failed, core::msg::cannot_create_pipe);
+    if (::pipe2(status, O_CLOEXEC) != 0) return core::fail(core::Kind::cannot_create_pipe);
     UniqueFd status_read(status[0]), status_write(status[1]);
     const int descriptor_limit = inherited_descriptor_limit();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        return core::make_error(core::code::processing_failed,
-                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(errno));
+        return core::fail(core::Kind::cannot_start_program, {argv[0], std::strerror(errno)});
     }
     if (pid == 0) middle_main(raw.data(), dir.c_str(), status_write.get(), descriptor_limit);
     status_write.reset();
@@ -65,8 +63,7 @@ core::Result<void> start_detached(const std::vector<std::string>& argv, const st
         n = ::read(status_read.get(), &child_errno, sizeof child_errno);
     } while (n < 0 && errno == EINTR);
     if (n > 0) {
-        return core::make_error(core::code::processing_failed,
-                                std::string("Cannot start ") + argv[0] + ": " + std::strerror(child_errno));
+        return core::fail(core::Kind::cannot_start_program, {argv[0], std::strerror(child_errno)});
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <sys/types.h>
 #include <string>
 #include <string_view>
@@ -63,6 +64,18 @@ MoveResult move_without_replacing(const std::filesystem::path& from, const std::
 // system keeps no user attributes.
 bool set_origin_attributes(const std::filesystem::path& file, std::string_view origin_url,
                            std::string_view referrer_url);
+
+// What tells one file from another however it is named or moved on its file system.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the entry at `path` itself (a link is the link, not what it leads to); none
+// when nothing is there.
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path);
+// The identity of an open file; none when it cannot be read.
+std::optional<FileIdentity> file_identity(int fd);
 
 // True when the descriptor is a terminal (console colours are written only then).
 bool is_terminal(int fd);

@@ -14,15 +14,14 @@ core::Result<std::optional<UniqueFd>> try_lock_file(const std::filesystem::path&
     // Close-on-exec: a child that outlives us (yt-dlp, an installer) must not keep the lock.
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd) {
-        return core::make_error(core::code::cannot_write,
-                                "Cannot open the lock file " + path.string() + ": " + std::strerror(errno));
+        return core::fail(core::Kind::cannot_open_lock_file, {path.string(), std::strerror(errno)});
     }
     int rc;
     do rc = ::flock(fd.get(), LOCK_EX | LOCK_NB);
     while (rc != 0 && errno == EINTR);
     if (rc == 0) return std::optional<UniqueFd>(std::move(fd));
     if (errno == EWOULDBLOCK) return std::optional<UniqueFd>();
-    return core::make_error(core::code::cannot_write, "Cannot lock " + path.string() + ": " + std::strerror(errno));
+    return core::fail(core::Kind::cannot_lock, {path.string(), std::strerror(errno)});
 }
 
 }  // namespace zandrel::platform

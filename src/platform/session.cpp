@@ -19,12 +19,10 @@ namespace {
 core::Result<> private_folder_ok(const std::filesystem::path& dir) {
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0) {
-        return core::make_error(core::code::cannot_read,
-                                "Cannot use the runtime folder " + dir.string() + ": " + std::strerror(errno));
+        return core::fail(core::Kind::runtime_folder_unusable, {dir.string(), std::strerror(errno)});
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0) {
-        return core::make_error(core::code::cannot_read,
-                                "The runtime folder " + dir.string() + " is not private to this user");
+        return core::fail(core::Kind::runtime_folder_not_private, {dir.string()});
     }
     return {};
 }
@@ -39,8 +37,7 @@ core::Result<std::filesystem::path> runtime_dir() {
     }
     const std::filesystem::path dir = "/tmp/zandrel-" + std::to_string(::getuid());
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        return core::make_error(core::code::cannot_write,
-                                "Cannot create the runtime folder " + dir.string() + ": " + std::strerror(errno));
+        return core::fail(core::Kind::cannot_create_runtime_folder, {dir.string(), std::strerror(errno)});
     }
     if (auto ok = private_folder_ok(dir); !ok) return std::unexpected(ok.error());
     return dir;
@@ -75,7 +72,7 @@ std::string desktop_exec_quote(std::string_view text) {
 
 core::Result<> write_autostart_entry(const std::filesystem::path& program, std::string_view arguments) {
     const auto path = autostart_entry_path();
-    if (path.empty()) return core::make_error(core::code::cannot_write, "No configuration folder is known");
+    if (path.empty()) return core::fail(core::Kind::no_config_folder);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::string exec = desktop_exec_quote(program.string());
@@ -93,10 +90,10 @@ core::Result<> write_autostart_entry(const std::filesystem::path& program, std::
     {
         std::ofstream out(twin, std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) return core::make_error(core::code::cannot_write, "Cannot write " + twin);
+        if (!out.flush()) return core::fail(core::Kind::cannot_write_file, {twin, std::strerror(errno)});
     }
     std::filesystem::rename(twin, path, ec);
-    if (ec) return core::make_error(core::code::cannot_write, "Cannot write " + path.string() + ": " + ec.message());
+    if (ec) return core::fail(core::Kind::cannot_write_file, {path.string(), ec.message()});
     return {};
 }
 
@@ -104,7 +101,7 @@ core::Result<> remove_autostart_entry() {
     const auto path = autostart_entry_path();
     std::error_code ec;
     if (!path.empty()) std::filesystem::remove(path, ec);
-    if (ec) return core::make_error(core::code::cannot_write, "Cannot remove " + path.string() + ": " + ec.message());
+    if (ec) return core::fail(core::Kind::cannot_remove_file, {path.string(), ec.message()});
     return {};
 }
 

@@ -20,7 +20,7 @@ core::Result<std::optional<UniqueFd>> lock_in(const core::Result<std::filesystem
 
 core::Result<std::filesystem::path> data_dir() {
     auto dir = app_data_dir();
-    if (dir.empty()) return core::make_error(core::code::cannot_write, "No data folder is known");
+    if (dir.empty()) return core::fail(core::Kind::no_data_folder);
     return dir;
 }
 

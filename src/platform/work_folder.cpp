@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -57,6 +58,17 @@ UniqueFd hold_work_folder(const std::filesystem::path& dir) {
     UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (fd && ::flock(fd.get(), LOCK_EX) != 0) fd.reset();
     return fd;
+}
+
+WorkFolder make_work_folder(const std::filesystem::path& parent, std::string_view prefix) {
+    std::string name = (parent / prefix).string() + std::string(random_part, 'X');
+    if (::mkdtemp(name.data()) == nullptr) return {};
+    WorkFolder folder{name, hold_work_folder(name)};
+    if (!folder.held) {
+        ::rmdir(name.c_str());
+        return {};
+    }
+    return folder;
 }
 
 void remove_abandoned_work_folders(const std::filesystem::path& parent, std::string_view prefix,

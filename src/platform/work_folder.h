@@ -14,6 +14,14 @@ namespace zandrel::platform {
 // from one in use. Empty on failure.
 UniqueFd hold_work_folder(const std::filesystem::path& dir);
 
+// A new folder of this user only (0700) in `parent`, named `prefix` and six random letters or
+// digits, held (hold_work_folder) for as long as `held` lives. Empty on failure.
+struct WorkFolder {
+    std::filesystem::path path;
+    UniqueFd held;
+};
+WorkFolder make_work_folder(const std::filesystem::path& parent, std::string_view prefix);
+
 // Removes the folders in `parent` that a killed program left behind: named `prefix` followed by
 // six letters or digits, directories of this user, unchanged for `min_age`, held by no one (see
 // hold_work_folder), and holding nothing but files and links whose names start with one of

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "engine/http/network_config.h"

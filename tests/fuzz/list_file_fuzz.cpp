@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto entry = list_entry_from_text(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!entry) return 0;
     check_plan(entry->info);
-    for (const std::string& file : entry->media_files) {
-        if (!is_inside_folder(path_from_utf8(file), media_files_folder(entry->info))) std::abort();
+    for (const OwnedFile& file : entry->media_files) {
+        if (!is_inside_folder(path_from_utf8(file.path), media_files_folder(entry->info))) std::abort();
     }
     const std::string text = text_of(*entry);
     const auto again = list_entry_from_text(text);

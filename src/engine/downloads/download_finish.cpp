@@ -50,13 +50,13 @@ ImageProcessor image_processor() {
     return shared.processor;
 }
 
-core::Result<> DownloadTask::fail_permanently(int32_t code, std::string_view message) {
+core::Result<> DownloadTask::fail_permanently(core::Error error) {
     auto_retry_allowed = false;
     {
         std::lock_guard lock(segment_mutex);
         info.segments.clear();
     }
-    return core::make_error(code, message);
+    return std::unexpected(std::move(error));
 }
 
 int64_t DownloadTask::completed_bytes() const {
@@ -75,15 +75,31 @@ bool DownloadTask::finished_file_in_place() const {
     if (bytes < 0 || info.output_path.empty()) return false;
     std::error_code ec;
     if (!info.temp_path.empty() && std::filesystem::exists(path_from_utf8(info.temp_path), ec)) return false;
-    return platform::regular_file_size(path_from_utf8(info.output_path)) == bytes;
+    std::string temp_identity, output_identity;
+    {
+        std::lock_guard lock(run_mutex);
+        temp_identity = info.temp_identity;
+        output_identity = info.output_identity;
+    }
+    // A move keeps the file's identity: the finished temporary file or the file placed by this
+    // download, and no other file of that name and size, is finished where it lies.
+    const std::filesystem::path output = path_from_utf8(info.output_path);
+    if (!has_identity(output, temp_identity) && !has_identity(output, output_identity)) return false;
+    return platform::regular_file_size(output) == bytes;
+}
+
+bool DownloadTask::owns_temp_file() const {
+    return !info.temp_path.empty() && has_identity(path_from_utf8(info.temp_path), info.temp_identity);
 }
 
 void DownloadTask::place_output(const std::filesystem::path& file) {
     std::lock_guard lock(run_mutex);
     info.output_path = to_utf8(file);
     info.suggested_filename = to_utf8(file.filename());
+    info.output_identity = identity_of(file);
     // No temporary file is left, and the one the new name would have is not ours.
     info.temp_path.clear();
+    info.temp_identity.clear();
 }
 
 void DownloadTask::checkpoint() {
@@ -95,11 +111,17 @@ core::Result<> DownloadTask::move_into_place() {
     checkpoint();
     const std::filesystem::path target = path_from_utf8(info.output_path);
     const auto placed = move_to_free_name(path_from_utf8(info.temp_path), target);
-    if (!placed) return core::make_error(core::code::cannot_write, core::msg::cannot_move_finished_file);
+    if (!placed) return core::fail(core::Kind::cannot_move_finished_file);
     if (*placed != target) {
         // Something else took the name meanwhile: it stays, and the record follows the file.
         place_output(*placed);
         checkpoint();
+    } else {
+        // The identity moves with the file: kept as the temporary file's it could one day match
+        // another file that gets the freed inode under that name.
+        std::lock_guard lock(run_mutex);
+        info.output_identity = identity_of(target);
+        info.temp_identity.clear();
     }
     return {};
 }
@@ -110,7 +132,7 @@ core::Result<> DownloadTask::post_process() {
     {
         platform::UniqueFd in = platform::open_for_reading(file);
         const int64_t got = in ? platform::read_head(in.get(), head.data(), head.size()) : -1;
-        if (got < 0) return fail_permanently(core::code::cannot_read, core::msg::cannot_read_finished_file);
+        if (got < 0) return fail_permanently(core::error_of(core::Kind::cannot_read_finished_file));
         head.resize(static_cast<size_t>(got));
     }
     const std::string ext = to_lower(file.extension().string());
@@ -119,7 +141,7 @@ core::Result<> DownloadTask::post_process() {
     if ((wants_image || is_image_extension(ext) || is_media_extension(ext)) && looks_like_html(head)) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
-        return fail_permanently(core::code::transfer_failed, core::msg::web_page_instead_of_file);
+        return fail_permanently(core::error_of(core::Kind::web_page_instead_of_file));
     }
 
     const std::string sniffed = sniff_extension(head);
@@ -127,7 +149,7 @@ core::Result<> DownloadTask::post_process() {
         std::filesystem::path renamed = file;
         renamed.replace_extension(sniffed);
         const auto placed = move_to_free_name(file, renamed);
-        if (!placed) return fail_permanently(core::code::cannot_write, core::msg::cannot_rename_finished_file);
+        if (!placed) return fail_permanently(core::error_of(core::Kind::cannot_rename_finished_file));
         place_output(*placed);
         checkpoint();
     }
@@ -135,12 +157,12 @@ core::Result<> DownloadTask::post_process() {
     if (!wants_image) return {};
 
     const ImageProcessor hook = image_processor();
-    if (!hook) return fail_permanently(core::code::processing_failed, core::msg::image_processing_unavailable);
+    if (!hook) return fail_permanently(core::error_of(core::Kind::image_processing_unavailable));
     checkpoint();  // a conversion can take minutes
-    set_text(&DownloadInfo::error_message, std::string(state_text::processing_image));
-    if (callbacks_.progress) callbacks_.progress();
+    if (!enter_state(DownloadState::Downloading, state_text::processing_image))
+        return core::fail(core::Kind::cancelled);
     auto converted = hook(info.output_path, info.image_format, info.remove_background, wanted_filename);
-    if (!converted) return fail_permanently(converted.error().code, converted.error().to_string());
+    if (!converted) return fail_permanently(converted.error());
     const std::filesystem::path result = path_from_utf8(*converted);
     place_output(result);
     const std::string result_ext = to_lower(result.extension().string());

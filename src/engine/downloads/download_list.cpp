@@ -8,10 +8,27 @@
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
+
+namespace {
+
+// A finished or cancelled download needs no temporary file: one still there that the record
+// names with the identity it was made with was left by a program that ended before deleting it.
+void remove_left_temp_file(DownloadInfo& info) {
+    const DownloadState state = info.state;
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return;
+    if (!has_identity(path_from_utf8(info.temp_path), info.temp_identity)) return;
+    std::error_code ec;
+    if (std::filesystem::remove(path_from_utf8(info.temp_path), ec)) {
+        ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
+    }
+}
+
+}  // namespace
 
 DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task, bool interrupted) {
     DownloadInfo info = task.info_copy();
@@ -19,7 +36,7 @@ DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTa
     std::vector<SegmentSnapshot> segments;
     segments.reserve(info.segments.size());
     for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
-    std::string text = list_file_text(info, segments, task.media_files());
+    std::string text = list_file_text(info, segments, task.owned_media_files());
     return ListCopy{std::move(info.id), lists_.ticket(), std::move(text)};
 }
 
@@ -69,6 +86,7 @@ void DownloadManager::restore() {
                      to_utf8(it->path().filename()));
             continue;
         }
+        remove_left_temp_file(entry->info);
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
             entry->info.state = DownloadState::Paused;
@@ -93,7 +111,7 @@ void DownloadManager::restore() {
         // that a second restart still knows what to clean up.
         if (entry.media_files.empty()) continue;
         if (const TaskPtr task = get_task(*added)) {
-            task->set_media_files(entry.media_files);
+            task->set_owned_media_files(std::move(entry.media_files));
             save_task_by_id(*added);
         }
     }

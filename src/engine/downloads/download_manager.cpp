@@ -9,7 +9,7 @@
 namespace zandrel::engine {
 
 namespace {
-core::Result<> task_not_found() { return core::make_error(core::code::invalid_state, core::msg::task_not_found); }
+core::Result<> task_not_found() { return core::fail(core::Kind::task_not_found); }
 }  // namespace
 
 DownloadManager::DownloadManager(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
@@ -72,8 +72,8 @@ core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log)
         std::lock_guard lock(mutex_);
         if (info.id.empty()) info.id = make_download_id();
         // The id names the list file: one the program would not give could name any path.
-        if (!is_download_id(info.id)) return core::make_error(core::code::invalid_state, core::msg::invalid_task_id);
-        if (tasks_.contains(info.id)) return core::make_error(core::code::invalid_state, core::msg::task_id_exists);
+        if (!is_download_id(info.id)) return core::fail(core::Kind::invalid_task_id);
+        if (tasks_.contains(info.id)) return core::fail(core::Kind::task_id_exists);
         if (info.created_at == 0) info.created_at = now_ticks();
         id = info.id;
         auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(id));
@@ -176,12 +176,11 @@ void DownloadManager::join_retired() {
     for (const TaskPtr& task : retired) task->join_thread();
 }
 
-core::Result<> DownloadManager::clear_completed() {
+void DownloadManager::clear_completed() {
     for (const auto& task : tasks_in_state(DownloadState::Completed)) (void)remove_task(task->id());
-    return {};
 }
 
-core::Result<> DownloadManager::clear_failed() {
+void DownloadManager::clear_failed() {
     std::vector<std::string> ids;
     {
         std::lock_guard lock(mutex_);
@@ -191,22 +190,19 @@ core::Result<> DownloadManager::clear_failed() {
         }
     }
     for (const auto& id : ids) (void)remove_task(id);
-    return {};
 }
 
-core::Result<> DownloadManager::pause_all() {
+void DownloadManager::pause_all() {
     std::lock_guard lock(mutex_);
     for (const auto& [id, task] : tasks_) {
         if (task->state() == DownloadState::Downloading) (void)task->pause();
     }
-    return {};
 }
 
-core::Result<> DownloadManager::resume_all() {
+void DownloadManager::resume_all() {
     std::vector<std::string> ids;
     for (const auto& task : tasks_in_state(DownloadState::Paused)) ids.push_back(task->id());
     for (const auto& id : ids) (void)resume_task(id);
-    return {};
 }
 
 std::vector<std::shared_ptr<DownloadTask>> DownloadManager::list_tasks() const {

@@ -54,12 +54,12 @@ public:
     core::Result<> start_task(std::string_view id);
     core::Result<> queue_task(std::string_view id);
     core::Result<> remove_task(std::string_view id);
-    core::Result<> clear_completed();
-    core::Result<> clear_failed();
-    core::Result<> pause_all();
-    core::Result<> resume_all();
-    core::Result<> start_queue();
-    core::Result<> stop_queue();
+    void clear_completed();
+    void clear_failed();
+    void pause_all();
+    void resume_all();
+    void start_queue();
+    void stop_queue();
 
     std::vector<std::shared_ptr<DownloadTask>> list_tasks() const;  // in the order of adding
     std::shared_ptr<DownloadTask> get_task(std::string_view id) const;

@@ -1,6 +1,5 @@
 // HTTP requests of a download: the common handle options and the probe.
 #include <curl/curl.h>
-#include <fmt/format.h>
 
 #include <charconv>
 
@@ -11,6 +10,7 @@
 #include "engine/http/curl_request.h"
 #include "engine/http/response_file_name.h"
 #include "engine/http/network_config.h"
+#include "engine/http/transfer_error.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
 
@@ -95,7 +95,7 @@ TlsTrust& DownloadTask::tls_trust() const {
 
 core::Result<> DownloadTask::read_file_info() {
     CurlHandle handle = make_curl_handle();
-    if (!handle) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
+    if (!handle) return core::fail(core::Kind::cannot_create_request);
     CURL* h = handle.get();
     CurlHeaders headers = authorization_headers(info);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
@@ -111,14 +111,13 @@ core::Result<> DownloadTask::read_file_info() {
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         if (rc == CURLE_HTTP_RETURNED_ERROR) {
             if (!http_status_heals(status, !info.auth.empty())) auto_retry_allowed = false;
-            return core::make_error(core::code::server_unreachable,
-                                    fmt::format(fmt::runtime(core::msg::http_status_format), status),
-                                    core::detail_name::read_file_info);
+            return std::unexpected(
+                http_status_error(status, core::code::server_unreachable, core::detail_name::read_file_info));
         }
     }
     if (rc != CURLE_OK && rc != CURLE_WRITE_ERROR) {
-        return core::make_error(core::code::server_unreachable, curl_easy_strerror(rc),
-                                core::detail_name::read_file_info);
+        return std::unexpected(transfer_error(h, rc, network_config().proxy, core::code::server_unreachable,
+                                              core::detail_name::read_file_info));
     }
 
     char* effective = nullptr;
@@ -138,7 +137,7 @@ core::Result<> DownloadTask::read_file_info() {
 
     std::string name = info.suggested_filename.empty()
                            ? filename_from_response(h, effective_url.empty() ? info.url : effective_url)
-                           : sanitize_filename(info.suggested_filename);
+                           : sanitize_server_filename(info.suggested_filename);
     {
         std::lock_guard lock(run_mutex);
         info.etag = response_header(h, "ETag");

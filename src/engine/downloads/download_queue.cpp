@@ -52,22 +52,21 @@ void DownloadManager::ensure_worker_locked() {
 core::Result<> DownloadManager::queue_task(std::string_view id) {
     std::lock_guard lock(mutex_);
     const TaskPtr task = find_locked(id);
-    if (!task) return core::make_error(core::code::invalid_state, core::msg::task_not_found);
+    if (!task) return core::fail(core::Kind::task_not_found);
     if (!task->change_state(DownloadState::Pending, DownloadState::Queued)) return {};
     ensure_worker_locked();
     process_queue();
     return {};
 }
 
-core::Result<> DownloadManager::start_queue() {
+void DownloadManager::start_queue() {
     std::lock_guard lock(mutex_);
     queue_running = true;
     process_queue();
     ensure_worker_locked();
-    return {};
 }
 
-core::Result<> DownloadManager::stop_queue() {
+void DownloadManager::stop_queue() {
     std::lock_guard lock(mutex_);
     queue_running = false;
     for (const auto& [id, task] : tasks_) {
@@ -78,7 +77,6 @@ core::Result<> DownloadManager::stop_queue() {
             (void)task->change_state(DownloadState::Queued, DownloadState::Pending);
         }
     }
-    return {};
 }
 
 void DownloadManager::worker_loop() {

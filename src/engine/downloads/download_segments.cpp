@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/http/network_config.h"
+#include "engine/http/transfer_error.h"
 #include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
@@ -116,7 +118,7 @@ size_t DownloadTask::receive_body(char* data, size_t size, size_t count, void* c
 
 core::Result<> DownloadTask::detect_file_info() {
     if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
-        return core::make_error(core::code::cancelled, core::msg::cancelled);
+        return core::fail(core::Kind::cancelled);
     }
     if (auto probed = read_file_info(); !probed) return probed;
 
@@ -136,13 +138,16 @@ core::Result<> DownloadTask::detect_file_info() {
     }
     // A converted image is named after this, not after the free name the download itself got.
     wanted_filename = to_utf8(target.filename());
-    // Claiming the temporary file keeps a download that starts at the same moment off this name.
-    target = claim_unique_path(target, ".zandrelpart");
+    // The temporary file an earlier run of this download made goes on; any other name is claimed,
+    // which keeps a download that starts at the same moment off it.
+    const bool own_temp = !names_folder && owns_temp_file() && info.temp_path == output + ".zandrelpart";
+    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
     {
         std::lock_guard lock(run_mutex);
         info.suggested_filename = to_utf8(target.filename());
         info.output_path = to_utf8(target);
         info.temp_path = info.output_path + ".zandrelpart";
+        if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
     }
 
     if (!info.supports_range) {
@@ -193,7 +198,7 @@ core::Result<> DownloadTask::plan_segments() {
 
 core::Result<> DownloadTask::run_segments() {
     if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
-        return core::make_error(core::code::cancelled, core::msg::cancelled);
+        return core::fail(core::Kind::cancelled);
     }
     if (info.started_at == 0) info.started_at = now_ticks();
     info.speed_sampled_at = steady_nanos();
@@ -210,7 +215,7 @@ core::Result<> DownloadTask::run_segments() {
     }
     if (!result) return result;
     if (info.total_size > 0 && info.total_size != info.downloaded) {
-        return core::make_error(core::code::size_mismatch, core::msg::size_mismatch);
+        return core::fail(core::Kind::size_mismatch);
     }
     if (auto moved = move_into_place(); !moved) return moved;
     info.total_size = info.downloaded.load();
@@ -226,10 +231,7 @@ core::Result<> DownloadTask::transfer_segments() {
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
     // Without ranges every run starts from byte 0, unless the bytes are all there already.
     platform::UniqueFd file = platform::open_for_writing(temp, !ranged && completed_bytes() < 0);
-    auto cannot_create = [&] {
-        return core::make_error(core::code::cannot_read,
-                                std::string(core::msg::cannot_create_temp_file) + info.temp_path);
-    };
+    auto cannot_create = [&] { return core::fail(core::Kind::cannot_create_temp_file, {info.temp_path}); };
     if (!file) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
 
@@ -248,9 +250,15 @@ core::Result<> DownloadTask::transfer_segments() {
     const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info.segment_count, 1, max_segments));
     std::vector<core::Result<>> results(info.segments.capacity());
     std::atomic<size_t> remaining{connections};
-    SegmentWriter writer([fd = file.get()](const char* data, size_t size,
-                                           int64_t offset) { return platform::write_all_at(fd, data, size, offset); },
-                         &stop_requested);
+    write_errno_ = 0;
+    SegmentWriter writer(
+        [this, fd = file.get()](const char* data, size_t size, int64_t offset) {
+            errno = 0;
+            if (platform::write_all_at(fd, data, size, offset)) return true;
+            write_errno_ = errno;
+            return false;
+        },
+        &stop_requested);
     std::vector<std::thread> workers;
     workers.reserve(connections);
     for (size_t slot = 0; slot < connections; ++slot) {
@@ -275,7 +283,7 @@ core::Result<> DownloadTask::transfer_segments() {
     update_progress();
     file.reset();
 
-    if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
+    if (stop_requested) return core::fail(core::Kind::cancelled);
     if (source_changed_) {
         // The bytes on disk belong to two versions: none of them is worth keeping.
         std::error_code ec;
@@ -286,7 +294,7 @@ core::Result<> DownloadTask::transfer_segments() {
             info.downloaded = 0;
         }
         ZLOG_WRN("Task {}: the file changed on the server; its partial data is discarded", id());
-        return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
+        return core::fail(core::Kind::file_changed_on_server);
     }
     // The first error in file order, as the pieces lie in the file.
     std::vector<std::pair<int64_t, size_t>> order;
@@ -335,8 +343,7 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
         }
         if (!index) return;
         core::Result<> result = handle ? download_segment(*index, transfer)
-                                       : core::make_error(core::code::cannot_create_request,
-                                                          core::msg::cannot_create_request);
+                                       : core::fail(core::Kind::cannot_create_request);
         {
             std::lock_guard lock(segment_mutex);
             owners_[*index] = Claim::done;
@@ -472,11 +479,15 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
             if (length <= 0 || length == segment.downloaded) return finished();
             outcome = CURLE_PARTIAL_FILE;
         }
-        if (stop_requested) return core::make_error(core::code::cancelled, core::msg::cancelled);
-        if (source_changed_) return core::make_error(core::code::transfer_failed, core::msg::file_changed_on_server);
-        if (transfer.write_failed) return core::make_error(core::code::cannot_write, core::msg::cannot_write_to_disk);
+        if (stop_requested) return core::fail(core::Kind::cancelled);
+        if (source_changed_) return core::fail(core::Kind::file_changed_on_server);
+        if (transfer.write_failed) {
+            const int why = write_errno_;
+            if (why == ENOSPC || why == EDQUOT) return core::fail(core::Kind::disk_full, {info.temp_path});
+            return core::fail(core::Kind::cannot_write_to_disk);
+        }
         if (ranges_refused_ || transfer.range_ignored) {
-            return core::make_error(core::code::range_ignored, core::msg::range_ignored);
+            return core::fail(core::Kind::range_ignored);
         }
         long status = 0;
         if (outcome == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
@@ -489,9 +500,10 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
             continue;
         }
         segment.failed = true;
-        const std::string message = status > 0 ? fmt::format(fmt::runtime(core::msg::http_status_format), status)
-                                               : std::string(curl_easy_strerror(outcome));
-        return core::make_error(core::code::transfer_failed, message, core::detail_name::download_segment);
+        constexpr int32_t code = core::code::transfer_failed;
+        constexpr std::string_view where = core::detail_name::download_segment;
+        return std::unexpected(status > 0 ? http_status_error(status, code, where)
+                                          : transfer_error(h, outcome, network_config().proxy, code, where));
     }
 }
 

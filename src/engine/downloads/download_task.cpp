@@ -10,6 +10,8 @@
 #include "engine/util/logger.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
+#include "engine/media/media_work.h"
+#include "engine/util/file_names.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
@@ -51,7 +53,7 @@ core::Result<> DownloadTask::start() {
         } else {
             rerun_ = true;
         }
-        publish_state(DownloadState::Connecting, starting);
+        publish_state(DownloadState::Connecting);
         if (info.id.empty()) info.id = make_download_id();
         if (info.created_at == 0) info.created_at = now_ticks();
     }
@@ -70,18 +72,18 @@ core::Result<> DownloadTask::pause() {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != DownloadState::Downloading) {
-            return core::make_error(core::code::invalid_state, core::msg::not_downloading);
+            return core::fail(core::Kind::not_downloading);
         }
         paused = true;
         stop_requested = true;
-        publish_state(DownloadState::Paused, message);
+        publish_state(DownloadState::Paused);
     }
     announce_state(DownloadState::Paused, message);
     return {};
 }
 
 core::Result<> DownloadTask::resume() {
-    if (info.state != DownloadState::Paused) return core::make_error(core::code::invalid_state, core::msg::not_paused);
+    if (info.state != DownloadState::Paused) return core::fail(core::Kind::not_paused);
     return start();
 }
 
@@ -95,16 +97,15 @@ core::Result<> DownloadTask::cancel() {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
         }
-        publish_state(DownloadState::Cancelled, message);
+        publish_state(DownloadState::Cancelled);
     }
     announce_state(DownloadState::Cancelled, message);
-    if (callbacks_.complete) callbacks_.complete(core::make_error(core::code::cancelled, core::msg::cancelled));
+    if (callbacks_.complete) callbacks_.complete(core::fail(core::Kind::cancelled));
     return {};
 }
 
 core::Result<> DownloadTask::restart() {
     info.retry_count = 0;
-    set_text(&DownloadInfo::error_message, {});
     auto_retry_allowed = true;
     return start();
 }
@@ -119,7 +120,7 @@ void DownloadTask::stop() {
             paused = true;
             stop_requested = true;
             pause_now = true;
-            publish_state(DownloadState::Paused, message);
+            publish_state(DownloadState::Paused);
         }
     }
     if (pause_now) announce_state(DownloadState::Paused, message);
@@ -144,7 +145,7 @@ bool DownloadTask::change_state(DownloadState from, DownloadState to) {
     {
         std::lock_guard lock(run_mutex);
         if (info.state != from) return false;
-        publish_state(to, {});
+        publish_state(to);
     }
     announce_state(to, {});
     return true;
@@ -160,26 +161,32 @@ bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
         std::lock_guard lock(run_mutex);
         if (paused || stop_requested) return false;
-        publish_state(state, message);
+        publish_state(state);
     }
     announce_state(state, message);
     return true;
 }
 
-void DownloadTask::publish_state(DownloadState state, std::string_view message) {
+bool DownloadTask::enter_state(DownloadState state, const core::Error& failure) {
+    {
+        std::lock_guard lock(run_mutex);
+        if (paused || stop_requested) return false;
+        info.state = state;
+        info.error = failure;
+    }
+    announce_state(state, failure.to_string());
+    return true;
+}
+
+void DownloadTask::publish_state(DownloadState state) {
     info.state = state;
-    if (!message.empty()) info.error_message = std::string(message);
+    info.error = {};  // only a failure or a retry has a reason
 }
 
 void DownloadTask::announce_state(DownloadState state, std::string_view message) {
     const std::string text(message);
     if (callbacks_.state) callbacks_.state(state, text);
     ZLOG_INF("Task {} state: {} - {}", id(), static_cast<int>(state), text);
-}
-
-void DownloadTask::set_text(std::string DownloadInfo::*field, std::string value) {
-    std::lock_guard lock(run_mutex);
-    info.*field = std::move(value);
 }
 
 std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
@@ -206,14 +213,19 @@ std::vector<std::string> DownloadTask::media_files() const {
     std::lock_guard lock(run_mutex);
     std::vector<std::string> out;
     out.reserve(media_paths.size());
-    for (const auto& p : media_paths) out.push_back(to_utf8(p));
+    for (const auto& file : media_paths) out.push_back(file.path);
     return out;
 }
 
 void DownloadTask::set_media_files(const std::vector<std::string>& files) {
+    std::vector<OwnedFile> owned;
+    for (const auto& f : files) owned.push_back({f, {}});
+    set_owned_media_files(std::move(owned));
+}
+
+void DownloadTask::set_owned_media_files(std::vector<OwnedFile> files) {
     std::lock_guard lock(run_mutex);
-    media_paths.clear();
-    for (const auto& f : files) media_paths.push_back(path_from_utf8(f));
+    media_paths = std::move(files);
 }
 
 void DownloadTask::thread_main() {
@@ -273,9 +285,11 @@ void DownloadTask::run() {
             if (finished_file_in_place()) {
                 // Only the finishing steps are left: nothing is downloaded again.
                 if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
-                    result = core::make_error(core::code::cancelled, core::msg::cancelled);
+                    result = core::fail(core::Kind::cancelled);
                 }
             } else {
+                bool made_now = false;  // the temporary file was gone and is claimed anew
+                if (!unplanned && !keep_temp_file(made_now)) unplanned = true;
                 if (unplanned) {
                     result = detect_file_info();
                     if (result) result = plan_segments();
@@ -284,7 +298,7 @@ void DownloadTask::run() {
                     // one only with all its bytes.
                     const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
                     const int64_t finished = completed_bytes();
-                    if (size < 0 || (info.supports_range && size != info.total_size) ||
+                    if (made_now || size < 0 || (info.supports_range && size != info.total_size) ||
                         (finished >= 0 && size != finished)) {
                         result = plan_segments();
                     }
@@ -308,40 +322,39 @@ void DownloadTask::run() {
         const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
         if (!final_failure) {
             const int32_t count = info.retry_count.fetch_add(1) + 1;
-            if (!enter_state(DownloadState::Retrying, result.error().to_string())) return;
+            if (!enter_state(DownloadState::Retrying, result.error())) return;
             if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
             continue;
         }
-        if (!enter_state(DownloadState::Failed, result.error().to_string())) return;
+        if (!enter_state(DownloadState::Failed, result.error())) return;
         if (callbacks_.complete) callbacks_.complete(result);
         return;
     }
 }
 
-void DownloadTask::remove_partial_files() {
-    std::error_code ec;
-    if (!info.temp_path.empty()) std::filesystem::remove(path_from_utf8(info.temp_path), ec);
-    const std::filesystem::path own_folder = media_files_folder(info);
-    for (const auto& p : media_paths) {
-        if (!is_own_media_file(p, own_folder)) continue;
-        std::filesystem::remove(p, ec);
-        std::filesystem::remove(std::filesystem::path(p.string() + ".part"), ec);
-        std::filesystem::remove(std::filesystem::path(p.string() + ".ytdl"), ec);
-        std::filesystem::path temp = p;
-        if (p.has_extension()) {
-            temp.replace_extension(".temp" + p.extension().string());
-        } else {
-            temp += ".temp";
-        }
-        std::filesystem::remove(temp, ec);
-        const std::string fragment_prefix = p.filename().string() + ".part-Frag";
-        const auto folder = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-        for (auto it = std::filesystem::directory_iterator(folder, ec);
-             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-            if (it->path().filename().string().starts_with(fragment_prefix)) std::filesystem::remove(it->path(), ec);
-        }
-        ec.clear();
+bool DownloadTask::keep_temp_file(bool& made_now) {
+    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    if (identity_of(temp).empty()) {
+        // Gone: the plan starts over in a file claimed under the same name.
+        if (platform::create_new_file(temp) != platform::CreateResult::created) return false;
+        made_now = true;
+        std::lock_guard lock(run_mutex);
+        info.temp_identity = identity_of(temp);
+        return true;
     }
+    // A list file of an older version names no identity: its file is resumed, never deleted.
+    return info.temp_identity.empty() || owns_temp_file();
+}
+
+void DownloadTask::remove_partial_files() {
+    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    if (owns_temp_file()) {
+        std::error_code ec;
+        if (std::filesystem::remove(temp, ec)) info.temp_identity.clear();
+    } else if (!info.temp_path.empty() && !identity_of(temp).empty()) {
+        ZLOG_WRN("Kept {}: nothing shows it is the temporary file this download made", info.temp_path);
+    }
+    remove_owned_media_files(media_paths, media_files_folder(info));
     media_paths.clear();
     std::lock_guard lock(segment_mutex);
     info.segments.clear();

@@ -96,9 +96,12 @@ public:
     // One consistent copy of the record without its segment plan (segments_snapshot() has that):
     // what a list, the bridge and a progress window show.
     DownloadInfo snapshot() const;
-    // The files a media run wrote, which a cancel removes; a restore gives back the saved ones.
+    // The files a media run wrote or named (paths), and with identities what a cancel may delete;
+    // a restore gives back the saved ones.
     std::vector<std::string> media_files() const;
-    void set_media_files(const std::vector<std::string>& files);
+    std::vector<OwnedFile> owned_media_files() const override;
+    void set_media_files(const std::vector<std::string>& files);  // without identities: never deleted
+    void set_owned_media_files(std::vector<OwnedFile> files);
 
 private:
     friend core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
@@ -108,6 +111,7 @@ private:
     // asked for, so that the run never overwrites the state that call set. The check and the
     // new state are one step under run_mutex, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message) override;
+    bool enter_state(DownloadState state, const core::Error& failure);  // Failed or Retrying, with the reason
     const std::atomic<bool>& stop_flag() const override { return stop_requested; }
     void begin_media_run() override;
     Progress media_progress() const override;
@@ -115,6 +119,8 @@ private:
     void report_progress() override;
     std::string subtitle_lang() const override;
     void add_media_output(std::vector<std::filesystem::path> paths, std::optional<std::string> notice) override;
+    void own_media_file(OwnedFile file) override;
+    void forget_media_files_in(const std::filesystem::path& folder) override;
     void set_media_file(const std::string& path, int64_t size) override;
     void set_speed(int64_t bytes_per_second) override { speed_.store(bytes_per_second, std::memory_order_relaxed); }
 
@@ -140,15 +146,21 @@ private:
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
     bool same_version(CURL* handle) const;
-    core::Result<> fail_permanently(int32_t code, std::string_view message);
-    void set_text(std::string DownloadInfo::*field, std::string value);
-    void publish_state(DownloadState state, std::string_view message);   // caller holds run_mutex
+    core::Result<> fail_permanently(core::Error error);
+    void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
     // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
     int64_t completed_bytes() const;
-    // True when an earlier run moved the finished file into place and ended before finishing it.
+    // True when an earlier run moved the finished file into place and ended before finishing it:
+    // the file there is the one this download made (its identity), with all its bytes.
     bool finished_file_in_place() const;
+    // True when the record's temporary file is there and is the one this download made.
+    bool owns_temp_file() const;
+    // Whether the plan may go on in the record's temporary file: the one this download made, one
+    // an older list file names without identity, or a new one claimed where it went missing
+    // (`made_now`: its plan starts over).
+    bool keep_temp_file(bool& made_now);
     // Moves the finished temporary file to the target or, when that is taken, to a free name.
     core::Result<> move_into_place();
     // The finished file now is `file`. No temporary file is left, and the one a list file would
@@ -168,13 +180,14 @@ private:
     std::atomic<bool> auto_retry_allowed{true};
 
     mutable std::mutex run_mutex;
-    std::vector<std::filesystem::path> media_paths;  // under run_mutex
+    std::vector<OwnedFile> media_paths;  // under run_mutex
     mutable std::mutex segment_mutex;
 
     RateLimiter limiter_;  // this download's own limit; changed through set_speed_limit()
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
+    std::atomic<int> write_errno_{0};          // why the last write into the temporary file failed
     // Which connection holds each segment during a transfer, under segment_mutex.
     enum class Claim : uint8_t { free, owned, done };
     std::vector<Claim> owners_;

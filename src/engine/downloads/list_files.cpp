@@ -50,7 +50,16 @@ template <typename Field, typename T>
 void write_field(json& j, const Field& field, const T& value) {
     if (field.form == ListForm::none) return;
     json& slot = j[field.key];
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_same_v<T, core::Error>) {
+        // Older programs read the text alone; newer ones word the failure from the rest.
+        slot = value.message;
+        if (!value.empty()) {
+            j["error"] = {{"code", value.code},
+                          {"kind", core::kind_entry(value.kind).name},
+                          {"args", value.args},
+                          {"detail", value.detail}};
+        }
+    } else if constexpr (std::is_enum_v<T>) {
         slot = static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
@@ -68,7 +77,7 @@ void write_field(json& j, const Field& field, const T& value) {
 }  // namespace
 
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
-                           const std::vector<std::string>& media_files) {
+                           const std::vector<OwnedFile>& media_files) {
     json segs = json::array();
     // In file order: the list holds pieces taken over from slow connections after the others.
     std::vector<SegmentSnapshot> ordered = segments;
@@ -77,7 +86,15 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
         segs.push_back(
             {{"start", s.start}, {"total", s.length}, {"downloaded", s.downloaded}, {"complete", s.complete}});
     }
-    json j = {{"version", list_file_version}, {"media_files", media_files}, {"segments", segs}};
+    json files = json::array();
+    for (const OwnedFile& file : media_files) {
+        if (file.identity.empty()) {
+            files.push_back(file.path);
+        } else {
+            files.push_back({{"path", file.path}, {"identity", file.identity}});
+        }
+    }
+    json j = {{"version", list_file_version}, {"media_files", files}, {"segments", segs}};
     for_each_download_field([&](const auto& field) { write_field(j, field, plain_value(info.*field.member)); });
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -104,11 +121,33 @@ int64_t time_ticks(const json& j, const char* key) {
     return seconds < -limit || seconds > limit ? 0 : seconds_to_ticks(seconds);
 }
 
+// A failure as written above. A kind this program does not know, or an "error" it cannot read,
+// leaves the text alone, which is then shown as it is.
+core::Error failure_from_json(const json& j, const char* key) {
+    core::Error error;
+    error.message = j.value(key, std::string());
+    const auto it = j.find("error");
+    if (it == j.end() || !it->is_object()) return error;
+    try {
+        const core::KindEntry* kind = core::kind_named(it->value("kind", std::string()));
+        core::Error full = error;
+        full.code = integer<int32_t>(*it, "code", 0);
+        full.detail = it->value("detail", std::string());
+        full.args = it->value("args", std::vector<std::string>());
+        if (kind != nullptr) full.kind = kind->kind;
+        return full;
+    } catch (const std::exception&) {
+        return error;
+    }
+}
+
 template <typename Field, typename T>
 void read_field(const json& j, const Field& field, T& value) {
     const char* key = field.key;
     if (field.form == ListForm::none) return;
-    if constexpr (std::is_same_v<T, DownloadState>) {
+    if constexpr (std::is_same_v<T, core::Error>) {
+        value = failure_from_json(j, key);
+    } else if constexpr (std::is_same_v<T, DownloadState>) {
         // An unknown state number would mean nothing to any reader: it comes back as Pending.
         const int64_t state = integer<int64_t>(j, key, 0);
         value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
@@ -145,6 +184,8 @@ DownloadInfo info_from_json(const json& j) {
         read_field(j, field, value);
         info.*field.member = value;
     });
+    // Older programs wrote their state's text where the failure goes ("Paused"); it is none.
+    if (info.state != DownloadState::Failed && !j.contains("error")) info.error = {};
     if (const auto it = j.find("segments"); it != j.end()) {
         int32_t index = 0;
         for (const json& s : it->get_ref<const json::array_t&>()) {
@@ -181,9 +222,14 @@ bool covers_the_file(const std::vector<Segment>& segments, int64_t total) {
 // The list file may have been edited: resume only into the program's own temporary file and only
 // from progress that fits its segments.
 void distrust_foreign_resume_data(DownloadInfo& info) {
-    if (!info.temp_path.empty() && info.temp_path != info.output_path + ".zandrelpart") {
+    const bool foreign_temp = !info.temp_path.empty() && info.temp_path != info.output_path + ".zandrelpart";
+    // Without a temporary file a plan can only be one whose file this download placed.
+    const bool placed_by_no_one = info.temp_path.empty() && info.output_identity.empty() && !info.segments.empty() &&
+                                  info.state != DownloadState::Completed;
+    if (foreign_temp || placed_by_no_one) {
         // The bytes are in a file that is not ours: plan the download anew from the probe.
         info.temp_path.clear();
+        info.temp_identity.clear();
         info.segments.clear();
         info.downloaded = 0;
         return;
@@ -218,13 +264,21 @@ void distrust_foreign_resume_data(DownloadInfo& info) {
 void distrust_foreign_media_files(ListEntry& entry) {
     const std::filesystem::path folder = media_files_folder(entry.info);
     std::erase_if(entry.media_files,
-                  [&folder](const std::string& file) { return !is_own_media_file(path_from_utf8(file), folder); });
+                  [&folder](const OwnedFile& file) { return !is_own_media_file(path_from_utf8(file.path), folder); });
 }
 
-std::vector<std::string> media_files_from_json(const json& j) {
-    std::vector<std::string> files;
+std::vector<OwnedFile> media_files_from_json(const json& j) {
+    std::vector<OwnedFile> files;
     try {
-        if (const auto it = j.find("media_files"); it != j.end()) files = it->get<std::vector<std::string>>();
+        if (const auto it = j.find("media_files"); it != j.end()) {
+            for (const json& file : it->get_ref<const json::array_t&>()) {
+                if (file.is_string()) {
+                    files.push_back({file.get<std::string>(), {}});
+                } else {
+                    files.push_back({file.at("path").get<std::string>(), file.value("identity", std::string())});
+                }
+            }
+        }
     } catch (const std::exception&) {
         files.clear();
     }
@@ -237,12 +291,9 @@ core::Result<ListEntry> read_list_file(const std::string& path) {
     std::string text;
     switch (platform::read_small_regular_file(path_from_utf8(path), max_list_file_size, text)) {
         case platform::SmallFileRead::read: break;
-        case platform::SmallFileRead::cannot_open:
-            return core::make_error(core::code::cannot_read, core::msg::list_entry_not_found);
-        case platform::SmallFileRead::not_regular:
-            return core::make_error(core::code::cannot_read, core::msg::list_entry_not_a_file);
-        case platform::SmallFileRead::too_large:
-            return core::make_error(core::code::cannot_read, core::msg::list_entry_too_large);
+        case platform::SmallFileRead::cannot_open: return core::fail(core::Kind::list_entry_not_found);
+        case platform::SmallFileRead::not_regular: return core::fail(core::Kind::list_entry_not_a_file);
+        case platform::SmallFileRead::too_large: return core::fail(core::Kind::list_entry_too_large);
     }
     // Parsing from memory is several times faster than from a stream, which counts at start-up.
     return list_entry_from_text(text);
@@ -254,7 +305,7 @@ core::Result<ListEntry> list_entry_from_text(std::string_view text) {
         if (!j.is_object()) throw json::type_error::create(302, "list entry is not a JSON object", &j);
         ListEntry entry{info_from_json(j), media_files_from_json(j)};
         if (!is_download_id(entry.info.id)) {
-            return core::make_error(core::code::cannot_read, core::msg::list_entry_foreign_id);
+            return core::fail(core::Kind::list_entry_foreign_id);
         }
         distrust_foreign_resume_data(entry.info);
         distrust_foreign_media_files(entry);
@@ -271,10 +322,7 @@ core::Result<DownloadInfo> read_list_entry(const std::string& path) {
 }
 
 namespace {
-core::Result<> cannot_write_list() {
-    return core::make_error(core::code::cannot_write,
-                            fmt::format("{}: {}", core::msg::cannot_write_list, std::strerror(errno)));
-}
+core::Result<> cannot_write_list() { return core::fail(core::Kind::cannot_write_list, {std::strerror(errno)}); }
 }  // namespace
 
 core::Result<> write_list_file(const std::string& path, const std::string& text) {
@@ -295,7 +343,7 @@ bool ListFolder::newest_locked(const std::string& id, uint64_t ticket) {
 }
 
 core::Result<> ListFolder::write(const std::string& id, uint64_t ticket, const std::string& text) {
-    if (!is_download_id(id)) return core::make_error(core::code::cannot_write, core::msg::invalid_task_id);
+    if (!is_download_id(id)) return core::fail(core::Kind::invalid_task_id);
     std::lock_guard lock(mutex_);
     if (!newest_locked(id, ticket)) return {};  // a newer copy is on disk already
     try {

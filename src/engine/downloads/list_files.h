@@ -25,19 +25,22 @@ bool is_download_id(std::string_view id);
 // One download as its list file holds it.
 struct ListEntry {
     DownloadInfo info;
-    std::vector<std::string> media_files;
+    std::vector<OwnedFile> media_files;
 };
 
 // The list file's text: compact JSON, keys in ascending order, UTF-8 unescaped. Ill-formed UTF-8
 // cannot be stored: in the addresses (url, referer, origin) its bytes are percent-encoded, which
 // names the same resource; in any other text each ill-formed sequence becomes U+FFFD.
+// A media file with its identity is an object {"path", "identity"}, one without it (as older
+// versions wrote every file) a plain path.
 std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSnapshot>& segments,
-                           const std::vector<std::string>& media_files);
+                           const std::vector<OwnedFile>& media_files);
 
 // Reads one list file; 3000 when it cannot be opened, is not a small regular file or is not a
 // valid entry. Resume data the program would never have written is not trusted: a temporary path
 // other than the one derived from the output path drops the resume plan, as do segments that do
-// not cover the file in order; a segment whose progress does not fit it starts over.
+// not cover the file in order; a segment whose progress does not fit it starts over. A plan
+// without a temporary file is kept only when the record names the file it placed (its identity).
 core::Result<DownloadInfo> read_list_entry(const std::string& path);
 // As read_list_entry, with the media file list (empty when missing or malformed).
 core::Result<ListEntry> read_list_file(const std::string& path);

@@ -79,7 +79,7 @@ std::optional<std::string> decode_extended_value(CURL* handle, std::string_view 
     const std::string bytes = url_decode(handle, value.substr(last + 1));
     const std::string charset = to_lower(trim(value.substr(0, first)));
     if (charset == "iso-8859-1" || charset == "iso_8859-1" || charset == "latin1") return latin1_to_utf8(bytes);
-    return bytes;  // UTF-8, or a charset we do not know: sanitize_filename makes it valid
+    return bytes;  // UTF-8, or a charset we do not know: sanitize_server_filename makes it valid
 }
 
 std::string name_from_url(CURL* handle, std::string_view url) {
@@ -91,7 +91,7 @@ std::string name_from_url(CURL* handle, std::string_view url) {
     if (slash == std::string_view::npos || slash < host_start || slash + 1 >= url.size()) {
         return std::string(fallback_name);
     }
-    return sanitize_filename(url_decode(handle, url.substr(slash + 1)));
+    return sanitize_server_filename(url_decode(handle, url.substr(slash + 1)));
 }
 
 }  // namespace
@@ -99,10 +99,10 @@ std::string name_from_url(CURL* handle, std::string_view url) {
 std::string filename_from_disposition(CURL* handle, std::string_view value, std::string_view effective_url) {
     const auto parameters = header_parameters(value);
     if (const std::string* extended = parameter(parameters, "filename*")) {
-        if (auto name = decode_extended_value(handle, *extended)) return sanitize_filename(*name);
+        if (auto name = decode_extended_value(handle, *extended)) return sanitize_server_filename(*name);
     }
     if (const std::string* plain = parameter(parameters, "filename"); plain != nullptr && !plain->empty()) {
-        return sanitize_filename(*plain);
+        return sanitize_server_filename(*plain);
     }
     return name_from_url(handle, effective_url);
 }

@@ -12,7 +12,7 @@ std::string url_decode(CURL* handle, std::string_view text);
 
 // The file name of the handle's last response: Content-Disposition (filename*= decoded by its
 // charset, then filename=), else the last path component of `effective_url`, else "download".
-// Always sanitized.
+// Always sanitized as a server's name (sanitize_server_filename).
 std::string filename_from_response(CURL* handle, std::string_view effective_url);
 
 // The name rules of filename_from_response on an already read header value.

@@ -211,7 +211,8 @@ void TempCookieFile::remove() {
     path_.clear();
 }
 
-MediaCommand build_media_command(const DownloadInfo& info, const MediaTools& tools, bool cut_locally) {
+MediaCommand build_media_command(const DownloadInfo& info, const MediaTools& tools, bool cut_locally,
+                                 const std::filesystem::path& work_folder) {
     MediaCommand command;
     auto& args = command.args;
     const auto add = [&args](std::initializer_list<std::string> items) { args.insert(args.end(), items); };
@@ -225,7 +226,8 @@ MediaCommand build_media_command(const DownloadInfo& info, const MediaTools& too
          "%(progress.speed)s"});
     add({"--print", "after_move:ZDRFILE|%(filepath)s", "--print", "before_dl:ZDRDUR|%(duration)s"});
     add({"--no-quiet"});
-    add({"-P", media_output_folder(info), "-o", media_output_template(info.suggested_filename)});
+    add({"-P", work_folder.empty() ? media_output_folder(info) : to_utf8(work_folder), "-o",
+         media_output_template(info.suggested_filename)});
     add({"--extractor-args", "generic:impersonate"});
     if (!tools.node.empty()) add({"--js-runtimes", "node:" + to_utf8(tools.node)});
     if (!tools.ffmpeg.empty()) add({"--ffmpeg-location", to_utf8(tools.ffmpeg)});

@@ -87,7 +87,9 @@ struct MediaCommand {
 
 // The whole argument list of a media download of `info`. Reads the network configuration, the
 // global rate and the proxy now; creates the cookie file when there are cookies. `cut_locally`:
-// the section is cut out after the download, so it is not passed to yt-dlp.
-MediaCommand build_media_command(const DownloadInfo& info, const MediaTools& tools, bool cut_locally);
+// the section is cut out after the download, so it is not passed to yt-dlp. `work_folder`: where
+// yt-dlp writes (after "-P"); media_output_folder(info) when empty.
+MediaCommand build_media_command(const DownloadInfo& info, const MediaTools& tools, bool cut_locally,
+                                 const std::filesystem::path& work_folder = {});
 
 }  // namespace zandrel::engine

@@ -43,9 +43,18 @@ public:
 
     // The chosen subtitle language, may be empty.
     virtual std::string subtitle_lang() const = 0;
-    // Files the run produced (a cancel removes them) and, when set, the notice, in one step.
+    // Files the tool named (they lie in the run's work folder and go with it) and, when set, the
+    // notice, in one step.
     virtual void add_media_output(std::vector<std::filesystem::path> paths, std::optional<std::string> notice) = 0;
-    // The finished file: its name and path (UTF-8) become the record's, its size the total and the bytes done.
+    // What the download made, with identities: what a cancel may delete.
+    virtual std::vector<OwnedFile> owned_media_files() const = 0;
+    // A file or folder the run made: recorded, and the record saved at once, so that whatever
+    // ends the program finds it again.
+    virtual void own_media_file(OwnedFile file) = 0;
+    // The run removed `folder`: it and what lies in it are no longer named.
+    virtual void forget_media_files_in(const std::filesystem::path& folder) = 0;
+    // The finished file: its name and path (UTF-8) become the record's, its size the total and the
+    // bytes done, its identity the one the record keeps for the placed file.
     virtual void set_media_file(const std::string& path, int64_t size) = 0;
 };
 

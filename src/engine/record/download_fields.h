@@ -18,6 +18,7 @@ enum class ListForm : uint8_t {
     state,             // the state's number; one outside the enum reads as Pending
     moment,            // whole seconds, with the exact ticks beside them under "<key>_ticks"
     seconds,           // whole seconds; only a time after the epoch is read back
+    failure,           // the error's English text under the key, its code, kind and arguments under "error"
 };
 
 // One field of DownloadInfo: its list-file key, where it is in the record and how it is stored.
@@ -47,6 +48,8 @@ constexpr void for_each_download_field(Visit&& visit) {
     visit(DownloadField{"origin", &F::origin, address});
     visit(DownloadField{"output_path", &F::output_path, plain});
     visit(DownloadField{"temp_path", &F::temp_path, plain});
+    visit(DownloadField{"temp_identity", &F::temp_identity, plain});
+    visit(DownloadField{"output_identity", &F::output_identity, plain});
     visit(DownloadField{"suggested_filename", &F::suggested_filename, plain});
     visit(DownloadField{"media_format", &F::media_format, plain});
     visit(DownloadField{"media_section", &F::media_section, plain});
@@ -69,7 +72,7 @@ constexpr void for_each_download_field(Visit&& visit) {
     visit(DownloadField{"segment_count", &F::segment_count, plain});
     visit(DownloadField{"dynamic_segmentation", &F::dynamic_segmentation, plain});
     visit(DownloadField{"state", &F::state, state});
-    visit(DownloadField{"error_message", &F::error_message, plain});
+    visit(DownloadField{"error_message", &F::error, failure});
     visit(DownloadField{"speed_limit", &F::speed_limit, plain});
     visit(DownloadField{"retry_count", &F::retry_count, none});
     visit(DownloadField{"created_at", &F::created_at, moment});

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error.h"
 #include "engine/record/when_done.h"
 #include "engine/util/copyable_atomic.h"
 
@@ -23,8 +24,8 @@ enum class DownloadState : uint8_t {
     Retrying = 9,
 };
 
-// The messages a download reports with its state changes (its failures report the error's text).
-// The interface translates them, so each one is listed for its catalogues as well.
+// What a download's log and state callback say with its state changes; a failure says its error
+// instead. Not shown to users: the interface words a state by itself.
 namespace state_text {
 inline constexpr std::string_view starting = "Starting download";
 inline constexpr std::string_view detecting = "Detecting file info";
@@ -33,7 +34,7 @@ inline constexpr std::string_view paused_by_user = "Paused by user";
 inline constexpr std::string_view paused = "Paused";
 inline constexpr std::string_view complete = "Download complete";
 inline constexpr std::string_view cancelled_by_user = "Cancelled by user";
-inline constexpr std::string_view processing_image = "Görsel işleniyor";
+inline constexpr std::string_view processing_image = "Processing image";
 }  // namespace state_text
 
 // Name of a state for logs ("Downloading"); "Unknown" for values outside the enum.
@@ -85,6 +86,8 @@ struct DownloadInfo {
     std::string auth;     // never stored in the list file
     std::string output_path;
     std::string temp_path;
+    std::string temp_identity;    // of the temporary file this download made (identity_text)
+    std::string output_identity;  // of the file this download placed at output_path
     std::string suggested_filename;
     std::string media_format;
     std::string media_section;
@@ -108,7 +111,7 @@ struct DownloadInfo {
     std::vector<Segment> segments;
     bool dynamic_segmentation = true;
     CopyableAtomic<DownloadState> state{DownloadState::Pending};
-    std::string error_message;
+    core::Error error;  // why the download failed or is retried; empty in every other state
     std::string notice;
     CopyableAtomic<int32_t> retry_count{0};
     int64_t created_at = 0;  // ticks; 0 not yet set
@@ -116,6 +119,17 @@ struct DownloadInfo {
     CopyableAtomic<int64_t> completed_at{0};
     CopyableAtomic<int64_t> speed_sampled_at{0};  // steady-clock nanoseconds; copied while a run samples
     CopyableAtomic<int64_t> speed_limit{0};       // bytes per second; 0 none
+};
+
+// A file or folder a download made, with the identity it had then (identity_text); a file named
+// without one comes from an older list file and is never deleted.
+struct OwnedFile {
+    OwnedFile(std::string file, std::string file_identity = {})  // NOLINT: a bare path is a file without identity
+        : path(std::move(file)), identity(std::move(file_identity)) {}
+    OwnedFile(const char* file) : OwnedFile(std::string(file)) {}  // NOLINT: as above
+    std::string path;                                              // UTF-8
+    std::string identity;
+    bool operator==(const OwnedFile&) const = default;
 };
 
 // A copy of every field but the segment plan, for readers that show a download without its segments.

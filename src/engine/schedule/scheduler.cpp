@@ -44,11 +44,26 @@ std::optional<Scheduler::Job> Scheduler::job(const std::string& id) const {
     return it->second;
 }
 
+namespace {
+
+// The first time of the job's own rhythm after `now`: after the clock jumped forward the job runs
+// once for everything it missed, not once per missed interval.
+int64_t next_due_after(int64_t due, int64_t interval, int64_t now) {
+    if (due > now) return due;
+    return due + ((now - due) / interval + 1) * interval;
+}
+
+}  // namespace
+
 void Scheduler::run_due(int64_t now) {
     std::vector<Job> due;
     {
         std::lock_guard lock(mutex_);
-        for (const auto& [id, job] : jobs_) {
+        for (auto& [id, job] : jobs_) {
+            // A job that has run is never more than one interval ahead unless the clock went back:
+            // it then waits one interval from now, not the time the clock lost.
+            const int64_t interval = job.interval * ticks_per_second;
+            if (job.run_count > 0 && job.interval >= 1 && job.next_run > now + interval) job.next_run = now + interval;
             if (job.enabled && job.next_run <= now && (job.max_runs == -1 || job.run_count < job.max_runs)) {
                 due.push_back(job);
             }
@@ -75,7 +90,7 @@ void Scheduler::run_due(int64_t now) {
             if (live.interval < 1) {
                 live.enabled = false;
             } else {
-                live.next_run += live.interval * ticks_per_second;
+                live.next_run = next_due_after(live.next_run, live.interval * ticks_per_second, now);
             }
         } else {
             live.last_error = failure;

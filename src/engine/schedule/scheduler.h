@@ -43,7 +43,8 @@ public:
     bool remove_job(const std::string& id);
     std::optional<Job> job(const std::string& id) const;  // a copy
 
-    // One pass over the table at `now` (ticks): every due job runs once.
+    // One pass over the table at `now` (ticks): every due job runs once, and its next run is the
+    // first time of its rhythm after `now`, however far the clock jumped.
     void run_due(int64_t now);
 
 private:

@@ -1,6 +1,5 @@
 #include "engine/store/download_database.h"
 
-#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "core/error_codes.h"
@@ -43,9 +42,8 @@ constexpr const char* schema =
 
 core::Result<> sqlite_error(sqlite3* db) {
     const char* text = db != nullptr ? sqlite3_errmsg(db) : nullptr;
-    return core::make_error(core::code::processing_failed, text != nullptr && text[0] != '\0'
-                                                               ? std::string_view(text)
-                                                               : core::msg::sqlite_unknown_error);
+    if (text == nullptr || text[0] == '\0') return core::fail(core::Kind::database_error);
+    return core::make_error(core::code::processing_failed, text);
 }
 
 }  // namespace
@@ -63,8 +61,7 @@ core::Result<> DownloadDatabase::open(const std::string& path) {
     std::unique_ptr<sqlite3, Closer> opened(raw);  // closed on failure too
     if (rc != SQLITE_OK) {
         const std::string text = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        return core::make_error(core::code::processing_failed,
-                                fmt::format(fmt::runtime(core::msg::sqlite_open_failed_format), text));
+        return core::fail(core::Kind::database_open_failed, {text});
     }
     db_ = std::move(opened);
     for (const char* pragma : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=NORMAL;", "PRAGMA cache_size=-32768;",
@@ -80,12 +77,15 @@ core::Result<> DownloadDatabase::exec(const std::string& sql) {
 }
 
 core::Result<> DownloadDatabase::exec_locked(const std::string& sql) {
-    if (!db_) return core::make_error(core::code::processing_failed, core::msg::sqlite_unknown_error);
+    if (!db_) return core::fail(core::Kind::database_error);
     char* message = nullptr;
     const int rc = sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return {};
-    const std::string text = message != nullptr && message[0] != '\0' ? message
-                                                                      : std::string(core::msg::sqlite_unknown_error);
+    if (message == nullptr || message[0] == '\0') {
+        sqlite3_free(message);
+        return core::fail(core::Kind::database_error);
+    }
+    const std::string text = message;
     sqlite3_free(message);
     return core::make_error(core::code::processing_failed, text);
 }
@@ -99,7 +99,7 @@ core::Result<> DownloadDatabase::remove(std::string_view id) {
 
 core::Result<> DownloadDatabase::remove_locked(std::string_view id) {
     std::lock_guard lock(mutex_);
-    if (!db_) return core::make_error(core::code::processing_failed, core::msg::sqlite_unknown_error);
+    if (!db_) return core::fail(core::Kind::database_error);
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_.get(), "DELETE FROM downloads WHERE id = ?;", -1, &raw, nullptr) != SQLITE_OK) {
         return sqlite_error(db_.get());

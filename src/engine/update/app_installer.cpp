@@ -29,22 +29,21 @@ core::Result<std::filesystem::path> download_app_update(const UpdateEntry& entry
 
 core::Result<void> launch_installer(const std::filesystem::path& installer, const UpdateEntry& entry) {
     platform::UniqueFd fd(::open(installer.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd) return core::make_error(core::code::cannot_read, core::msg::update_file_open_failed);
+    if (!fd) return core::fail(core::Kind::update_file_open_failed);
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != entry.size ||
         sha256_of_descriptor(fd.get()) != entry.sha256) {
-        return core::make_error(core::code::processing_failed, core::msg::update_file_unverified);
+        return core::fail(core::Kind::update_file_unverified);
     }
     // The execute bit goes on the file that was proved; the path must still name that file when it starts.
     struct stat named {};
     if (::fchmod(fd.get(), 0700) != 0 || ::lstat(installer.c_str(), &named) != 0 || named.st_dev != opened.st_dev ||
         named.st_ino != opened.st_ino) {
-        return core::make_error(core::code::processing_failed, core::msg::update_start_failed);
+        return core::fail(core::Kind::update_start_failed);
     }
     std::vector<std::string> argv{installer.string()};
     for (auto& s : installer_switches()) argv.push_back(std::move(s));
-    if (!platform::start_detached(argv, installer.parent_path()))
-        return core::make_error(core::code::processing_failed, core::msg::update_start_failed);
+    if (!platform::start_detached(argv, installer.parent_path())) return core::fail(core::Kind::update_start_failed);
     return {};
 }
 

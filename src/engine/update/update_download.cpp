@@ -71,18 +71,17 @@ core::Result<void> download_verified(const UpdateEntry& entry, const std::filesy
     std::error_code ec;
     std::filesystem::create_directories(destination.parent_path(), ec);
     CurlHandle request = make_update_request(entry.url, ca_file);
-    if (!request) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
+    if (!request) return core::fail(core::Kind::cannot_create_request);
     Digest digest = new_sha256();
-    if (!digest) return core::make_error(core::code::processing_failed, core::msg::update_file_unverified);
+    if (!digest) return core::fail(core::Kind::update_file_unverified);
 
     std::filesystem::path partial = destination;
     partial += ".part";
     // A partial file left by an earlier run, or anything planted at its name, goes first: the
     // name itself is removed, never what a link there points at.
-    if (::unlink(partial.c_str()) != 0 && errno != ENOENT)
-        return core::make_error(core::code::cannot_read, core::msg::update_file_open_failed);
+    if (::unlink(partial.c_str()) != 0 && errno != ENOENT) return core::fail(core::Kind::update_file_open_failed);
     platform::UniqueFd fd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!fd) return core::make_error(core::code::cannot_read, core::msg::update_file_open_failed);
+    if (!fd) return core::fail(core::Kind::update_file_open_failed);
 
     DownloadContext context{fd.get(), digest.get(), entry.size, 0, false};
     CURL* curl = request.get();
@@ -97,16 +96,16 @@ core::Result<void> download_verified(const UpdateEntry& entry, const std::filesy
 
     if (!transferred || !closed) {
         std::filesystem::remove(partial, ec);
-        return core::make_error(core::code::transfer_failed, core::msg::update_download_failed);
+        return core::fail(core::Kind::update_download_failed);
     }
     if (context.received != entry.size || hash.empty() || hash != entry.sha256) {
         std::filesystem::remove(partial, ec);
-        return core::make_error(core::code::processing_failed, core::msg::update_file_unverified);
+        return core::fail(core::Kind::update_file_unverified);
     }
     std::filesystem::rename(partial, destination, ec);
     if (ec) {
         std::filesystem::remove(partial, ec);
-        return core::make_error(core::code::cannot_write, core::msg::update_file_write_failed);
+        return core::fail(core::Kind::update_file_write_failed);
     }
     return {};
 }

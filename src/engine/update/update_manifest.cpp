@@ -26,9 +26,7 @@ struct MdCtxFree {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
 
-core::Error list_invalid() {
-    return core::Error{core::code::processing_failed, std::string(core::msg::update_list_invalid), {}};
-}
+core::Error list_invalid() { return core::error_of(core::Kind::update_list_invalid); }
 
 // The string member `key`, or empty when missing; nullopt when present with another type.
 std::optional<std::string> string_member(const json& object, const char* key) {
@@ -107,29 +105,27 @@ bool verify_signature(std::string_view payload, std::string_view signature_hex, 
 core::Result<UpdateInfo> check_for_update(const UpdateSource& source) {
     if (source.manifest_url.empty()) {
         ZLOG_WRN("This build has no update server (ZANDREL_UPDATE_MANIFEST_URL is empty)");
-        return core::make_error(core::code::server_unreachable, core::msg::update_server_unreachable);
+        return core::fail(core::Kind::update_server_unreachable);
     }
     CurlHandle request = make_update_request(source.manifest_url, source.ca_file);
-    if (!request) return core::make_error(core::code::cannot_create_request, core::msg::cannot_create_request);
+    if (!request) return core::fail(core::Kind::cannot_create_request);
     std::string body;
     curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, append_manifest_body);
     curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &body);
-    if (curl_easy_perform(request.get()) != CURLE_OK)
-        return core::make_error(core::code::server_unreachable, core::msg::update_server_unreachable);
+    if (curl_easy_perform(request.get()) != CURLE_OK) return core::fail(core::Kind::update_server_unreachable);
 
     return read_manifest(body, source.public_key);
 }
 
 core::Result<UpdateInfo> read_manifest(std::string_view body, const UpdatePublicKey& key) {
     const json envelope = json::parse(body, nullptr, false);
-    if (!envelope.is_object())
-        return core::make_error(core::code::processing_failed, core::msg::update_list_unreadable);
+    if (!envelope.is_object()) return core::fail(core::Kind::update_list_unreadable);
     const std::string payload_text = envelope_member(envelope, "payload");
     if (!verify_signature(payload_text, envelope_member(envelope, "signature"), key))
-        return core::make_error(core::code::processing_failed, core::msg::update_signature_invalid);
+        return core::fail(core::Kind::update_signature_invalid);
 
     const json payload = json::parse(payload_text, nullptr, false);
-    if (!payload.is_object()) return core::make_error(core::code::processing_failed, core::msg::update_list_unreadable);
+    if (!payload.is_object()) return core::fail(core::Kind::update_list_unreadable);
     auto info = read_payload(payload);
     if (!info) return info;
     const bool dir_fine = info->ytdlp_dir.url.empty() || info->ytdlp_dir.is_valid();

@@ -64,6 +64,23 @@ bool holds_only_files_and_folders(const fs::path& target) {
     return !ec;
 }
 
+// bsdtar run as root keeps an entry's set-id bits and write bits for others: nothing in the tools
+// folder may run with other rights or be changed by another user.
+bool strip_unsafe_modes(const fs::path& target) {
+    constexpr fs::perms unsafe = fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit |
+                                 fs::perms::group_write | fs::perms::others_write;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(target, fs::directory_options::none, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::perms mode = it->symlink_status(ec).permissions();
+        if (ec) return false;
+        if ((mode & unsafe) != fs::perms::none)
+            fs::permissions(it->path(), mode & ~unsafe, fs::perm_options::replace, ec);
+        if (ec) return false;
+    }
+    return !ec;
+}
+
 // The bytes of every file under `target`; none when the folder cannot be walked.
 std::optional<uint64_t> unpacked_size(const fs::path& target) {
     std::error_code ec;
@@ -130,7 +147,7 @@ bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::m
              .succeeded())
         return false;
     const auto size = unpacked_size(target);
-    return size && *size <= size_limit && holds_only_files_and_folders(target);
+    return size && *size <= size_limit && holds_only_files_and_folders(target) && strip_unsafe_modes(target);
 }
 
 core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool>& cancel, const fs::path& tools,
@@ -152,11 +169,16 @@ core::Result<bool> update_ytdlp(const UpdateEntry& entry, const std::atomic<bool
     fs::remove(archive, ec);
     const fs::path program = pending / ytdlp_program_name;
     if (unpacked && fs::is_regular_file(fs::symlink_status(program, ec)) && make_runnable(program)) {
-        std::ofstream(pending / tool_version_file_name, std::ios::binary | std::ios::trunc) << entry.version;
+        const fs::path version = pending / tool_version_file_name;
+        std::ofstream(version, std::ios::binary | std::ios::trunc) << entry.version;
+        // Whatever the umask: like the rest of the folder, only the user may change it.
+        fs::permissions(version,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::replace, ec);
         return true;
     }
     remove_tree(pending);
-    return core::make_error(core::code::cannot_write, core::msg::ytdlp_update_unpack_failed);
+    return core::fail(core::Kind::ytdlp_update_unpack_failed);
 }
 
 bool apply_pending_ytdlp_update(const fs::path& tools) {

@@ -54,9 +54,23 @@ std::string sanitize_filename(std::string_view name) {
         const auto byte = static_cast<unsigned char>(c);
         if (is_reserved_name_char(byte)) c = '_';
     }
-    while (!out.empty() && (out.back() == '.' || out.back() == ' ')) out.pop_back();
+    while (!out.empty()) {
+        if (out.back() == '.' || out.back() == ' ') out.pop_back();
+        else if (out.ends_with(temp_file_suffix))
+            out.resize(out.size() - temp_file_suffix.size());
+        else
+            break;
+    }
     if (out.empty()) return std::string(fallback_name);
     if (out.size() > max_name_bytes) out = fitted_name(out, "", max_name_bytes);
+    return out;
+}
+
+std::string sanitize_server_filename(std::string_view name) {
+    std::string out = sanitize_filename(name);
+    const size_t first = out.find_first_not_of('.');
+    if (first == std::string::npos) return std::string(fallback_name);
+    out.erase(0, first);
     return out;
 }
 
@@ -133,6 +147,17 @@ std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::pa
         }
     }
     return std::nullopt;
+}
+
+std::string identity_text(const std::optional<platform::FileIdentity>& identity) {
+    if (!identity) return {};
+    return std::to_string(identity->device) + ":" + std::to_string(identity->inode);
+}
+
+std::string identity_of(const std::filesystem::path& path) { return identity_text(platform::file_identity(path)); }
+
+bool has_identity(const std::filesystem::path& path, std::string_view identity) {
+    return !identity.empty() && identity_of(path) == identity;
 }
 
 }  // namespace zandrel::engine

@@ -5,12 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace zandrel::engine {
 
+// What a download's name has appended while its data is still arriving.
+inline constexpr std::string_view temp_file_suffix = ".zandrelpart";
+
 // A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
-// without direction controls, control bytes, reserved characters or trailing dots and blanks;
-// "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
+// without direction controls, control bytes, reserved characters, trailing dots and blanks or a
+// trailing `temp_file_suffix` (a final name that looks like a temporary one would be taken for
+// it); "download" when nothing is left. A name beyond 255 bytes is cut before its extension.
 std::string sanitize_filename(std::string_view name);
+// A name a server or page chose, as sanitize_filename makes it and without leading dots: as a
+// browser saves it, never a hidden file such as ".bashrc".
+std::string sanitize_server_filename(std::string_view name);
 // The characters no file or folder name may hold: control characters and <>:"/\|?*.
 bool is_reserved_name_char(char32_t c);
 
@@ -38,5 +47,13 @@ inline constexpr unsigned max_free_name_tries = 1000;
 // The name it went to; empty when the move fails or `max_free_name_tries` names were taken.
 std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
                                                        const std::filesystem::path& path);
+
+// A file's identity as a record keeps it, "device:inode"; empty for none.
+std::string identity_text(const std::optional<platform::FileIdentity>& identity);
+// The identity text of the entry at `path` itself; empty when nothing is there.
+std::string identity_of(const std::filesystem::path& path);
+// True when `identity` was recorded (not empty) and the entry at `path` has it now: the file
+// this program made there, under whatever name it was made.
+bool has_identity(const std::filesystem::path& path, std::string_view identity);
 
 }  // namespace zandrel::engine

@@ -9,9 +9,11 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FinishedDownloads.h"
+#include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/bridge/BrowserBridge.h"
 
@@ -40,7 +42,7 @@ QJsonObject BrowserBridge::taskToJson(const engine::DownloadTask& task) {
         {"speed", static_cast<double>(task.speed())},
         {"eta", static_cast<double>(task.eta_ms())},
         {"state", static_cast<int>(info.state.load())},
-        {"error", QString::fromStdString(info.error_message)},
+        {"error", translateEngineError(info.error)},
         {"supports_range", info.supports_range.load()},
         {"segments", static_cast<double>(info.segment_count.load())},
     };
@@ -84,7 +86,7 @@ QJsonObject BrowserBridge::handleRequest(const QJsonObject& request) {
     }
     if (action == QLatin1String("get_status")) {
         const auto task = manager->get_task(text(request, "id").toStdString());
-        if (!task) return errorReply(QStringLiteral("Task not found"));
+        if (!task) return errorReply(translateEngineError(core::error_of(core::Kind::task_not_found)));
         return taskToJson(*task);
     }
     if (action == QLatin1String("open_file") || action == QLatin1String("open_folder")) {
@@ -142,7 +144,7 @@ void BrowserBridge::showSettings() {
 QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArray& id) {
     const std::string taskId = id.toStdString();
     const auto task = manager->get_task(taskId);
-    if (!task) return errorReply(QStringLiteral("Task not found"));
+    if (!task) return errorReply(translateEngineError(core::error_of(core::Kind::task_not_found)));
     core::Result<> result;
     QString word;
     if (action == QLatin1String("pause_download")) {
@@ -159,7 +161,7 @@ QJsonObject BrowserBridge::controlDownload(const QString& action, const QByteArr
         result = manager->remove_task(taskId);
         word = QStringLiteral("removed");
     }
-    if (!result) return errorReply(QString::fromStdString(result.error().to_string()));
+    if (!result) return errorReply(translateEngineError(result.error()));
     return QJsonObject{{"status", word}};
 }
 
@@ -186,10 +188,11 @@ QJsonObject BrowserBridge::openPath(const QString& action, const QString& path) 
 // goes back to the browser.
 QJsonObject BrowserBridge::addPlaylist(const QJsonObject& request) {
     if (!isYoutubePlaylistUrl(text(request, "url"))) return errorReply(tr("Bu bir oynatma listesi değil"));
-    if (ui_.choosePlaylist) {
-        ui_.choosePlaylist(text(request, "url"), text(request, "cookies"), text(request, "user_agent"),
-                           text(request, "referer"));
-    }
+    if (!roomForAnotherRequest()) return errorReply(tooManyWaitingText());
+    confirm([this, url = text(request, "url"), cookies = text(request, "cookies"),
+             userAgent = text(request, "user_agent"), referer = text(request, "referer")] {
+        return ui_.choosePlaylist ? ui_.choosePlaylist(url, cookies, userAgent, referer) : nullptr;
+    });
     return QJsonObject{{"status", "pending"}};
 }
 

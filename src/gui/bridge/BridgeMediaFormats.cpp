@@ -1,15 +1,8 @@
 // The media formats of a page, listed by yt-dlp and ranked for the browser.
-#include <QDir>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QLocalSocket>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -22,6 +15,7 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/logger.h"
 #include "gui/bridge/BrowserBridge.h"
+#include "gui/common/ListingRunner.h"
 
 namespace zandrel::gui {
 
@@ -39,10 +33,6 @@ bool hostUnder(const QString& host, const std::array<std::string_view, N>& suffi
         if (host.endsWith(QString::fromLatin1(suffix.data(), static_cast<qsizetype>(suffix.size())))) return true;
     }
     return false;
-}
-
-QString pathText(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
 }
 
 // The chosen format of one picture height, or of one format without a height.
@@ -161,26 +151,6 @@ QJsonObject BrowserBridge::buildFormatOptions(const QJsonObject& info) {
 
 namespace {
 
-// Owns a listing's cookie file as a child of its process, so that the file goes with the process
-// on every path: finished, failed to start, killed, or the bridge destroyed.
-class CookieFileOwner : public QObject {
-public:
-    CookieFileOwner(engine::TempCookieFile file, QObject* process) : QObject(process), file_(std::move(file)) {}
-
-private:
-    engine::TempCookieFile file_;
-};
-
-}  // namespace
-
-// Only while the tool runs: its unreaped process keeps the group's id from being anyone else's.
-void killToolGroup(QProcess* process) {
-    if (process->state() == QProcess::NotRunning || process->processId() <= 0) return;
-    ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
-}
-
-namespace {
-
 // A client that left gets nothing; its closed socket may still await its deletion.
 bool stillConnected(const QPointer<QLocalSocket>& socket) {
     return socket && socket->state() == QLocalSocket::ConnectedState;
@@ -215,30 +185,15 @@ void BrowserBridge::getMediaFormats(QLocalSocket* socket, const QJsonObject& req
          .origin = carried("origin"),
          .user_agent = carried("user_agent")},
         tools);
-    QStringList args;
-    for (auto arg = command.args.begin() + 1; arg != command.args.end(); ++arg) args << QFile::decodeName(arg->c_str());
-
-    auto* process = new QProcess(this);
-    if (command.cookie_file) new CookieFileOwner(std::move(command.cookie_file), process);
-
-    const QPointer<QLocalSocket> guarded(socket);
-    connect(process, &QProcess::finished, this, [this, process, guarded](int exitCode, QProcess::ExitStatus status) {
-        // A kill ends with a signal, never with the success code.
-        onFormatsProcessFinished(process, guarded, status == QProcess::CrashExit && exitCode == 0 ? -1 : exitCode);
-    });
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, guarded](QProcess::ProcessError error) { onFormatsProcessError(process, guarded, error); });
     // The tool and whatever it starts (a JavaScript runtime, say) form one process group, so that
     // the time-out or the bridge's end stops them all.
-    process->setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-    QTimer::singleShot(formatsTimeout_, process, [process] { killToolGroup(process); });
-
-    process->setWorkingDirectory(pathText(tools.tools_dir));
+    auto* runner = new ListingRunner(this);
     ++listings_;
-    process->start(pathText(tools.ytdlp), args, QIODevice::ReadWrite);
+    runner->start(std::move(command), tools.tools_dir, formatsTimeout_,
+                  [this, runner, guarded = QPointer<QLocalSocket>(socket)](const engine::ListingResult& result) {
+                      runner->deleteLater();
+                      onFormatsListed(guarded, result);
+                  });
 }
 
 void BrowserBridge::endListing(QPointer<QLocalSocket> socket, const QJsonObject& reply) {
@@ -246,32 +201,23 @@ void BrowserBridge::endListing(QPointer<QLocalSocket> socket, const QJsonObject&
     if (stillConnected(socket) && !reply.isEmpty()) sendReply(socket, reply);
 }
 
-void BrowserBridge::onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket,
-                                          QProcess::ProcessError error) {
-    // A crash or the kill at the time-out also ends in the finished signal, which answers.
-    if (error != QProcess::FailedToStart) return;
-    ZLOG_WRN("yt-dlp could not be started ({}): {}", process->program().toStdString(),
-             process->errorString().toStdString());
-    process->deleteLater();
-    endListing(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
-}
-
-void BrowserBridge::onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode) {
-    process->deleteLater();
-    const QString errors = QString::fromUtf8(process->readAllStandardError()).trimmed();
-    if (!errors.isEmpty()) ZLOG_WRN("yt-dlp: {}", errors.toStdString());
+void BrowserBridge::onFormatsListed(QPointer<QLocalSocket> socket, const engine::ListingResult& result) {
+    if (!result.started) {
+        ZLOG_WRN("yt-dlp could not be started: {}", result.start_error);
+        return endListing(socket, errorReply(tr("Video aracı bulunamadı. Zandrel'i yeniden kurun.")));
+    }
+    if (!result.errors.empty()) ZLOG_WRN("yt-dlp: {}", result.errors);
     if (!stillConnected(socket)) return endListing(socket, {});
 
-    if (exitCode != 0) {
-        QString message = errors.mid(errors.lastIndexOf(QLatin1Char('\n')) + 1);
-        message.remove(QStringLiteral("ERROR: "));
+    if (!result.succeeded()) {
+        const QString message = QString::fromStdString(engine::last_error_line(result.errors));
         return endListing(socket, errorReply(message.isEmpty() ? tr("Bu video okunamadı") : message));
     }
     // A page with thousands of formats prints tens of megabytes: parsed off the GUI thread.
     auto* watcher = new QFutureWatcher<QJsonObject>(this);
     connect(watcher, &QFutureWatcher<QJsonObject>::finished, this,
             [this, watcher, socket] { onFormatsParsed(watcher, socket); });
-    watcher->setFuture(QtConcurrent::run([output = process->readAllStandardOutput()] {
+    watcher->setFuture(QtConcurrent::run([output = QByteArray::fromStdString(result.json)] {
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(output, &parseError);
         QJsonObject reply = buildFormatOptions(document.object());

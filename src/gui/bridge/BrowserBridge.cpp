@@ -6,9 +6,10 @@
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QTimer>
 #include <QtEndian>
+
+#include <utility>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
@@ -49,10 +50,8 @@ BrowserBridge::BrowserBridge(std::shared_ptr<engine::DownloadManager> manager_, 
     connect(relisten_, &QTimer::timeout, this, &BrowserBridge::retryListening);
 }
 
-BrowserBridge::~BrowserBridge() {
-    // A listing still running goes with its whole process group, not only the tool itself.
-    for (QProcess* process : findChildren<QProcess*>()) killToolGroup(process);
-}
+// A listing still running goes with its runner, a child of the bridge, and its whole process group.
+BrowserBridge::~BrowserBridge() = default;
 
 bool BrowserBridge::start(const QString& name) {
     const QString path = name.isEmpty() ? defaultServerPath() : name;
@@ -127,21 +126,27 @@ void BrowserBridge::onNewConnection() {
             socket->deleteLater();
             continue;
         }
-        // Closed at once, so that idle connections cannot use up the program's descriptors.
+        // Idle connections must neither use up the program's descriptors nor lock the browser out:
+        // the newcomer takes the place of the one idle longest.
         if (connections.size() >= limits_.connections) {
-            if (!refusing_) ZLOG_WRN("Browser bridge refuses connections: {} are open", connections.size());
-            refusing_ = true;
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            if (!tableFull_) {
+                ZLOG_WRN("Browser bridge has {} connections open: the one idle longest makes room", connections.size());
+            }
+            tableFull_ = true;
+            if (!closeIdlestConnection()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+        } else {
+            tableFull_ = false;
         }
-        refusing_ = false;
         auto* partialFrame = new QTimer(socket);
         partialFrame->setSingleShot(true);
         partialFrame->setInterval(limits_.partialFrame);
         connect(partialFrame, &QTimer::timeout, this,
                 [this, socket] { dropClient(socket, "a request did not arrive in full in time"); });
-        connections.insert(socket, Connection{QByteArray(), partialFrame});
+        connections.insert(socket, Connection{QByteArray(), partialFrame, 0, ++activity_});
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { processIncoming(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
     }
@@ -157,6 +162,25 @@ void BrowserBridge::dropClient(QLocalSocket* socket, const char* reason) {
     if (reason != nullptr) ZLOG_WRN("Browser bridge dropped a client: {}", reason);
     socket->abort();
     socket->deleteLater();
+}
+
+bool BrowserBridge::closeIdlestConnection() {
+    // One that waits for nothing goes before one that waits for an answer (which would be lost);
+    // one whose frame is still arriving is not idle, and its frame has a time limit anyway.
+    QLocalSocket* idlest = nullptr;
+    std::pair<bool, quint64> rank;
+    for (auto it = connections.cbegin(); it != connections.cend(); ++it) {
+        const Connection& c = it.value();
+        if (!c.buffer.isEmpty()) continue;
+        const std::pair<bool, quint64> mine{c.unanswered > 0, c.lastActive};
+        if (idlest == nullptr || mine < rank) {
+            idlest = it.key();
+            rank = mine;
+        }
+    }
+    if (idlest == nullptr) return false;
+    dropClient(idlest, nullptr);
+    return true;
 }
 
 void BrowserBridge::processIncoming(QLocalSocket* socket) {
@@ -179,6 +203,8 @@ void BrowserBridge::processIncoming(QLocalSocket* socket) {
         const QByteArray body = buffer.mid(4, length);
         buffer.remove(0, 4 + static_cast<qsizetype>(length));
         answered = true;
+        ++entry->unanswered;
+        entry->lastActive = ++activity_;
 
         QJsonParseError parseError{};
         const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
@@ -219,6 +245,10 @@ void BrowserBridge::sendReply(QLocalSocket* socket, const QJsonObject& reply) {
     }
     writeBridgeFrame(*socket, body);
     socket->flush();
+    if (auto entry = connections.find(socket); entry != connections.end()) {
+        entry->unanswered = std::max(0, entry->unanswered - 1);
+        entry->lastActive = ++activity_;
+    }
     if (socket->bytesToWrite() > limits_.unsentBytes) dropClient(socket, "it does not read its replies");
 }
 

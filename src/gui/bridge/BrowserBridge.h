@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QUrl>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +27,7 @@ class QWidget;
 namespace zandrel::engine {
 class DownloadManager;
 class DownloadTask;
+struct ListingResult;
 }  // namespace zandrel::engine
 
 namespace zandrel::gui {
@@ -36,8 +37,6 @@ struct ProbeOutcome;
 // The program's end of the browser integration: answers framed JSON requests from the native host
 // and from a second start of the program on the local socket "ZandrelBridge". Everything runs on
 // the GUI thread.
-// Kills a running media-format listing and every process it started.
-void killToolGroup(QProcess* process);
 // Writes one frame of the bridge: the body's length in 4 bytes, little-endian, then the body.
 void writeBridgeFrame(QIODevice& device, const QByteArray& body);
 
@@ -53,7 +52,7 @@ public:
     // What one client may hold of the program: a browser needs one connection and a few small
     // replies, so anything far beyond that is a stuck or hostile client.
     struct Limits {
-        // Open connections; one more is closed as soon as it is accepted.
+        // Open connections; one more closes the one idle longest, or itself when none is idle.
         int connections = 64;
         // Replies written but not yet read by the client; beyond this the client is dropped.
         qint64 unsentBytes = 4 * 1024 * 1024;
@@ -61,6 +60,13 @@ public:
         std::chrono::milliseconds partialFrame{15000};
         // Media-format listings at once; one more is answered with the busy text.
         int listings = 3;
+        // Windows the browser's requests open at once (a download's or a playlist's); the requests
+        // behind them wait their turn, one window opening as another closes.
+        int windows = 3;
+        // Requests waiting for their probe or their window; one more is refused at once.
+        int waiting = 1000;
+        // Links probed at once.
+        int probes = 4;
     };
 
     // Opens a local file or folder URL with the desktop; true when the desktop took it.
@@ -129,10 +135,13 @@ private slots:
     void onNewConnection();
 
 private:
-    // One open connection: the bytes of frames still arriving, and the time the one in front has.
+    // One open connection: the bytes of frames still arriving, the time the one in front has, the
+    // requests not answered yet, and when it was last busy (a count, not a time: later is larger).
     struct Connection {
         QByteArray buffer;
         QTimer* partialFrame = nullptr;
+        int unanswered = 0;
+        quint64 lastActive = 0;
     };
 
     bool listen();
@@ -143,19 +152,38 @@ private:
     void processIncoming(QLocalSocket* socket);
     void onSocketDisconnected(QLocalSocket* socket);
     void dropClient(QLocalSocket* socket, const char* reason);
+    // Closes the connection idle longest (no frame arriving), one with nothing left to answer
+    // first; false when every connection has a frame arriving.
+    bool closeIdlestConnection();
     // Shows the one settings window: a repeated request raises the open one.
     void showSettings();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dispatch(QLocalSocket* socket, const QJsonObject& request);
 
+    // Opens the window a request from the browser waits for; the window, or none.
+    using OpenWindow = std::function<QWidget*()>;
+    // A link that waits for its probe, and whom to answer when it ends.
+    struct PendingProbe {
+        engine::DownloadInfo info;
+        QPointer<QLocalSocket> socket;
+        QString type;
+    };
+
     void addDownload(QLocalSocket* socket, const QJsonObject& request);
+    void startProbes();
     void onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPointer<QLocalSocket> socket, const QString& type);
+    // Requests from the browser that have not reached their window yet.
+    int waitingRequests() const;
+    // False, logged once a burst, when no further request may wait.
+    bool roomForAnotherRequest();
+    static QString tooManyWaitingText();
+    void confirm(OpenWindow open);
+    void openConfirmations();
     QJsonObject addMediaDownload(const QJsonObject& request);
     QJsonObject addPlaylist(const QJsonObject& request);
 
     void getMediaFormats(QLocalSocket* socket, const QJsonObject& request);
-    void onFormatsProcessFinished(QProcess* process, QPointer<QLocalSocket> socket, int exitCode);
-    void onFormatsProcessError(QProcess* process, QPointer<QLocalSocket> socket, QProcess::ProcessError error);
+    void onFormatsListed(QPointer<QLocalSocket> socket, const engine::ListingResult& result);
     void onFormatsParsed(QFutureWatcher<QJsonObject>* watcher, QPointer<QLocalSocket> socket);
     void endListing(QPointer<QLocalSocket> socket, const QJsonObject& reply);
 
@@ -166,9 +194,15 @@ private:
     QHash<QLocalSocket*, Connection> connections;
     QString path_;  // where the server listens once started
     QTimer* relisten_;
-    bool refusing_ = false;  // over the connection limit: logged once, not per connection
+    bool tableFull_ = false;  // at the connection limit: logged once, not per connection
+    quint64 activity_ = 0;
     bool settingsQueued_ = false;
     int listings_ = 0;
+    std::deque<PendingProbe> probes_;
+    int probing_ = 0;
+    std::deque<OpenWindow> confirmations_;
+    int windowsOpen_ = 0;
+    bool refusingDownloads_ = false;  // logged once, not per refused download
     Limits limits_;
 
     DesktopOpener opener_;

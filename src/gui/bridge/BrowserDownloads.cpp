@@ -13,13 +13,14 @@
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/language/Languages.h"
 #include "gui/bridge/BrowserBridge.h"
 
 namespace zandrel::gui {
 
 struct ProbeOutcome {
     engine::DownloadInfo info;
-    std::string error;
+    core::Error error;
 };
 
 namespace {
@@ -44,7 +45,7 @@ ProbeOutcome runProbe(engine::DownloadInfo info) {
     auto probed = engine::probe_file_info(std::move(info));
     if (probed) outcome.info = std::move(*probed);
     else
-        outcome.error = probed.error().to_string();
+        outcome.error = probed.error();
     return outcome;
 }
 
@@ -74,6 +75,8 @@ void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject& request
         return sendReply(socket, QJsonObject{{"blocked", true}, {"error", gateText()}, {"fallback", true}});
     }
 
+    if (!roomForAnotherRequest()) return sendReply(socket, errorReply(tooManyWaitingText()));
+
     engine::DownloadInfo info;
     info.url = link.toStdString();
     info.referer = text(request, "referer").toStdString();
@@ -82,30 +85,42 @@ void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject& request
     info.auth = text(request, "auth").toStdString();
     info.suggested_filename = lastPathComponent(text(request, "filename")).toStdString();
     info.output_path = downloadFolder();
+    probes_.push_back(PendingProbe{std::move(info), QPointer<QLocalSocket>(socket), text(request, "type")});
+    startProbes();
+}
 
-    auto* watcher = new QFutureWatcher<ProbeOutcome>(this);
-    const QPointer<QLocalSocket> guarded(socket);
-    const QString type = text(request, "type");
-    connect(watcher, &QFutureWatcher<ProbeOutcome>::finished, this,
-            [this, watcher, guarded, type] { onProbeFinished(watcher, guarded, type); });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), runProbe, std::move(info)));
+// A few at a time: a burst of links must not take every thread of the pool nor a connection each.
+void BrowserBridge::startProbes() {
+    while (probing_ < limits_.probes && !probes_.empty()) {
+        PendingProbe next = std::move(probes_.front());
+        probes_.pop_front();
+        ++probing_;
+        auto* watcher = new QFutureWatcher<ProbeOutcome>(this);
+        connect(watcher, &QFutureWatcher<ProbeOutcome>::finished, this,
+                [this, watcher, socket = next.socket, type = next.type] { onProbeFinished(watcher, socket, type); });
+        watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), runProbe, std::move(next.info)));
+    }
 }
 
 void BrowserBridge::onProbeFinished(QFutureWatcher<ProbeOutcome>* watcher, QPointer<QLocalSocket> socket,
                                     const QString& type) {
     watcher->deleteLater();
+    --probing_;
+    startProbes();
     ProbeOutcome outcome = watcher->result();
     const QString contentType = QString::fromStdString(outcome.info.content_type).toLower();
     if (!outcome.error.empty() || (type != QLatin1String("link") && contentType.startsWith("text/html"))) {
-        ZLOG_WRN("Probe failed, back to browser: {} {}", outcome.info.url, outcome.error);
+        ZLOG_WRN("Probe failed, back to browser: {} {}", outcome.info.url, outcome.error.to_string());
         recentlyHandedBack(QString::fromStdString(outcome.info.url), true);
         if (socket) {
-            sendReply(socket, QJsonObject{{"error", QString::fromStdString(outcome.error)}, {"fallback", true}});
+            sendReply(socket, QJsonObject{{"error", translateEngineError(outcome.error)}, {"fallback", true}});
         }
         return;
     }
     const bool isImage = type == QLatin1String("image") || contentType.startsWith("image/");
-    if (ui_.confirmDownload) ui_.confirmDownload(std::move(outcome.info), isImage, QJsonArray(), QString());
+    confirm([this, info = std::move(outcome.info), isImage] {
+        return ui_.confirmDownload ? ui_.confirmDownload(info, isImage, QJsonArray(), QString()) : nullptr;
+    });
     if (socket) sendReply(socket, QJsonObject{{"status", "pending"}});
 }
 
@@ -115,6 +130,7 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     const QString format = text(request, "format");
     static const QRegularExpression formatId(QStringLiteral("^[A-Za-z0-9_.-]+$"));
     if (!formatId.match(format).hasMatch()) return errorReply(tr("Geçersiz kalite"));
+    if (!roomForAnotherRequest()) return errorReply(tooManyWaitingText());
 
     engine::DownloadInfo info;
     info.url = source.toEncoded(QUrl::FullyEncoded).toStdString();
@@ -131,7 +147,9 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     info.cookies = text(request, "cookies").toStdString();
     const QJsonArray options = request.value("options").toArray();
 
-    if (ui_.confirmDownload) ui_.confirmDownload(std::move(info), false, options, format);
+    confirm([this, info = std::move(info), options, format] {
+        return ui_.confirmDownload ? ui_.confirmDownload(info, false, options, format) : nullptr;
+    });
     return QJsonObject{{"status", "pending"}};
 }
 

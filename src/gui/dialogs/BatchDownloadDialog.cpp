@@ -16,6 +16,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 
 namespace zandrel::gui {
@@ -145,7 +146,7 @@ void BatchDownloadDialog::onOk() {
         if (result) {
             ++added;
             // Started one by one, not through the queue, so the concurrency limit does not hold them back.
-            if (startCheck_->isChecked()) (void)manager_->start_task(*result);
+            if (startCheck_->isChecked()) showControlFailure(this, manager_->start_task(*result));
         } else {
             ++failed;
             ZLOG_WRN("Failed to add batch URL: {} - {}", info.url, result.error().to_string());

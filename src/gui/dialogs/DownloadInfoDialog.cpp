@@ -22,6 +22,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/language/Languages.h"
@@ -302,11 +303,11 @@ void DownloadInfoDialog::submit(bool startNow) {
 
     const auto added = manager_->add_download(info);
     if (!added) {
-        warn(this, translateEngineMessage(added.error().to_string()));
+        warn(this, translateEngineError(added.error()));
         return;
     }
     if (startNow) {
-        (void)manager_->start_task(*added);
+        showControlFailure(this, manager_->start_task(*added));
         auto* progress = new DownloadProgressDialog(manager_, *added);
         progress->show();
     }

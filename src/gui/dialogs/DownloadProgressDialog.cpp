@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/common/FinishedDownloads.h"
@@ -267,7 +268,7 @@ void DownloadProgressDialog::refresh() {
         return;
     }
     if (state == DownloadState::Failed) {
-        showCompletion(tr("İndirme Başarısız"), translateEngineMessage(info.error_message), false);
+        showCompletion(tr("İndirme Başarısız"), translateEngineError(info.error), false);
         return;
     }
 
@@ -384,16 +385,16 @@ void DownloadProgressDialog::onPauseResume() {
     if (!task) return;
     // A refused control changes nothing; the poll shows the state the download is really in.
     if (task->state() == DownloadState::Paused) {
-        (void)manager_->resume_task(taskId_);
+        showControlFailure(this, manager_->resume_task(taskId_));
     } else {
-        (void)manager_->pause_task(taskId_);
+        showControlFailure(this, manager_->pause_task(taskId_));
     }
     refresh();
 }
 
 void DownloadProgressDialog::onCancel() {
     // The next poll sees the download cancelled and closes the window.
-    (void)manager_->cancel_task(taskId_);
+    showControlFailure(this, manager_->cancel_task(taskId_));
 }
 
 void DownloadProgressDialog::onOpenFile() {

@@ -66,8 +66,11 @@ void ExtensionSetupDialog::setConnected() {
 }
 
 void ExtensionSetupDialog::openStorePage(const QStringList& executables, const QString& page) {
-    // A browser that fails to start shows nothing; the user still sees what to do next.
-    (void)QProcess::startDetached(findBrowserExecutable(executables), {page});
+    const QString browser = findBrowserExecutable(executables);
+    if (!QProcess::startDetached(browser, {page})) {
+        status->setText(tr("Tarayıcı başlatılamadı: %1").arg(browser));
+        return;
+    }
     // Edge asks first to allow extensions from other stores; the store's button names Chrome.
     status->setText(executables == edgeExecutables
                         ? tr("Mağaza sayfası Edge'de açıldı. Diğer mağazalardan uzantılara izin ver, sonra eklentiyi "

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/language/Languages.h"
 #include "gui/dialogs/PlaylistDialog.h"
@@ -87,6 +89,16 @@ void NewDownloadDialog::setupUi() {
     startCheck_ = new QCheckBox(tr("Start download immediately"), advancedGroup);
     startCheck_->setChecked(true);
     advancedForm->addRow(startCheck_);
+    queueHint_ = new QLabel(tr("The queue is running: this download will start anyway as soon as the queue has "
+                               "room for it."),
+                            advancedGroup);
+    queueHint_->setObjectName("queueHint");
+    queueHint_->setWordWrap(true);
+    queueHint_->setEnabled(false);
+    queueHint_->setVisible(false);
+    advancedForm->addRow(queueHint_);
+    connect(startCheck_, &QCheckBox::toggled, queueHint_,
+            [this](bool now) { queueHint_->setVisible(!now && manager_->queue_running.load()); });
     layout->addWidget(advancedGroup);
 
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -153,11 +165,11 @@ void NewDownloadDialog::onOk() {
     const auto added = manager_->add_download(info);
     if (!added) {
         QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to add download: %1").arg(translateEngineMessage(added.error().to_string())),
+                              tr("Failed to add download: %1").arg(translateEngineError(added.error())),
                               QMessageBox::Ok);
         return;
     }
-    if (startCheck_->isChecked()) (void)manager_->start_task(*added);
+    if (startCheck_->isChecked()) showControlFailure(this, manager_->start_task(*added));
     accept();
 }
 

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -45,6 +46,7 @@ private:
     QLineEdit* passwordEdit_ = nullptr;
     QSpinBox* segmentsSpin_ = nullptr;
     QCheckBox* startCheck_ = nullptr;
+    QLabel* queueHint_ = nullptr;  // an unticked download starts anyway while the queue runs
     QDialogButtonBox* buttonBox_ = nullptr;
 };
 

@@ -28,8 +28,10 @@
 #include "engine/media/media_tools.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
+#include "gui/common/ListingRunner.h"
 #include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
 #include "gui/dialogs/SubtitleOptions.h"
@@ -38,13 +40,8 @@ namespace zandrel::gui {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr int addressRole = Qt::UserRole;
 constexpr int positionRole = Qt::UserRole + 1;
-constexpr auto listingPollInterval = 50ms;
-// A listing that writes more than this is no playlist we could show.
-constexpr qsizetype maxListingOutput = 64 * 1024 * 1024;
 
 std::filesystem::path& programDirOverride() {
     static std::filesystem::path dir;
@@ -63,32 +60,6 @@ bool isUnavailableTitle(const QString& title) {
         if (title.contains(QLatin1String(word), Qt::CaseInsensitive)) return true;
     }
     return false;
-}
-
-// yt-dlp's standard output and error share one pipe. It writes its JSON as a single line, so the
-// line that parses as an object is the listing and the other lines are the error text.
-struct ListingOutput {
-    QJsonObject playlist;
-    QString errors;
-};
-
-ListingOutput splitListingOutput(const QByteArray& output) {
-    ListingOutput result;
-    QStringList errorLines;
-    for (const QByteArray& raw : output.split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty()) continue;
-        if (line.startsWith('{')) {
-            const QJsonDocument document = QJsonDocument::fromJson(line);
-            if (document.isObject()) {
-                result.playlist = document.object();
-                continue;
-            }
-        }
-        errorLines << QString::fromUtf8(line);
-    }
-    result.errors = errorLines.join('\n');
-    return result;
 }
 
 int decimalDigits(int value) { return static_cast<int>(QString::number(value).size()); }
@@ -205,15 +176,12 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     updateDefaultFolder();
     updateStartButton();
 
-    listingPoll_ = new QTimer(this);
-    listingPoll_->setInterval(listingPollInterval);
-    connect(listingPoll_, &QTimer::timeout, this, [this] { pollListing(); });
     // Closing ends the listing at once, not only when the deferred deletion comes.
     connect(this, &QDialog::finished, this, [this] { endListing(); });
     if (!request_.url.isEmpty()) QTimer::singleShot(0, this, [this] { loadPlaylist(); });
 }
 
-// The members end the listing's process group and delete its cookie file.
+// The listing's runner, a child, ends its process group and deletes its cookie file.
 PlaylistDialog::~PlaylistDialog() = default;
 
 void PlaylistDialog::showEvent(QShowEvent* event) {
@@ -231,60 +199,32 @@ void PlaylistDialog::loadPlaylist() {
                                                                     .origin = std::nullopt,
                                                                     .user_agent = request_.userAgent.toStdString()},
                                                                    tools);
-    cookieFile_ = std::move(command.cookie_file);
-    const std::vector<std::string>& args = command.args;
-
-    auto child = platform::ChildGroup::start(args, tools.tools_dir, true);
-    if (!child) {
-        ZLOG_WRN("yt-dlp playlist could not be started: {}", child.error().to_string());
-        cookieFile_.remove();
-        statusLabel_->setText(tr("Liste okunamadı."));
-        return;
-    }
-    listing_.emplace(std::move(*child));
-    listingOutput_.clear();
-    listingClock_.start();
-    listingPoll_->start();
-}
-
-void PlaylistDialog::pollListing() {
-    if (!listing_) return;
-    const auto drain = [this] {
-        for (std::string chunk = listing_->read_available(65536); !chunk.empty();
-             chunk = listing_->read_available(65536)) {
-            listingOutput_.append(chunk.data(), static_cast<qsizetype>(chunk.size()));
-        }
-    };
-    drain();
-    if (!listing_->wait_for(0ms)) {
-        if (listingClock_.hasExpired(listingTimeout_.count()) || listingOutput_.size() > maxListingOutput) {
-            listing_->kill_group();
-        }
-        return;
-    }
-    drain();  // what it wrote just before it ended
-    const int exitCode = listing_->exit_code().value_or(1);
-    endListing();
-    onLoadFinished(exitCode);
+    listing_ = new ListingRunner(this);
+    listing_->start(std::move(command), tools.tools_dir, listingTimeout_,
+                    [this](const engine::ListingResult& result) { onLoadFinished(result); });
 }
 
 void PlaylistDialog::endListing() {
-    listingPoll_->stop();
-    listing_.reset();
-    cookieFile_.remove();
+    delete listing_;  // kills and reaps a run still going
+    listing_ = nullptr;
 }
 
-void PlaylistDialog::onLoadFinished(int exitCode) {
-    const ListingOutput output = splitListingOutput(listingOutput_);
-    listingOutput_.clear();
-    if (exitCode != 0 || output.playlist.isEmpty()) {
-        if (!output.errors.isEmpty()) ZLOG_WRN("yt-dlp playlist: {}", output.errors.toStdString());
-        QString last = output.errors.mid(output.errors.lastIndexOf('\n') + 1);
-        last.remove(QStringLiteral("ERROR: "));
+void PlaylistDialog::onLoadFinished(const engine::ListingResult& result) {
+    listing_->deleteLater();
+    listing_ = nullptr;
+    if (!result.started) {
+        ZLOG_WRN("yt-dlp playlist could not be started: {}", result.start_error);
+        statusLabel_->setText(tr("Liste okunamadı."));
+        return;
+    }
+    const QJsonObject playlist = QJsonDocument::fromJson(QByteArray::fromStdString(result.json)).object();
+    if (!result.succeeded() || playlist.isEmpty()) {
+        if (!result.errors.empty()) ZLOG_WRN("yt-dlp playlist: {}", result.errors);
+        const QString last = QString::fromStdString(engine::last_error_line(result.errors));
         statusLabel_->setText(last.isEmpty() ? tr("Liste okunamadı.") : tr("Liste okunamadı.") + "\n" + last);
         return;
     }
-    populateEntries(output.playlist);
+    populateEntries(playlist);
 }
 
 void PlaylistDialog::populateEntries(const QJsonObject& playlist) {
@@ -401,14 +341,14 @@ void PlaylistDialog::startDownloads(bool startNow) {
 
         const auto id = manager_->add_download(info);
         if (!id) {
-            QMessageBox::warning(this, "Zandrel", translateEngineMessage(id.error().to_string()), QMessageBox::Ok);
+            QMessageBox::warning(this, "Zandrel", translateEngineError(id.error()), QMessageBox::Ok);
             if (added.empty()) return;
             break;
         }
         added.push_back(*id);
     }
     if (startNow) {
-        for (const std::string& id : added) (void)manager_->queue_task(id);
+        for (const std::string& id : added) showControlFailure(this, manager_->queue_task(id));
     }
     accept();
 }

@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QString>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <optional>
-
-#include "engine/media/media_command.h"
-#include "platform/child_process.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,15 +14,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
-class QTimer;
 class QTreeWidget;
 
 namespace zandrel::engine {
 class DownloadManager;
-}
+struct ListingResult;
+}  // namespace zandrel::engine
 
 namespace zandrel::gui {
 
+class ListingRunner;
 class SubtitleOptions;
 
 // What a playlist dialog lists: the link and, from the browser, the page's request headers.
@@ -64,8 +59,7 @@ protected:
 
 private:
     void loadPlaylist();
-    void pollListing();
-    void onLoadFinished(int exitCode);
+    void onLoadFinished(const engine::ListingResult& result);
     void populateEntries(const QJsonObject& playlist);
     void setAllChecked(bool checked);
     void updateStartButton();
@@ -78,14 +72,10 @@ private:
     std::shared_ptr<engine::DownloadManager> manager_;
     PlaylistRequest request_;
     QString playlistTitle_;
-    // The yt-dlp run in its own process group, its output so far and when it started; the group
-    // is killed whenever the run ends early, with the dialog at the latest.
-    std::optional<platform::ChildGroup> listing_;
-    QByteArray listingOutput_;
-    QElapsedTimer listingClock_;
+    // The yt-dlp run while it goes on; deleted, with its process group, whenever the run ends
+    // early, with the dialog at the latest.
+    ListingRunner* listing_ = nullptr;
     std::chrono::milliseconds listingTimeout_;
-    QTimer* listingPoll_ = nullptr;
-    engine::TempCookieFile cookieFile_;
 
     QLabel* statusLabel_ = nullptr;
     QTreeWidget* entries_ = nullptr;

@@ -44,6 +44,14 @@ constexpr const char* workFolderPrefix = ".zandrel-convert-";
 // A work folder not held and unchanged this long was left by a program that was killed.
 constexpr auto abandonedAfter = std::chrono::minutes(1);
 
+// ffmpeg's time grows with the pixels it works on: a small picture gets a small share of the
+// limit, so that one hung or slow run never holds the next conversion for minutes. Measured at
+// about a quarter of a second per megapixel for the slowest target (avif).
+constexpr std::chrono::milliseconds baseTimeLimit{5000};
+constexpr std::chrono::milliseconds timePerMegapixel{1000};
+// Reading a header or counting frames decodes nothing.
+constexpr std::chrono::milliseconds probeTimeLimit{10000};
+
 const char* const gifPalette = "split[a][b];[a]palettegen=reserve_transparent=1[p];[b][p]paletteuse";
 
 enum class FfmpegOutcome { ok, notFound, notStarted, timedOut, failed };
@@ -106,11 +114,11 @@ FfmpegOutcome toolRun(bool probe, const QStringList& arguments, QString& error, 
     argv.insert(argv.end(), {"-protocol_whitelist", "file"});
     for (const QString& argument : arguments) argv.push_back(argument.toStdString());
 
-    platform::RunResult run = platform::run_to_completion(argv,
-                                                          {.working_dir = QFile::encodeName(workDir).toStdString(),
-                                                           .time_limit = setup.timeout,
-                                                           .capture_output = true,
-                                                           .output_cap = keptOutput});
+    platform::RunResult run = platform::run_to_completion(
+        argv, {.working_dir = QFile::encodeName(workDir).toStdString(),
+               .time_limit = probe ? std::min(setup.timeout, probeTimeLimit) : setup.timeout,
+               .capture_output = true,
+               .output_cap = keptOutput});
     output = std::move(run.output);
     switch (run.end) {
         case platform::RunEnd::exited: break;
@@ -136,6 +144,15 @@ FfmpegOutcome ffmpegRun(const QStringList& arguments, QString& error, const Ffmp
     std::string output;
     return toolRun(false, arguments, error, setup, output, workDir);
 }
+
+FfmpegSetup sizedFor(const FfmpegSetup& setup, qint64 pixels) {
+    FfmpegSetup sized = setup;
+    const std::chrono::milliseconds share = baseTimeLimit + timePerMegapixel * pixels / 1'000'000;
+    sized.timeout = std::min(setup.timeout, share);
+    return sized;
+}
+
+qint64 pixelsOf(QSize size) { return qint64{size.width()} * size.height(); }
 
 QString fileUrl(const QString& path) { return "file:" + QFileInfo(path).absoluteFilePath(); }
 
@@ -206,15 +223,50 @@ QSize probedSize(const QString& input, QString& error, const FfmpegSetup& setup,
     return size;
 }
 
-// Whether the picture's header allows decoding it: Qt's reading of the header where Qt reads the
-// format, else, with `probeOthers`, ffprobe's; a refusal sets `error`.
-bool headerFits(QImageReader& reader, const QString& path, const QString& tempDir, QString& error,
-                const FfmpegSetup& setup, bool probeOthers) {
+// The frames of an animation as its container counts them, nothing decoded: Qt's count where Qt
+// reads the format, else the packets ffprobe counts; 1 when neither can say.
+qint64 animationFrames(QImageReader& reader, const QString& input, const FfmpegSetup& setup, const QString& workDir) {
+    const int counted = reader.canRead() ? reader.imageCount() : 0;
+    if (counted > 0) return counted;
+    QString ignored;
+    std::string output;
+    const QStringList arguments = {"-select_streams",        "v:0", "-count_packets", "-show_entries",
+                                   "stream=nb_read_packets", "-of", "csv=p=0",        input};
+    if (toolRun(true, arguments, ignored, setup, output, workDir) != FfmpegOutcome::ok) return 1;
+    bool number = false;
+    const qint64 packets = QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()))
+                               .trimmed()
+                               .section('\n', 0, 0)
+                               .toLongLong(&number);
+    return number && packets > 0 ? packets : 1;
+}
+
+// An animation is decoded frame by frame: every frame counts against the pixel limit. The pixels
+// of all frames land in `pixels` when they fit; a refusal sets `error`.
+bool animationFits(QImageReader& reader, const QString& path, const QString& tempDir, QString& error,
+                   const FfmpegSetup& setup, qint64& pixels) {
+    QSize frame = reader.canRead() ? reader.size() : QSize();
+    const QString input = ffmpegInput(path, tempDir);
+    if (!frame.isValid()) frame = probedSize(input, error, setup, tempDir);
+    if (!frame.isValid() || !fitsPixelLimit(frame, error)) return false;
+    const qint64 frames = animationFrames(reader, input, setup, tempDir);
+    pixels = frames * pixelsOf(frame);
+    if (pixels <= maxImagePixels) return true;
+    error = QCoreApplication::translate("ImageProcessor",
+                                        "Animasyon çok büyük: %1 kare, her biri %2 × %3 piksel. En çok %4 "
+                                        "megapiksellik animasyonlar dönüştürülebilir.")
+                .arg(frames)
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(maxImagePixels / 1'000'000);
+    return false;
+}
+
+// Whether the picture's header, where Qt reads the format, allows decoding it; a refusal sets
+// `error`. Formats Qt does not read are measured by ffprobe before ffmpeg decodes them.
+bool headerFits(QImageReader& reader, QString& error) {
     const QSize claimed = reader.canRead() ? reader.size() : QSize();
-    if (claimed.isValid()) return fitsPixelLimit(claimed, error);
-    if (!probeOthers) return true;
-    const QSize probed = probedSize(ffmpegInput(path, tempDir), error, setup, tempDir);
-    return probed.isValid() && fitsPixelLimit(probed, error);
+    return !claimed.isValid() || fitsPixelLimit(claimed, error);
 }
 
 QImage onWhite(const QImage& image) {
@@ -247,7 +299,7 @@ bool writeWithFfmpeg(const QImage& image, const QString& target, const QString& 
     }
     QStringList arguments = {"-i", inWork(source)};
     arguments << ffmpegEncoderArgs(target, image.hasAlphaChannel()) << ffmpegOutput(target, inWork(out));
-    if (ffmpegRun(arguments, error, setup, tempDir) != FfmpegOutcome::ok) {
+    if (ffmpegRun(arguments, error, sizedFor(setup, pixelsOf(image.size())), tempDir) != FfmpegOutcome::ok) {
         QFile::remove(out);
         return false;
     }
@@ -318,7 +370,7 @@ QImage decodeImage(const QString& path, const QString& tempDir, QString& error, 
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     // A few kilobytes can claim a picture of gigabytes: its header decides before anything is decoded.
-    if (!headerFits(reader, path, tempDir, error, ffmpeg, false)) return {};
+    if (!headerFits(reader, error)) return {};
     QImage image = reader.read();
     if (!image.isNull()) return fitsPixelLimit(image.size(), error) ? image : QImage();
 
@@ -327,7 +379,7 @@ QImage decodeImage(const QString& path, const QString& tempDir, QString& error, 
     if (!size.isValid() || !fitsPixelLimit(size, error)) return {};
     const QString decoded = tempDir + "/decoded.png";
     const QStringList arguments = decoderLimit() + QStringList{"-i", input, "-frames:v", "1", inWork(decoded)};
-    switch (ffmpegRun(arguments, error, ffmpeg, tempDir)) {
+    switch (ffmpegRun(arguments, error, sizedFor(ffmpeg, pixelsOf(size)), tempDir)) {
         case FfmpegOutcome::ok: break;
         // What ffmpeg said is in the log; the user learns that the image is unreadable.
         case FfmpegOutcome::failed:
@@ -401,8 +453,9 @@ QString convertImageFile(const QString& path, const QString& format, bool remove
     if (!removeBackground && isAnimated(sourceFormat) && isAnimated(target)) {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
-        if (!headerFits(reader, path, tempDir, error, ffmpeg, true)) return {};
-        ok = convertAnimated(path, target, written, tempDir, error, ffmpeg);
+        qint64 pixels = 0;
+        if (!animationFits(reader, path, tempDir, error, ffmpeg, pixels)) return {};
+        ok = convertAnimated(path, target, written, tempDir, error, sizedFor(ffmpeg, pixels));
     } else {
         QImage image = decodeImage(path, tempDir, error, ffmpeg);
         if (image.isNull()) return {};

@@ -14,17 +14,19 @@
 namespace zandrel::gui {
 
 // Where ffmpeg is looked for and how long one run may take. The defaults are the program's own:
-// tools/ffmpeg beside the running program, then the folders of $PATH, two minutes.
+// tools/ffmpeg beside the running program, then the folders of $PATH, at most two minutes.
 struct FfmpegSetup {
-    std::filesystem::path programDir;            // empty: the running program's folder
-    std::optional<QStringList> searchPath;       // folders tried after the tools folder; none: $PATH
-    std::chrono::milliseconds timeout{120'000};  // then the run counts as hung and is killed
+    std::filesystem::path programDir;       // empty: the running program's folder
+    std::optional<QStringList> searchPath;  // folders tried after the tools folder; none: $PATH
+    // The longest one run may take, then it counts as hung and is killed. Each run gets a share of
+    // it in proportion to the pixels it works on.
+    std::chrono::milliseconds timeout{120'000};
 };
 
 // The most pixels an image may have to be converted: 120 megapixels hold every camera's picture up
 // to 100-megapixel medium format (11648 x 8736) with room to spare, and keep one conversion near
 // 1 GiB (decoded at 4 bytes a pixel, plus the canvas a writer draws on). Checked from the file's
-// header before anything is decoded.
+// header before anything is decoded; for an animation, its frames times a frame's pixels.
 inline constexpr qint64 maxImagePixels = 120'000'000;
 
 // Converts the image at `path` to `format` (jpg, png, webp, avif, bmp, tiff, gif, ico; empty keeps

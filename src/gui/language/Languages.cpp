@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include "core/error_codes.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
@@ -66,38 +66,28 @@ QString translateInLanguage(const QString& lang, const char* context, const char
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
-namespace {
-
-// The sentence for a server's error status, with the status itself for whoever asks the site.
-QString httpStatusText(int status) {
-    const char* text = nullptr;
-    if (status == 404 || status == 410) {
-        text = QT_TRANSLATE_NOOP("Engine", "The server has no such file (HTTP %1)");
-    } else if (status == 401) {
-        text = QT_TRANSLATE_NOOP("Engine", "The server asks for a user name and password (HTTP %1)");
-    } else if (status == 403) {
-        text = QT_TRANSLATE_NOOP("Engine", "The server does not allow this download (HTTP %1)");
-    } else if (status == 408 || status == 429 || status >= 500) {
-        text = QT_TRANSLATE_NOOP("Engine", "The server is busy or having trouble (HTTP %1)");
-    } else {
-        text = QT_TRANSLATE_NOOP("Engine", "The server refused the request (HTTP %1)");
-    }
-    return QCoreApplication::translate("Engine", text).arg(status);
-}
-
-}  // namespace
-
 QString translateEngineMessage(std::string_view text) {
-    // A failure reads "[where] message": the place is for the log, the message for the user.
-    if (text.starts_with('[')) {
-        const size_t end = text.find("] ");
-        if (end != std::string_view::npos) return translateEngineMessage(text.substr(end + 2));
-    }
-    static const QRegularExpression httpStatus(QStringLiteral("^HTTP ([1-9][0-9]{2})$"));
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (const auto match = httpStatus.match(whole); match.hasMatch()) return httpStatusText(match.captured(1).toInt());
     const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
     return QCoreApplication::translate("Engine", source.constData());
+}
+
+QString translateEngineError(const core::Error& error) {
+    if (error.empty()) return {};
+    const char* sentence = core::kind_entry(error.kind).sentence;
+    if (error.kind == core::Kind::text || sentence[0] == '\0') {
+        return error.message.empty() ? QString::number(error.code) : translateEngineMessage(error.message);
+    }
+    QString text = QCoreApplication::translate("Engine", sentence);
+    const auto arg = [&](size_t i) {
+        return i < error.args.size() ? QString::fromStdString(error.args[i]) : QString();
+    };
+    // In one pass, so that a "%2" inside a path stays as it is.
+    switch (error.args.size()) {
+        case 0: return text;
+        case 1: return text.arg(arg(0));
+        case 2: return text.arg(arg(0), arg(1));
+        default: return text.arg(arg(0), arg(1), arg(2));
+    }
 }
 
 }  // namespace zandrel::gui

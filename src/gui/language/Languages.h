@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/error.h"
+
 class QObject;
 
 namespace zandrel::gui {
@@ -29,10 +31,11 @@ void installTranslators(QObject* parent);
 // itself when that catalogue does not have it.
 QString translateInLanguage(const QString& lang, const char* context, const char* source);
 
-// An engine message in the user's language (context "Engine"), unchanged when untranslated. A
-// failure's text form loses the "[where] " in front of its message, and a server's "HTTP 404"
-// becomes a sentence that keeps the status.
+// An engine text in the user's language (context "Engine"), unchanged when untranslated.
 QString translateEngineMessage(std::string_view text);
+// A failure as a sentence in the user's language: its kind's sentence with its arguments, or, for
+// a failure without a kind, its text as translateEngineMessage gives it; empty for no failure.
+QString translateEngineError(const core::Error& error);
 // Every fixed engine message, as listed for the catalogues (EngineMessages.cpp).
 std::span<const char* const> engineMessages();
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/common/DialogHelpers.h"
 #include "gui/platform/LogindPower.h"
 
 namespace zandrel::gui {
@@ -144,8 +143,11 @@ QDialog* AfterDownloads::showCountdown(int action) {
     connect(dialog, &QDialog::finished, timer, &QTimer::stop);
     timer->start(1000);
 
+    // It opens by itself: on top, but the keys stay where the user is typing (a Return meant for
+    // another window must not cancel it).
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
     dialog->show();
-    bringToFront(dialog);
+    dialog->raise();
     return dialog;
 }
 

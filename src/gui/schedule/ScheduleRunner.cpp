@@ -97,11 +97,11 @@ void ScheduleRunner::runJob(const ScheduledJob& job) {
     ZLOG_INF("Running scheduled job {}", job.id.toStdString());
     if (!manager_) return;
     if (job.kind == ScheduledJob::Stop) {
-        (void)manager_->stop_queue();
+        manager_->stop_queue();
         return;
     }
-    (void)manager_->start_queue();
-    (void)manager_->resume_all();
+    manager_->start_queue();
+    manager_->resume_all();
     // 0 leaves an action the user chose in the menu as it is.
     if (job.afterwards != 0 && afterDownloads_ != nullptr) afterDownloads_->setAction(job.afterwards);
 }

@@ -22,7 +22,7 @@ namespace zandrel::gui {
 
 namespace {
 
-QString engineText(const core::Error& error) { return translateEngineMessage(error.to_string()); }
+QString engineText(const core::Error& error) { return translateEngineError(error); }
 
 bool isActive(engine::DownloadState state) {
     using enum engine::DownloadState;

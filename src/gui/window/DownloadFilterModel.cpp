@@ -7,6 +7,9 @@ namespace zandrel::gui {
 DownloadFilterModel::DownloadFilterModel(DownloadListModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), source_(source) {
     setSourceModel(source);
+    setSortRole(ListRole::SortKey);
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    collator_.setNumericMode(true);
 }
 
 void DownloadFilterModel::setCategory(Category category) {
@@ -32,6 +35,17 @@ bool DownloadFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) co
         if (source_->index(sourceRow, c).data().toString().contains(search_, Qt::CaseInsensitive)) return true;
     }
     return false;
+}
+
+bool DownloadFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant a = left.data(ListRole::SortKey), b = right.data(ListRole::SortKey);
+    if (!a.isValid() || !b.isValid()) {
+        // The view reverses the comparison for a descending sort: unknown must win it there.
+        const bool ascending = sortOrder() == Qt::AscendingOrder;
+        return a.isValid() != b.isValid() && (ascending ? !b.isValid() : !a.isValid());
+    }
+    if (a.typeId() == QMetaType::QString) return collator_.compare(a.toString(), b.toString()) < 0;
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
 }
 
 }  // namespace zandrel::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -10,7 +11,8 @@ namespace zandrel::gui {
 class DownloadListModel;
 
 // The rows of the list the user sees: those of the chosen category whose name or address holds
-// the search text and that show it in one of their cells; sorted by the clicked column.
+// the search text and that show it in one of their cells; sorted by the clicked column's values,
+// with the rows whose value is unknown last in either direction.
 class DownloadFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -21,11 +23,13 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     DownloadListModel* source_;
     Category category_ = Category::All;
     QString search_;
+    QCollator collator_;  // names as the user's language orders them, "file2" before "file10"
 };
 
 }  // namespace zandrel::gui

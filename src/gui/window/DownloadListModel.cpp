@@ -1,5 +1,7 @@
 #include "gui/window/DownloadListModel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -27,7 +29,9 @@ using engine::DownloadState;
 // The list's texts keep the catalogue entries they had when the list widget wrote them.
 QString listText(const char* text) { return QCoreApplication::translate("zandrel::gui::DownloadListWidget", text); }
 
-QString statusText(DownloadState state, double percent) {
+}  // namespace
+
+QString downloadStatusText(DownloadState state, double percent) {
     switch (state) {
         case DownloadState::Pending: return QCoreApplication::translate("zandrel::gui::DownloadListWidget", "Bekliyor");
         case DownloadState::Connecting:
@@ -48,6 +52,8 @@ QString statusText(DownloadState state, double percent) {
     }
     return {};
 }
+
+namespace {
 
 // A download that failed before the server named its file: the last part of its address, as the
 // engine would have cleaned it into a file name, else the address itself.
@@ -84,7 +90,7 @@ Qt::ItemFlags DownloadListModel::flags(const QModelIndex& index) const {
 QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) return {};
     if (role == Qt::TextAlignmentRole && rightAligned(section)) return rightAlignment;
-    if (role != Qt::DisplayRole) return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     static constexpr const char* titles[] = {
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Dosya Adı"),
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "K"),
@@ -95,6 +101,13 @@ QVariant DownloadListModel::headerData(int section, Qt::Orientation orientation,
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Son Deneme"),
         QT_TRANSLATE_NOOP("zandrel::gui::DownloadListWidget", "Açıklama"),
     };
+    // The tool tip names a column whose header is a letter, and gives every other one whole where
+    // a narrow column cuts it short.
+    if (role == Qt::ToolTipRole && section == QueueMark) {
+        return QCoreApplication::translate("zandrel::gui::DownloadListWidget",
+                                           "Kuyruk: kuyrukta bekleyen indirmeler “%1” ile işaretlenir")
+            .arg(listText(titles[section]));
+    }
     return listText(titles[section]);
 }
 
@@ -107,6 +120,7 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return row.cells[static_cast<size_t>(column)];
         case ListRole::Id: return row.id;
         case ListRole::State: return static_cast<int>(state);
+        case ListRole::SortKey: return sortKey(row, column);
         case Qt::BackgroundRole:
             return state == DownloadState::Downloading ? QVariant(QBrush(QColor(45, 118, 232, 28))) : QVariant();
         case Qt::TextAlignmentRole: return rightAligned(column) ? QVariant(rightAlignment) : QVariant();
@@ -139,6 +153,46 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+namespace {
+
+// Progress sorts running downloads first and finished ones last; within a state, by percent.
+int progressRank(DownloadState state) {
+    switch (state) {
+        case DownloadState::Downloading: return 0;
+        case DownloadState::Connecting:
+        case DownloadState::Detecting: return 1;
+        case DownloadState::Retrying: return 2;
+        case DownloadState::Queued: return 3;
+        case DownloadState::Pending: return 4;
+        case DownloadState::Paused: return 5;
+        case DownloadState::Failed: return 6;
+        case DownloadState::Cancelled: return 7;
+        case DownloadState::Completed: return 8;
+    }
+    return 9;
+}
+
+}  // namespace
+
+QVariant DownloadListModel::sortKey(const Row& row, int column) {
+    const Values& v = row.values;
+    // A number only where the cell shows one: an empty cell sorts as unknown.
+    const auto shown = [&](int64_t value) {
+        return row.cells[static_cast<size_t>(column)].isEmpty() ? QVariant() : QVariant(qlonglong(value));
+    };
+    switch (column) {
+        case Size: return shown(v.total);
+        case Status: return progressRank(v.state) * 1000.0 + std::clamp(row.percent, 0.0, 999.0);
+        case Remaining: return shown(v.eta);
+        case Rate: return shown(v.speed);
+        case LastTry: return shown(v.when);
+        default: {
+            const QString& text = row.cells[static_cast<size_t>(column)];
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+    }
+}
+
 DownloadListModel::Watch DownloadListModel::watchOf(const engine::DownloadTask& task) {
     return {task.state(), task.downloaded(), task.speed(), task.runs_started()};
 }
@@ -151,7 +205,7 @@ DownloadListModel::Values DownloadListModel::valuesOf(const engine::DownloadTask
             info.suggested_filename,
             info.url,
             info.output_path,
-            failedOrRetrying ? info.error_message : std::string(),
+            failedOrRetrying ? info.error : core::Error(),
             info.content_type,
             state,
             info.total_size,
@@ -171,13 +225,13 @@ std::pair<int, int> DownloadListModel::show(Row& row, Values values) {
     const qsizetype dot = shownName.lastIndexOf('.');
     const QString suffix = dot < 0 || shownName == url ? QString() : shownName.mid(dot + 1).toLower();
     const double percent = v.total > 0 ? static_cast<double>(v.downloaded) / static_cast<double>(v.total) * 100.0 : 0.0;
-    const QString reason = v.reason.empty() ? QString() : translateEngineMessage(v.reason);
+    const QString reason = v.reason.empty() ? QString() : translateEngineError(v.reason);
 
     std::array<QString, ColumnCount> cells;
     cells[Name] = shownName;
     cells[QueueMark] = v.state == DownloadState::Queued ? listText("K") : QString();
     cells[Size] = v.total >= 1 ? formatBytes(static_cast<uint64_t>(v.total), 1) : QString();
-    cells[Status] = statusText(v.state, percent);
+    cells[Status] = downloadStatusText(v.state, percent);
     cells[Remaining] = downloading && v.eta > 0 ? remainingTimeText(v.eta) : QString();
     cells[Rate] = downloading && v.speed > 0 ? formatSpeed(static_cast<uint64_t>(v.speed), 1) : QString();
     cells[LastTry] = v.when != 0 ? shortDateTimeText(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(v.when)))

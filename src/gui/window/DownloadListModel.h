@@ -28,7 +28,13 @@ inline constexpr int Percent = Qt::UserRole + 3;      // the status column
 inline constexpr int Url = Qt::UserRole + 8;          // the name column
 inline constexpr int OutputPath = Qt::UserRole + 9;   // the name column
 inline constexpr int IconSuffix = Qt::UserRole + 11;  // the name column: the suffix its icon is for
+// Every column: what the column is sorted by (bytes, bytes per second, milliseconds, time, a
+// rank of progress, a text); no value where the cell shows nothing known.
+inline constexpr int SortKey = Qt::UserRole + 12;
 }  // namespace ListRole
+
+// The status column's text of a download in `state` at `percent`.
+QString downloadStatusText(engine::DownloadState state, double percent);
 
 // Every download of the manager as one row, in the order of adding. Each row keeps what it
 // shows, made from the task's snapshot; refresh() reads the manager again and reports only the
@@ -40,7 +46,9 @@ public:
 
     // What a row shows, as the snapshot gave it: equal values show the same row.
     struct Values {
-        std::string id, name, url, output, reason, contentType;
+        std::string id, name, url, output;
+        core::Error reason;
+        std::string contentType;
         engine::DownloadState state = engine::DownloadState::Pending;
         int64_t total = 0, downloaded = 0, speed = 0, eta = 0, when = 0;
         bool operator==(const Values&) const = default;
@@ -88,6 +96,7 @@ private:
     };
 
     static Watch watchOf(const engine::DownloadTask& task);
+    static QVariant sortKey(const Row& row, int column);
     Values valuesOf(const engine::DownloadTask& task) const;
     // Fills the row's texts from `values`; returns the first and last column that changed, or
     // {-1, -1}.

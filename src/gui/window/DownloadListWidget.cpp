@@ -1,6 +1,7 @@
 #include "gui/window/DownloadListWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include "engine/util/logger.h"
 #include "engine/store/download_database.h"
 #include "gui/window/DownloadRowDelegate.h"
+#include "gui/common/ControlFailure.h"
 #include "gui/common/FinishedDownloads.h"
 #include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
@@ -63,6 +65,8 @@ DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> 
     setAlternatingRowColors(true);
     setIconSize(QSize(18, 18));
     setWordWrap(false);
+    // Tab goes on to the next control, as in any list, instead of from cell to cell.
+    setTabKeyNavigation(false);
     setItemDelegate(new DownloadRowDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(32);
@@ -71,6 +75,11 @@ DownloadListWidget::DownloadListWidget(std::shared_ptr<engine::DownloadManager> 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsMovable(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Only the weight: family and size follow the program's font.
+    QFont headerFont;
+    headerFont.setWeight(QFont::DemiBold);
+    header->setFont(headerFont);
+    // Until the first show fits them to the language and the window.
     const int widths[] = {220, 26, 80, 165, 80, 100, 100};
     for (int c = 0; c < 7; ++c) setColumnWidth(c, widths[c]);
     connect(this, &QAbstractItemView::doubleClicked, this, &DownloadListWidget::openSelectedFile);
@@ -109,19 +118,19 @@ QString DownloadListWidget::selectedTaskId() const {
 }
 
 void DownloadListWidget::cancelSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->cancel_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->cancel_task(id.toStdString()));
 }
 
 void DownloadListWidget::pauseSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->pause_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->pause_task(id.toStdString()));
 }
 
 void DownloadListWidget::resumeSelected() {
-    for (const QString& id : selectedIds()) (void)manager_->start_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->start_task(id.toStdString()));
 }
 
 void DownloadListWidget::retrySelected() {
-    for (const QString& id : selectedIds()) (void)manager_->retry_task(id.toStdString());
+    for (const QString& id : selectedIds()) showControlFailure(this, manager_->retry_task(id.toStdString()));
 }
 
 void DownloadListWidget::removeSelected() {
@@ -141,8 +150,8 @@ void DownloadListWidget::removeSelected() {
         return;
     }
     for (const QString& id : ids) {
-        (void)manager_->remove_task(id.toStdString());
-        if (database_) (void)database_->remove(id.toStdString());
+        showControlFailure(this, manager_->remove_task(id.toStdString()));
+        if (database_) showControlFailure(this, database_->remove(id.toStdString()));
     }
     refresh();
 }
@@ -172,8 +181,8 @@ void DownloadListWidget::showProperties() {
                        .arg(QString::fromStdString(info.suggested_filename), QString::fromStdString(info.output_path),
                             formatBytes(static_cast<uint64_t>(size), 1), QString::fromStdString(info.url),
                             QString::number(info.segment_count.load()));
-    if (info.state == DownloadState::Failed && !info.error_message.empty()) {
-        text += '\n' + tr("Hata: %1").arg(translateEngineMessage(info.error_message));
+    if (info.state == DownloadState::Failed && !info.error.empty()) {
+        text += '\n' + tr("Hata: %1").arg(translateEngineError(info.error));
     }
     QMessageBox::information(this, tr("Özellikler"), text, QMessageBox::Ok);
 }
@@ -192,6 +201,15 @@ void DownloadListWidget::keyPressEvent(QKeyEvent* event) {
     } else {
         QTableView::keyPressEvent(event);
     }
+}
+
+// The rows are what the keys walk: Home and End, with Ctrl or without, go to the first and the last
+// row and keep the column, so the view never jumps sideways.
+QModelIndex DownloadListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model()->rowCount();
+    if ((action != MoveHome && action != MoveEnd) || rows == 0) return QTableView::moveCursor(action, modifiers);
+    const int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
+    return model()->index(action == MoveHome ? 0 : rows - 1, column);
 }
 
 void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -220,38 +238,94 @@ void DownloadListWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-// The cell width the widest "Son Deneme" text of the current language needs: every month, on a
-// two-digit day and hour, written as the rows write it.
-int DownloadListWidget::lastTryWidth() const {
+int DownloadListWidget::cellWidth(const QStringList& samples) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     int widest = 0;
-    for (int month = 1; month <= 12; ++month) {
-        option.text = shortDateTimeText(QDateTime(QDate(2000, month, 28), QTime(23, 58)));
+    for (const QString& text : samples) {
+        option.text = text;
         widest = std::max(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this).width());
     }
     return widest;
 }
 
-// A column never starts narrower than its own header text: the themes' bold, padded headers
-// would otherwise clip "Kalan süre" and "Aktarım oranı".
-void DownloadListWidget::widenColumnsToHeaders() {
+DownloadListWidget::Widths DownloadListWidget::neededWidths() const {
+    constexpr uint64_t mb = 1024 * 1024;
+    QStringList statuses, dates;
+    for (int state = 0; state < static_cast<int>(DownloadState::Retrying); ++state)
+        statuses << downloadStatusText(static_cast<DownloadState>(state), 100.0);
+    // Every month, on a two-digit day and hour, as the rows write it.
+    for (int month = 1; month <= 12; ++month)
+        dates << shortDateTimeText(QDateTime(QDate(2000, month, 28), QTime(23, 58)));
+    const int barMargins = 2 * 6;  // the status bar's inset on both sides
+    Widths w;
+    auto& least = w.least;
+    least[Name] = 110;
+    least[QueueMark] = cellWidth({model_->headerData(QueueMark, Qt::Horizontal).toString()});
+    least[Size] = cellWidth({formatBytes(1023 * mb + 900 * 1024, 1)});
+    least[Status] = cellWidth(statuses) + barMargins;
+    least[Remaining] = cellWidth({remainingTimeText((99 * 3600 + 59 * 60 + 59) * 1000LL)});
+    least[Rate] = cellWidth({formatSpeed(1023 * mb + 900 * 1024, 1)});
+    least[LastTry] = cellWidth(dates);
+    w.wanted = least;
+    // Waiting to retry is the one long state, and it passes.
+    w.wanted[Status] = std::max(least[Status],
+                                cellWidth({downloadStatusText(DownloadState::Retrying, 0)}) + barMargins);
+    // A header's own text, without the room of a sort arrow that only the sorted column shows.
     QHeaderView* header = horizontalHeader();
-    for (int c = 0; c < ColumnCount - 1; ++c) {
-        const int needed = std::max(header->sectionSizeHint(c), c == LastTry ? lastTryWidth() : 0);
-        if (header->sectionSize(c) < needed) header->resizeSection(c, needed);
+    const bool arrows = header->isSortIndicatorShown();
+    header->setSortIndicatorShown(false);
+    for (int c = 0; c < Description; ++c) w.wanted[c] = std::max(w.wanted[c], header->sectionSizeHint(c));
+    header->setSortIndicatorShown(arrows);
+    return w;
+}
+
+void DownloadListWidget::fitColumns() {
+    const Widths w = neededWidths();
+    constexpr int descriptionRoom = 170;  // a failure's reason reads there, on two lines
+    const int view = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int least = 0, wanted = 0;
+    for (int c = QueueMark; c < Description; ++c) {
+        least += w.least[c];
+        wanted += w.wanted[c];
+    }
+    // What the columns between the name and the description may take, shared out by what each
+    // wants beyond its least.
+    constexpr int nameRoom = 150;
+    const int budget = view - nameRoom - descriptionRoom;
+    const int extra = std::clamp(budget - least, 0, wanted - least);
+    int given = 0;
+    for (int c = QueueMark; c < Description; ++c) {
+        const int more = wanted == least ? 0 : (w.wanted[c] - w.least[c]) * extra / (wanted - least);
+        setColumnWidth(c, w.least[c] + more);
+        given += w.least[c] + more;
+    }
+    // The name takes up to half of what is left, short of room less, so that the description keeps
+    // its room.
+    const int left = view - given;
+    setColumnWidth(Name, std::clamp(std::min(left / 2, left - descriptionRoom), w.least[Name], 300));
+}
+
+// A column never stays narrower than its common values ask for, also after the font or the style
+// changed.
+void DownloadListWidget::widenColumnsToNeeds() {
+    const Widths w = neededWidths();
+    for (int c = 0; c < Description; ++c) {
+        if (columnWidth(c) < w.least[c]) setColumnWidth(c, w.least[c]);
     }
 }
 
 void DownloadListWidget::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    widenColumnsToHeaders();
+    if (!std::exchange(fitted_, true)) fitColumns();
+    else
+        widenColumnsToNeeds();
 }
 
 void DownloadListWidget::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) widenColumnsToHeaders();
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) widenColumnsToNeeds();
 }
 
 }  // namespace zandrel::gui

@@ -33,6 +33,11 @@ double barFraction(const QModelIndex& index, DownloadState state) {
 
 }  // namespace
 
+void DownloadRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() == DownloadListModel::Description) option->features |= QStyleOptionViewItem::WrapText;
+}
+
 void DownloadRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     if (index.column() != DownloadListModel::Status) {
         QStyledItemDelegate::paint(painter, option, index);

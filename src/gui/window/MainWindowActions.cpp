@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSet>
 #include <QSplashScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -158,16 +160,30 @@ void MainWindow::onScheduler() {
 BridgeUi MainWindow::bridgeUi() const {
     BridgeUi ui;
     ui.confirmDownload = [manager = manager_](engine::DownloadInfo info, bool isImage, const QJsonArray& options,
-                                              const QString& format) {
+                                              const QString& format) -> QWidget* {
         auto* dialog = new DownloadInfoDialog(manager, std::move(info), isImage, options, format, nullptr);
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
+        return dialog;
+    };
+    // The downloads behind the open confirmation windows, counted where the user looks for news.
+    ui.showWaiting = [bar = QPointer<QStatusBar>(statusBar())](int waiting) {
+        if (bar == nullptr) return;
+        auto* label = bar->findChild<QLabel*>(QStringLiteral("browserWaiting"));
+        if (label == nullptr) {
+            label = new QLabel(bar);
+            label->setObjectName(QStringLiteral("browserWaiting"));
+            bar->addPermanentWidget(label);
+        }
+        label->setText(tr("Onay bekleyen tarayıcı indirmesi: %1").arg(waiting));
+        label->setVisible(waiting > 0);
     };
     ui.choosePlaylist = [manager = manager_](const QString& url, const QString& cookies, const QString& userAgent,
-                                             const QString& referer) {
+                                             const QString& referer) -> QWidget* {
         auto* dialog = new PlaylistDialog(manager, PlaylistRequest{url, cookies, userAgent, referer});
         dialog->show();
+        return dialog;
     };
     ui.raiseSettings = [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -182,7 +198,9 @@ BridgeUi MainWindow::bridgeUi() const {
     return ui;
 }
 
-void MainWindow::showExtensionSetup() {
+void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
+
+void MainWindow::openExtensionSetup(bool takeKeyboard) {
     if (extensionSetup_ == nullptr) {
         extensionSetup_ = new ExtensionSetupDialog(BrowserBridge::extensionStorePage(), this);
         extensionSetup_->setAttribute(Qt::WA_DeleteOnClose);
@@ -190,6 +208,8 @@ void MainWindow::showExtensionSetup() {
         // take no input until the settings close.
         if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
     }
+    // Offered by itself, it comes to the front without taking the keys from where the user types.
+    extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     extensionSetup_->show();
     extensionSetup_->raise();
 }
@@ -199,7 +219,7 @@ void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
         QSettings settings;
         if (setting::extensionConnected.get(settings) || setting::extensionSetupOffered.get(settings)) return;
         setting::extensionSetupOffered.set(settings, true);
-        showExtensionSetup();
+        openExtensionSetup(false);
     });
 }
 void MainWindow::openPlaylist(const QString& url) {
@@ -207,15 +227,22 @@ void MainWindow::openPlaylist(const QString& url) {
     dialog->show();
 }
 
-void MainWindow::onQueueStop() { (void)manager_->stop_queue(); }
-void MainWindow::onQueueStart() { (void)manager_->start_queue(); }
-void MainWindow::onStopAll() { (void)manager_->pause_all(); }
+void MainWindow::onQueueStop() {
+    manager_->stop_queue();
+    updateActions();
+}
+
+void MainWindow::onQueueStart() {
+    manager_->start_queue();
+    updateActions();
+}
+void MainWindow::onStopAll() { manager_->pause_all(); }
 
 void MainWindow::onStartSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->resumeSelected();
     } else {
-        (void)manager_->resume_all();
+        manager_->resume_all();
     }
 }
 
@@ -223,7 +250,7 @@ void MainWindow::onPauseSelected() {
     if (list_->selectionModel()->hasSelection()) {
         list_->pauseSelected();
     } else {
-        (void)manager_->pause_all();
+        manager_->pause_all();
     }
 }
 
@@ -236,12 +263,12 @@ void MainWindow::onProperties() { list_->showProperties(); }
 void MainWindow::onSelectAll() { list_->selectAll(); }
 
 void MainWindow::onClearCompleted() {
-    (void)manager_->clear_completed();
+    manager_->clear_completed();
     list_->refresh();
 }
 
 void MainWindow::onClearFailed() {
-    (void)manager_->clear_failed();
+    manager_->clear_failed();
     list_->refresh();
 }
 
@@ -295,7 +322,10 @@ void MainWindow::updateActions() {
     resumeAction_->setEnabled(selection ? (s.paused || s.failedOrCancelled) : anyPaused);
     pauseAction_->setEnabled(selection ? s.downloading : anyDownloading);
     stopAllAction_->setEnabled(anyDownloading);
-    queueStopAction_->setEnabled(anyDownloading);
+    // The queue's own state, whoever switched it (this window, a scheduled job): every tick reads it.
+    const bool queueRuns = manager_->queue_running.load();
+    queueStartAction_->setEnabled(!queueRuns);
+    queueStopAction_->setEnabled(queueRuns || anyDownloading);
     clearCompletedAction_->setEnabled(anyCompleted);
     cancelAction_->setEnabled(s.downloading || s.paused);
     retryAction_->setEnabled(s.failedOrCancelled);

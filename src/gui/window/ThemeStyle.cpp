@@ -22,4 +22,21 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->restore();
 }
 
+void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_HeaderLabel || header == nullptr)
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionHeader cut(*header);
+    const int iconRoom = header->icon.isNull() ? 0 : pixelMetric(PM_SmallIconSize, option, widget) + 4;
+    cut.text = header->fontMetrics.elidedText(header->text, Qt::ElideRight, header->rect.width() - iconRoom);
+    QProxyStyle::drawControl(element, &cut, painter, widget);
+}
+
+int ThemeStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+    if (hint == SH_EtchDisabledText) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace zandrel::gui

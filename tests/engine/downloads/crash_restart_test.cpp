@@ -137,7 +137,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
     EXPECT_EQ(saved["state"], DownloadState::Downloading);  // stopped by the quit: saved as running, restored paused
-    EXPECT_EQ(saved["error_message"], "Paused");
+    EXPECT_FALSE(saved.contains("error")) << "a pause is no failure";
     resume_and_check(id, source);
 }
 

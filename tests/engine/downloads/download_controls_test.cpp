@@ -112,7 +112,7 @@ TEST_F(Controls, SpeedLimitStillHolds) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error.to_string();
     EXPECT_EQ(sha256_of_file(task.info_copy().output_path), sha256_of_file(source));
     EXPECT_GE(seconds, 0.9 * size / rate);
 }

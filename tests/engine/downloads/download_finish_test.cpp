@@ -39,7 +39,7 @@ TEST_F(Finish, WebPageInsteadOfAnImageIsDeletedAndNotRetried) {
     TaskWatcher* watcher = nullptr;
     const DownloadInfo info = download(record_for("/photo.jpg"), &watcher);
     EXPECT_EQ(info.state, DownloadState::Failed);
-    EXPECT_EQ(info.error_message, "Site dosya yerine web sayfası gönderdi");
+    EXPECT_EQ(info.error.kind, core::Kind::web_page_instead_of_file);
     EXPECT_EQ(info.retry_count, 0);
     EXPECT_FALSE(std::filesystem::exists(out_dir() / "photo.jpg"));
     EXPECT_TRUE(info.segments.empty());  // a later restart probes anew
@@ -82,7 +82,7 @@ TEST_F(Finish, ContentDecidesTheExtension) {
         info.output_path = folder.string() + "/";
         if (c.occupy_target) write_file(folder / "picture.jpg", "older");
         const DownloadInfo done = download(info);
-        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
         EXPECT_EQ(done.output_path, (folder / c.expected).string());
         EXPECT_EQ(done.suggested_filename, c.expected);
         EXPECT_EQ(read_file(done.output_path), c.body);
@@ -143,7 +143,7 @@ TEST_F(Finish, FilesRenamedToOneNameAtOnceBothSurvive) {
         std::set<std::string> names;
         for (size_t i = 0; i < tasks.size(); ++i) {
             const DownloadInfo done = tasks[i]->info_copy();
-            ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+            ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
             names.insert(done.suggested_filename);
             EXPECT_EQ(read_file(done.output_path), jpeg_bytes + (i == 0 ? ".png" : ".gif"));
         }
@@ -160,7 +160,7 @@ TEST_F(Finish, FileThatAppearsAtTheTargetMeanwhileIsNeverReplaced) {
     write_file(out_dir() / "report.bin", "someone else's");
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
     EXPECT_EQ(done.output_path, (out_dir() / "report (1).bin").string());
     EXPECT_EQ(done.suggested_filename, "report (1).bin");
     EXPECT_EQ(read_file(done.output_path), read_file(source));
@@ -195,7 +195,7 @@ TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
         });
     ASSERT_TRUE(task_->start());
     ASSERT_TRUE(watcher_->wait_finished());
-    ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error_message;
+    ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error.to_string();
     ASSERT_EQ(checkpoints.size(), 3u);
     EXPECT_EQ(checkpoints_before_hook, 3u);
     // Before the move: the bytes are complete in the temporary file and the target is still free.
@@ -218,7 +218,6 @@ TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
                  {{"file", (dir.path() / "pic.png").string()}, {"headers", {{"Content-Type", "image/png"}}}});
     write_file(out_dir() / "pic.png", "an older download");
 
-    std::vector<std::string> seen_messages;
     engine::set_image_processor([&](const std::string& path, const std::string& format, bool remove_background,
                                     const std::string& wanted_name) -> core::Result<std::string> {
         EXPECT_EQ(path, (out_dir() / "pic (1).png").string());
@@ -233,19 +232,18 @@ TEST_F(Finish, ImageHookConvertsAndReportsProgress) {
     DownloadInfo info = record_for("/pic.png");
     info.image_format = "webp";
     task_ = std::make_unique<DownloadTask>(info);
-    watcher_ = std::make_unique<TaskWatcher>(*task_, DownloadTask::Callbacks{.progress = [&] {
-        seen_messages.push_back(task_->info_copy().error_message);
-    }});
+    watcher_ = std::make_unique<TaskWatcher>(*task_);
     ASSERT_TRUE(task_->start());
     ASSERT_TRUE(watcher_->wait_finished());
     const DownloadInfo done = task_->info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
     EXPECT_EQ(done.output_path, (out_dir() / "pic.webp").string());
     EXPECT_EQ(done.suggested_filename, "pic.webp");
     EXPECT_EQ(done.content_type, "image/webp");
     EXPECT_EQ(done.total_size, 10);
     EXPECT_EQ(done.downloaded, 10);
-    EXPECT_NE(std::find(seen_messages.begin(), seen_messages.end(), "Görsel işleniyor"), seen_messages.end());
+    const auto seen_messages = watcher_->messages();
+    EXPECT_NE(std::find(seen_messages.begin(), seen_messages.end(), "Processing image"), seen_messages.end());
 }
 
 TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
@@ -256,7 +254,7 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
     info.remove_background = true;
     DownloadInfo done = download(info);
     EXPECT_EQ(done.state, DownloadState::Failed);
-    EXPECT_EQ(done.error_message, "Image processing is not available");
+    EXPECT_EQ(done.error.kind, core::Kind::image_processing_unavailable);
     EXPECT_EQ(done.retry_count, 0);
 
     engine::set_image_processor(
@@ -266,7 +264,7 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
     info.output_path = (dir.path() / "second").string() + "/";
     done = download(info);
     EXPECT_EQ(done.state, DownloadState::Failed);
-    EXPECT_EQ(done.error_message, "Model missing");
+    EXPECT_EQ(done.error.message, "Model missing");
     EXPECT_EQ(done.retry_count, 0);
 }
 

@@ -104,6 +104,7 @@ TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
     auto duplicate = manager.add_task(again, true);
     ASSERT_FALSE(duplicate);
     EXPECT_EQ(duplicate.error().to_string(), "Task ID already exists");
+    EXPECT_EQ(duplicate.error().code, core::code::already_exists);
     EXPECT_EQ(manager.stats.task_count, 3);
 
     std::vector<std::string> listed;
@@ -121,6 +122,7 @@ TEST_F(Manager, AddGivesIdsKeepsOrderAndRefusesDuplicates) {
         auto result = (manager.*op)("unknown");
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().to_string(), "Task not found");
+        EXPECT_EQ(result.error().code, core::code::not_found);
     }
     EXPECT_FALSE(manager.get_task("unknown"));
 }
@@ -211,7 +213,7 @@ TEST_F(Manager, RestartsNeverWaitForTheLastRunToEnd) {
         EXPECT_TRUE(!prompt || started) << c.name;
         EXPECT_TRUE(again.get()) << c.name;
         ASSERT_TRUE(eventually([&] { return state_of(manager, id) == DownloadState::Completed; }))
-            << c.name << ": " << manager.get_task(id)->info_copy().error_message;
+            << c.name << ": " << manager.get_task(id)->info_copy().error.to_string();
         EXPECT_EQ(manager.get_task(id)->runs_started(), 2u) << c.name;
         EXPECT_EQ(held.calls(), 2) << c.name;
     }
@@ -247,7 +249,7 @@ TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
             SCOPED_TRACE(c.path);
             const std::string& id = ids[c.path];
             ASSERT_TRUE(eventually([&] { return state_of(manager, id) == DownloadState::Completed; }))
-                << manager.get_task(id)->info_copy().error_message;
+                << manager.get_task(id)->info_copy().error.to_string();
             const DownloadInfo done = manager.get_task(id)->info_copy();
             EXPECT_EQ(done.suggested_filename, c.expected);
             EXPECT_EQ(done.output_path, (out_dir() / c.expected).string());
@@ -285,21 +287,21 @@ TEST_F(Manager, ManyTaskOperationsFollowTheirStateRules) {
     }));
     EXPECT_TRUE(manager.start_task(a));  // already active: untouched
     ASSERT_EQ(state_of(manager, late), DownloadState::Detecting);
-    ASSERT_TRUE(manager.pause_all());
+    manager.pause_all();
     EXPECT_EQ(state_of(manager, a), DownloadState::Paused);
     EXPECT_EQ(state_of(manager, b), DownloadState::Paused);
     EXPECT_EQ(state_of(manager, late), DownloadState::Detecting);  // only Downloading is paused
 
     manager.max_concurrent = 1;
-    ASSERT_TRUE(manager.resume_all());  // beyond the limit
+    manager.resume_all();  // beyond the limit
     EXPECT_TRUE(engine::is_active(state_of(manager, a)));
     EXPECT_TRUE(engine::is_active(state_of(manager, b)));
 
     ASSERT_TRUE(manager.cancel_task(b));
     ASSERT_TRUE(eventually([&] { return state_of(manager, late) == DownloadState::Completed; }));
-    ASSERT_TRUE(manager.clear_completed());
+    manager.clear_completed();
     EXPECT_FALSE(manager.get_task(late));
-    ASSERT_TRUE(manager.clear_failed());
+    manager.clear_failed();
     EXPECT_FALSE(manager.get_task(b));
     EXPECT_FALSE(manager.get_task(gone));
     EXPECT_TRUE(manager.get_task(a));
@@ -368,11 +370,11 @@ TEST_F(Manager, ConcurrentControlFromManyThreadsIsSafe) {
     }
     threads.emplace_back([&] {
         for (int i = 0; i < 20; ++i) {
-            (void)manager.pause_all();
-            (void)manager.resume_all();
-            (void)manager.stop_queue();
-            (void)manager.start_queue();
-            (void)manager.clear_failed();
+            manager.pause_all();
+            manager.resume_all();
+            manager.stop_queue();
+            manager.start_queue();
+            manager.clear_failed();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
     });

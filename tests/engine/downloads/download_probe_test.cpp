@@ -89,9 +89,9 @@ TEST_F(Probe, FailuresCarryTheProbeDetail) {
         std::string expected;
     };
     const Case cases[] = {
-        {server.url("/nothing-here"), "[read_file_info] HTTP 404"},
-        {server.url("/moved"), "[read_file_info] Unsupported protocol"},
-        {"http://127.0.0.1:1/closed", "[read_file_info] Couldn't connect to server"},
+        {server.url("/nothing-here"), "[read_file_info] The server has no such file (HTTP 404)"},
+        {server.url("/moved"), "[read_file_info] The address is not an http or https link"},
+        {"http://127.0.0.1:1/closed", "[read_file_info] Could not connect to the server 127.0.0.1"},
     };
     for (const auto& c : cases) {
         DownloadInfo info;
@@ -113,7 +113,21 @@ TEST_F(Probe, UntrustedCertificateIsRefused) {
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().code, core::code::server_unreachable);
     EXPECT_EQ(result.error().detail, "read_file_info");
-    EXPECT_NE(result.error().message.find("SSL"), std::string::npos) << result.error().message;
+    EXPECT_EQ(result.error().kind, core::Kind::certificate_rejected) << result.error().message;
+}
+
+// Through a proxy the program reaches only the proxy: a dead one is named, not the server.
+TEST_F(Probe, ADeadProxyIsNamedInsteadOfTheServer) {
+    serve("/through.bin", 1 * KiB);
+    for (const char* proxy : {"http://127.0.0.1:9", "127.0.0.1:9"}) {
+        engine::NetworkConfig config;
+        config.proxy = proxy;
+        engine::set_network_config(config);
+        auto result = engine::probe_file_info(record_for("/through.bin"));
+        ASSERT_FALSE(result) << proxy;
+        EXPECT_EQ(result.error().kind, core::Kind::proxy_unreachable) << result.error().to_string();
+        EXPECT_EQ(result.error().message, "Could not connect to the proxy 127.0.0.1:9");
+    }
 }
 
 TEST_F(Probe, RedirectsAreFollowedAndTheTargetServesTheTransfer) {
@@ -123,7 +137,7 @@ TEST_F(Probe, RedirectsAreFollowedAndTheTargetServesTheTransfer) {
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
-    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error.to_string();
     EXPECT_EQ(sha256_of_file(task.info_copy().output_path), sha256_of_file(source));
     EXPECT_EQ(server.requests_for("/short").size(), 1u);  // only the probe went the long way
     EXPECT_EQ(transfers("/real/file.bin").size(), 1u);
@@ -176,7 +190,7 @@ TEST_F(Probe, ProbeFileInfoReturnsTheFilledRecord) {
 
     auto missing = engine::probe_file_info(record_for("/gone"));
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().to_string(), "[read_file_info] HTTP 404");
+    EXPECT_EQ(missing.error().kind, core::Kind::http_not_found);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     std::vector<std::string> ids;
     // The second download finishes quickly, so its slot goes to the fifth.
     for (int i = 0; i < 10; ++i) ids.push_back(*manager.add_download(record_for(i == 1 ? "/quick.bin" : "/slow.bin")));
-    ASSERT_TRUE(manager.start_queue());
+    manager.start_queue();
     auto s = states(manager, ids);
     EXPECT_EQ(active(s), 4);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(engine::is_active(s[i])) << i;
@@ -52,13 +52,13 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
 
     // Stop: Downloading pauses, Pending stays, nothing is started any more.
     ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
-    ASSERT_TRUE(manager.stop_queue());
+    manager.stop_queue();
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
     manager.process_queue();  // what the worker's tick does
     for (int i = 5; i < 10; ++i) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Pending) << i;
 
     // Paused, Completed (and Failed) downloads are never started by the queue.
-    ASSERT_TRUE(manager.start_queue());
+    manager.start_queue();
     s = states(manager, ids);
     EXPECT_EQ(s[1], DownloadState::Completed);
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(s[i], DownloadState::Paused) << i;
@@ -83,7 +83,7 @@ TEST_F(Queue, QueuedTasksWaitForASlotAndReturnToPendingOnStop) {
     const auto written = std::filesystem::last_write_time(data() / "list" / (c + ".json"));
     ASSERT_TRUE(eventually([&] { return manager.get_task(a)->state() == DownloadState::Detecting; }));
 
-    ASSERT_TRUE(manager.stop_queue());
+    manager.stop_queue();
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Pending);
     EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Detecting);  // still connecting: goes on
     EXPECT_EQ(std::filesystem::last_write_time(data() / "list" / (c + ".json")), written);
@@ -101,7 +101,7 @@ TEST_F(Queue, LimitZeroStartsNothingButDirectStartsStillWork) {
     manager.max_concurrent = 0;
     const std::string a = *manager.add_download(record_for("/slow.bin"));
     const std::string b = *manager.add_download(record_for("/slow.bin"));
-    ASSERT_TRUE(manager.start_queue());
+    manager.start_queue();
     ASSERT_TRUE(manager.queue_task(b));
     manager.process_queue();  // what the worker's tick does
     EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Pending);
@@ -128,7 +128,7 @@ TEST_F(Queue, QueueMovesAreAnnouncedLikeEveryOtherChange) {
     };
     task->set_callbacks(std::move(callbacks));
     ASSERT_TRUE(manager.queue_task(id));
-    ASSERT_TRUE(manager.stop_queue());
+    manager.stop_queue();
     ASSERT_TRUE(manager.queue_task(id));
     manager.shutdown();
     EXPECT_EQ(task->state(), DownloadState::Pending);
@@ -153,7 +153,7 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
     }
     const json r = list_json(running);
     EXPECT_EQ(r["state"], DownloadState::Downloading);  // saved as running, so that the next start goes on with it
-    EXPECT_EQ(r["error_message"], "Paused");
+    EXPECT_FALSE(r.contains("error")) << "a pause is no failure";
     EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
     EXPECT_EQ(r["segments"].size(), 4u);
     EXPECT_EQ(list_json(queued)["state"], DownloadState::Pending);

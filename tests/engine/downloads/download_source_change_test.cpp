@@ -55,7 +55,7 @@ TEST_F(SourceChange, ResumedRangesAreAskedForUnderTheSavedValidators) {
         ASSERT_TRUE(task.start());
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo done = task.info_copy();
-        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
         EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(served));
         EXPECT_EQ(done.output_path, info.output_path);
         EXPECT_EQ(done.total_size, c.served_size);
@@ -85,13 +85,13 @@ TEST_F(SourceChange, ChangeWithoutRetriesLeftFailsAndStartsAfreshOnRestart) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     EXPECT_EQ(task.state(), DownloadState::Failed);
-    EXPECT_EQ(task.info_copy().error_message, "The file changed on the server");
+    EXPECT_EQ(task.info_copy().error.kind, core::Kind::file_changed_on_server);
     EXPECT_FALSE(std::filesystem::exists(info.output_path));
     EXPECT_FALSE(std::filesystem::exists(info.temp_path));
     // Nothing of the old version is kept: a restart probes again and fetches the whole new file.
     ASSERT_TRUE(task.restart());
     ASSERT_TRUE(watcher.wait_finished(2));
-    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(served));
 }
 

@@ -41,7 +41,7 @@ TEST_F(SplitSegments, FreeConnectionsTakeOverTheSlowRemainder) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
     EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
 
     const auto pieces = task.segments_snapshot();
@@ -83,7 +83,7 @@ TEST_F(SplitSegments, SplitPlanSavedMidwayResumesByteExact) {
     ASSERT_TRUE(second.start());
     ASSERT_TRUE(resumed.wait_finished());
     const DownloadInfo done = second.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
     EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
 
     // No finished piece was asked for again, and each unfinished one went on from its own bytes.
@@ -125,7 +125,7 @@ TEST_F(SplitSegments, ListFileOfTheFormerPlanStillResumes) {
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
-    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
     const auto fetched = transfers("/older.bin");
     ASSERT_EQ(fetched.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(SplitSegments, WholeFileAnswersToRangesFallBackToOneConnection) {
         ASSERT_TRUE(task.start());
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo done = task.info_copy();
-        ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
         EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
         EXPECT_FALSE(done.supports_range);
         const auto fetched = transfers(path);

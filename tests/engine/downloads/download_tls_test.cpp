@@ -36,7 +36,7 @@ TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error_message;
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
     EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
     size_t ranged = 0;
     for (const auto& r : https.requests_for("/secure.bin")) ranged += r.range != "bytes=0-0" ? 1 : 0;
@@ -48,12 +48,11 @@ TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
         const char* name;
         Certificate certificate;
         bool trusted;
-        const char* reason;  // in libcurl's text for the failure
     };
     const Case cases[] = {
-        {"self-signed, not trusted", Certificate::valid, false, "SSL"},
-        {"expired", Certificate::expired, true, "SSL"},
-        {"another host's name", Certificate::other_host, true, "SSL"},
+        {"self-signed, not trusted", Certificate::valid, false},
+        {"expired", Certificate::expired, true},
+        {"another host's name", Certificate::other_host, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +71,8 @@ TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo done = task.info_copy();
         EXPECT_EQ(done.state, DownloadState::Failed);
-        EXPECT_NE(done.error_message.find(c.reason), std::string::npos) << done.error_message;
+        EXPECT_EQ(done.error.kind, core::Kind::certificate_rejected) << done.error.to_string();
+        EXPECT_EQ(done.error.args, std::vector<std::string>{"127.0.0.1"});
         EXPECT_TRUE(https.requests_for("/secure.bin").empty());  // no request got past the handshake
     }
 }

@@ -91,7 +91,7 @@ TEST_F(SegmentCount, FollowsSizeOrConfiguredConnections) {
                             }});
         ASSERT_TRUE(task.start());
         ASSERT_TRUE(watcher.wait_finished()) << c.size;
-        ASSERT_EQ(task.state(), DownloadState::Paused) << task.snapshot().error_message;
+        ASSERT_EQ(task.state(), DownloadState::Paused) << task.snapshot().error.to_string();
         EXPECT_EQ(count, c.expected) << c.size << " " << c.ranges << " " << c.connections;
     }
 }
@@ -122,8 +122,8 @@ TEST_F(Transfer, FilesArriveByteIdentical) {
         ASSERT_TRUE(task.start());
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo info = task.info_copy();
-        ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
-        EXPECT_EQ(info.error_message, "Download complete");
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
+        EXPECT_TRUE(info.error.empty()) << info.error.to_string();  // a state is no failure
         EXPECT_EQ(info.output_path, (out_dir() / c.name).string());
         EXPECT_EQ(info.suggested_filename, c.name);
         EXPECT_EQ(info.total_size, c.size);
@@ -151,7 +151,7 @@ TEST_F(Transfer, UnknownSizeDownloadsIntoOneSegment) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo info = task.info_copy();
-    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
     EXPECT_EQ(info.total_size, 700 * KiB);
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
 }
@@ -167,7 +167,7 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
     ASSERT_TRUE(task.pause());
     ASSERT_TRUE(watcher.wait_finished());
     EXPECT_EQ(task.state(), DownloadState::Paused);
-    EXPECT_EQ(task.info_copy().error_message, "Paused by user");
+    EXPECT_TRUE(task.info_copy().error.empty());
     EXPECT_TRUE(watcher.results().empty());  // a pause ends the run quietly
 
     const auto paused_at = task.segments_snapshot();
@@ -180,7 +180,7 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
     ASSERT_TRUE(task.resume());
     ASSERT_TRUE(watcher.wait_finished(2));
     const DownloadInfo info = task.info_copy();
-    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
 
     const auto all = transfers("/big.bin");
@@ -203,7 +203,7 @@ TEST_F(Transfer, DroppedConnectionsAreRecoveredBySegmentRetries) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo info = task.info_copy();
-    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
     EXPECT_EQ(info.retry_count, 0);
     EXPECT_EQ(transfers("/flaky.bin").size(), 4u + 3u);  // each dropped segment asked once more
@@ -218,7 +218,7 @@ TEST_F(Transfer, RangesCutShortCompleteAsLongAsEachAttemptAddsBytes) {
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
     const DownloadInfo info = task.info_copy();
-    ASSERT_EQ(info.state, DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
     EXPECT_EQ(transfers("/short.bin").size(), 2u * 4u);
 }
@@ -239,7 +239,7 @@ TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
     const DownloadInfo info = task.info_copy();
     ASSERT_EQ(info.state, DownloadState::Failed);
     EXPECT_EQ(info.retry_count, 2);
-    EXPECT_TRUE(info.error_message.starts_with("[download_segment] ")) << info.error_message;
+    EXPECT_EQ(info.error.detail, "download_segment") << info.error.to_string();
     const auto states = watcher.states();
     EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 2);
     EXPECT_GE(seconds, 3.0);  // waits of 1 s and 2 s
@@ -284,8 +284,9 @@ TEST_F(Transfer, FailedWriteFailsTheDownloadAndCountsNoBytes) {
     ASSERT_EQ(results.size(), 1u);
     const auto& result = results[0];
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, core::code::cannot_write);
-    EXPECT_EQ(result.error().to_string(), "Cannot write to disk");
+    EXPECT_EQ(result.error().code, core::code::disk_full);
+    EXPECT_EQ(result.error().kind, core::Kind::disk_full);
+    EXPECT_EQ(result.error().args, std::vector<std::string>{task.snapshot().temp_path});
     EXPECT_EQ(task.downloaded(), 0);
 }
 
@@ -330,9 +331,17 @@ TEST_F(Transfer, ProbeStatusDecidesWhetherTheDownloadIsRetried) {
         int status;
         const char* auth;
         bool retried;
+        core::Kind kind;
     } cases[] = {
-        {404, "", false},          {410, "", false}, {401, "", false}, {403, "", false},
-        {403, "Basic dTpw", true}, {408, "", true},  {429, "", true},  {503, "", true},
+        {404, "", false, core::Kind::http_not_found},
+        {410, "", false, core::Kind::http_not_found},
+        {401, "", false, core::Kind::http_login_required},
+        {403, "", false, core::Kind::http_forbidden},
+        {403, "Basic dTpw", true, core::Kind::http_forbidden},
+        {408, "", true, core::Kind::http_busy},
+        {429, "", true, core::Kind::http_busy},
+        {503, "", true, core::Kind::http_busy},
+        {418, "", true, core::Kind::http_refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -346,7 +355,10 @@ TEST_F(Transfer, ProbeStatusDecidesWhetherTheDownloadIsRetried) {
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo info = task.info_copy();
         EXPECT_EQ(info.state, DownloadState::Failed);
-        EXPECT_EQ(info.error_message, fmt::format("[read_file_info] HTTP {}", c.status));
+        EXPECT_EQ(info.error.code, core::code::server_unreachable);
+        EXPECT_EQ(info.error.kind, c.kind);
+        EXPECT_EQ(info.error.args, std::vector<std::string>{std::to_string(c.status)});
+        EXPECT_EQ(info.error.detail, "read_file_info");
         const auto states = watcher.states();
         EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), c.retried ? 1 : 0);
         EXPECT_EQ(info.retry_count, c.retried ? 1 : 0);
@@ -372,7 +384,10 @@ TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
         ASSERT_TRUE(watcher.wait_finished());
         const DownloadInfo info = task.info_copy();
         EXPECT_EQ(info.state, DownloadState::Failed);
-        EXPECT_EQ(info.error_message, fmt::format("[download_segment] HTTP {}", status));
+        EXPECT_EQ(info.error.code, core::code::transfer_failed);
+        EXPECT_EQ(info.error.kind, status == 404 ? core::Kind::http_not_found : core::Kind::http_busy);
+        EXPECT_EQ(info.error.args, std::vector<std::string>{std::to_string(status)});
+        EXPECT_EQ(info.error.detail, "download_segment");
         EXPECT_EQ(info.retry_count, retried ? 1 : 0);
         // Two segments: asked for once each, or three attempts each in each of two runs.
         EXPECT_EQ(transfers(path).size(), retried ? 2u * 3u * 2u : 2u);
@@ -389,7 +404,7 @@ TEST_F(Transfer, StopDuringRetryWaitEndsQuicklyAndResumeKeepsTheCount) {
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.state() == DownloadState::Retrying; }));
-    EXPECT_EQ(task.info_copy().error_message, "[read_file_info] HTTP 503");
+    EXPECT_EQ(task.info_copy().error.kind, core::Kind::http_busy);
     const auto asked = std::chrono::steady_clock::now();
     task.stop();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(60));  // the wait checks every 100 ms
@@ -419,7 +434,7 @@ TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
     ASSERT_TRUE(watcher.wait_finished());
-    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error_message;
+    ASSERT_EQ(task.state(), DownloadState::Completed) << task.info_copy().error.to_string();
     EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
     const auto requests = server.requests_for("/restored.bin");
     ASSERT_EQ(requests.size(), 1u);

@@ -56,7 +56,7 @@ DownloadInfo full_record() {
     info.segment_count = 2;
     info.dynamic_segmentation = false;
     info.state = DownloadState::Paused;
-    info.error_message = "Paused by user";
+    info.error = core::error_of(core::Kind::http_busy, {"503"}, "read_file_info", core::code::transfer_failed);
     info.notice = "no subtitles";
     info.retry_count = 2;
     info.created_at = engine::seconds_to_ticks(1'700'000'000) + 1234567;
@@ -107,7 +107,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys.size(), 37u);
+    EXPECT_EQ(keys.size(), 40u);  // "error" beside "error_message"
     EXPECT_EQ(j["version"], 2);
     EXPECT_FALSE(j.contains("cookies"));
     EXPECT_FALSE(j.contains("auth"));
@@ -149,7 +149,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(r.segment_count, 2u);
     EXPECT_FALSE(r.dynamic_segmentation);
     EXPECT_EQ(r.state, DownloadState::Paused);
-    EXPECT_EQ(r.error_message, "Paused by user");
+    EXPECT_EQ(r.error, original.error);
     EXPECT_EQ(r.notice, "no subtitles");
     EXPECT_EQ(r.speed_limit, 50'000);
     EXPECT_EQ(r.created_at, original.created_at);  // to the tick
@@ -196,6 +196,8 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
             member = DownloadState::Paused;
         } else if constexpr (std::is_same_v<T, engine::WhenDone>) {
             member = engine::WhenDone::OpenFolder;
+        } else if constexpr (std::is_same_v<T, core::Error>) {
+            member = core::error_of(core::Kind::cannot_create_temp_file, {"/t/x.zandrelpart"}, "download_segment");
         } else if (field.form == ListForm::moment) {
             member = static_cast<T>(engine::seconds_to_ticks(1'700'000'000 + k) + 123);  // kept to the tick
         } else if (field.form == ListForm::seconds) {
@@ -222,7 +224,9 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
 }
 
 TEST_F(ListFiles, MissingKeysTakeTheirDefaults) {
-    const std::string head = R"({"id":")" + test_id(1) + R"(","url":"http://h/f")";
+    // A plan is only read with the temporary file it belongs to.
+    const std::string head = R"({"id":")" + test_id(1) +
+                             R"(","url":"http://h/f","output_path":"/d/f","temp_path":"/d/f.zandrelpart")";
     write_file(dir.path() / "min.json", head + R"(,"segments":[{}]})");
     auto read = engine::read_list_entry((dir.path() / "min.json").string());
     ASSERT_TRUE(read) << read.error().to_string();
@@ -372,9 +376,13 @@ TEST_F(ListFiles, MediaFilesOutsideTheFolderAreDroppedAndNeverDeleted) {
     EXPECT_NE(read_file(log).find("Ignored a file outside the download's folder: " + notes.string()),
               std::string::npos);
     task.reset();
+    write_file(own, "the user's own, or the download's: a list without identities cannot tell");
     ASSERT_TRUE(manager.remove_task(info.id));
     EXPECT_TRUE(std::filesystem::exists(notes));
-    EXPECT_FALSE(std::filesystem::exists(part));
+    // Inside the folder, but listed without identity: neither it nor a name derived from it goes.
+    EXPECT_TRUE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(part));
+    EXPECT_NE(read_file(log).find("Kept 1 file(s) that an older version listed"), std::string::npos);
 }
 
 TEST_F(ListFiles, MediaFilesOfAFinishedDownloadLieBesideItsFile) {
@@ -384,7 +392,7 @@ TEST_F(ListFiles, MediaFilesOfAFinishedDownloadLieBesideItsFile) {
     const auto entry = engine::list_entry_from_text(
         engine::list_file_text(info, {}, {"/home/u/Videos/Clip.f137.mp4", "/home/u/Clip.f140.m4a"}));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->media_files, std::vector<std::string>{"/home/u/Videos/Clip.f137.mp4"});
+    EXPECT_EQ(entry->media_files, std::vector<engine::OwnedFile>{"/home/u/Videos/Clip.f137.mp4"});
     info.media_format.clear();  // a download that is no media download has no media files
     const auto plain = engine::list_entry_from_text(engine::list_file_text(info, {}, {"/home/u/Videos/a.mp4"}));
     ASSERT_TRUE(plain);
@@ -395,7 +403,7 @@ TEST_F(ListFiles, IllFormedTextIsWrittenRepairedAndTheDownloadKept) {
     DownloadInfo info;
     info.url = "http://h/caf\xE9/\xFF\xFE.bin";
     info.referer = "http://h/\xC3";
-    info.error_message = "bad \xC3\x28 text";
+    info.error = core::error_of(core::Kind::cannot_create_temp_file, {"/d/bad \xC3\x28 name"});
     {
         DownloadManager manager(dir.path());
         ASSERT_TRUE(manager.add_download(info));
@@ -408,7 +416,7 @@ TEST_F(ListFiles, IllFormedTextIsWrittenRepairedAndTheDownloadKept) {
     // Addresses keep their meaning with the stray bytes percent-encoded; other text shows U+FFFD.
     EXPECT_EQ(read.url, "http://h/caf%E9/%FF%FE.bin");
     EXPECT_EQ(read.referer, "http://h/%C3");
-    EXPECT_EQ(read.error_message, "bad \xEF\xBF\xBD( text");
+    EXPECT_EQ(read.error.args, std::vector<std::string>{"/d/bad \xEF\xBF\xBD( name"});
 }
 
 TEST_F(ListFiles, AListFileThatCannotBeWrittenIsAnErrorLine) {
@@ -434,6 +442,49 @@ std::string entry_text(const std::string& id, json fields = json::object()) {
     fields["id"] = id;
     if (!fields.contains("url")) fields["url"] = "http://h/" + id;
     return fields.dump();
+}
+
+// Older programs read the English text under "error_message" and know nothing of "error"; the
+// program reads their files' texts as texts, and a kind of a newer program as its text too.
+TEST_F(ListFiles, FailuresReadBothWays) {
+    DownloadInfo failed;
+    failed.id = test_id(3);
+    failed.url = "http://h/x.bin";
+    failed.state = DownloadState::Failed;
+    failed.error = core::error_of(core::Kind::cannot_create_temp_file, {"/proc/x/x.bin.zandrelpart"}, "",
+                                  core::code::cannot_read);
+    const json written = json::parse(engine::list_file_text(failed, {}, {}));
+    EXPECT_EQ(written["error_message"], "Cannot create temp file: /proc/x/x.bin.zandrelpart");
+    EXPECT_EQ(written["error"]["kind"], "cannot_create_temp_file");
+    EXPECT_EQ(written["error"]["code"], 3000);
+
+    const struct {
+        const char* what;
+        json fields;
+        core::Error expected;
+    } cases[] = {
+        {"an older program's failure",
+         json{{"state", DownloadState::Failed}, {"error_message", "[read_file_info] HTTP 404"}},
+         core::Error{0, "[read_file_info] HTTP 404", "", core::Kind::text, {}}},
+        {"an older program's state text", json{{"state", DownloadState::Paused}, {"error_message", "Paused by user"}},
+         core::Error{}},
+        {"a newer program's kind",
+         json{{"state", DownloadState::Failed},
+              {"error_message", "Something new"},
+              {"error", {{"code", 1009}, {"kind", "from_later"}, {"args", {"a"}}}}},
+         core::Error{1009, "Something new", "", core::Kind::text, {"a"}}},
+        {"an unreadable error",
+         json{{"state", DownloadState::Failed},
+              {"error_message", "Cannot write to disk"},
+              {"error", {{"code", "x"}, {"kind", 5}}}},
+         core::Error{0, "Cannot write to disk", "", core::Kind::text, {}}},
+        {"this program's own", json::parse(engine::list_file_text(failed, {}, {})), failed.error},
+    };
+    for (const auto& c : cases) {
+        const auto read = engine::list_entry_from_text(entry_text(test_id(3), c.fields));
+        ASSERT_TRUE(read) << c.what << ": " << read.error().to_string();
+        EXPECT_EQ(read->info.error, c.expected) << c.what << ": " << read->info.error.to_string();
+    }
 }
 
 // Downloads added within one second come back in the order of adding, whatever order the folder

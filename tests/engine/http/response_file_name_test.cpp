@@ -45,6 +45,13 @@ TEST(FilenameFromDisposition, HeaderThenUrlThenFallback) {
         {"", "http://host/dir/", "download"},
         {"", "https://host/a%2F..%2Fb", "b"},
         {"", "", "download"},
+        // A server's name is never hidden and never looks like our temporary file.
+        {"attachment; filename=\".bashrc\"", "http://h/x", "bashrc"},
+        {"attachment; filename*=UTF-8''..profile", "http://h/x", "profile"},
+        {"", "http://h/dir/.hidden.tar", "hidden.tar"},
+        {"attachment; filename=\"...\"", "http://h/x", "download"},
+        {"attachment; filename=\"x.zandrelpart\"", "http://h/x", "x"},
+        {"", "http://h/.zandrelpart", "download"},
         // Parameters are split outside quoted strings; a backslash escapes the next character.
         {"attachment; filename=\"a;b.txt\"", "http://h/x", "a;b.txt"},
         {"attachment; filename=\"say \\\"hi\\\"; ok.txt\"; size=1", "http://h/x", "say _hi_; ok.txt"},

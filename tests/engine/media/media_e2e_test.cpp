@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_manager.h"
@@ -56,8 +57,8 @@ protected:
         video_dir_ = new TempDir;
         video_ = video_dir_->path() / "clip.mp4";
         ChildProcess make({"/usr/bin/ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           "testsrc=duration=6:size=160x120:rate=10", "-f", "lavfi", "-i",
-                           "sine=frequency=440:duration=6", "-c:v", "mpeg4", "-c:a", "aac", "-shortest",
+                           "testsrc=duration=10:size=160x120:rate=10", "-f", "lavfi", "-i",
+                           "sine=frequency=440:duration=10", "-c:v", "mpeg4", "-c:a", "aac", "-shortest",
                            video_.string()});
         ASSERT_EQ(make.wait(), 0);
     }
@@ -107,7 +108,7 @@ TEST_F(MediaEndToEnd, VideoAndAudioThroughTheRealTools) {
         EXPECT_EQ(file.extension(), c.ext);
         ASSERT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(info.total_size, static_cast<int64_t>(std::filesystem::file_size(file)));
-        EXPECT_NEAR(media_duration(file), 6.0, 0.5);
+        EXPECT_NEAR(media_duration(file), 10.0, 0.5);
     }
 }
 
@@ -124,6 +125,30 @@ TEST_F(MediaEndToEnd, SectionIsCutLocallyAndComesOutShorter) {
     EXPECT_LT(seconds, 4.5);
 }
 
+// The user has the video already: yt-dlp must not take that file for the download's, nor the cut
+// write over it.
+TEST_F(MediaEndToEnd, AClipNeverReplacesTheVideoTheUserHas) {
+    const std::filesystem::path folder = dir.path() / "Downloads";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path users = folder / "Concert.mp4";
+    std::filesystem::copy_file(video_, users);
+    DownloadInfo info = media("mp4");
+    info.output_path = folder.string() + "/";
+    info.suggested_filename = "Concert";
+    info.media_section = "*00:02-00:04";
+    info.media_full_size = static_cast<int64_t>(std::filesystem::file_size(video_));
+    DownloadTask task(info);
+    const auto result = engine::run_media_download(task, tools_);
+    ASSERT_TRUE(result) << result.error().to_string();
+    EXPECT_EQ(sha256_of_file(users), sha256_of_file(video_));
+    const std::filesystem::path clip = task.info_copy().output_path;
+    EXPECT_EQ(clip, folder / "Concert (1).mp4");
+    EXPECT_NEAR(media_duration(clip), 2.0, 1.0);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"Concert.mp4", "Concert (1).mp4"}));  // no work folder left
+}
+
 TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     // The test program finds the tools beside itself, as the program does.
     ASSERT_TRUE(std::filesystem::exists(engine::find_media_tools().ytdlp));
@@ -133,7 +158,7 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     ASSERT_TRUE(
         eventually([&] { return engine::is_final(manager.get_task(done)->state()); }, std::chrono::seconds(120)));
     const DownloadInfo finished = manager.get_task(done)->info_copy();
-    ASSERT_EQ(finished.state, DownloadState::Completed) << finished.error_message;
+    ASSERT_EQ(finished.state, DownloadState::Completed) << finished.error.to_string();
     EXPECT_EQ(std::filesystem::path(finished.output_path).extension(), ".mp3");
 
     server.route("/slow.mp4",

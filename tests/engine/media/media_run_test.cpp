@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "core/error_codes.h"
 #include "support/child_process.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_task.h"
+#include "engine/util/file_names.h"
 
 namespace zandrel::test {
 namespace {
@@ -200,7 +202,136 @@ TEST_F(MediaRun, HostileLinesNeverMakeOutsideFilesTheDownloads) {
         EXPECT_FALSE(fs::exists(out_dir() / name)) << name;
 }
 
-// A media file list from before the check (or from anywhere else) still never reaches outside.
+// yt-dlp 2023.03.04 behind the compat wrapper, for a file that exists already: the wrapper's
+// destination line, "has already been downloaded" and the final marker all name it. The stand-in
+// does the same for whatever folder it is told to write to.
+std::string existing_file_lines(const std::string& after) {
+    return "if [ -e \"$OUT/Talk.mp4\" ]; then\n"
+           "  echo \"[download] Destination: $OUT/Talk.mp4\"\n"
+           "  echo \"[download] $OUT/Talk.mp4 has already been downloaded\"\n"
+           "else\n"
+           "  echo \"[download] Destination: $OUT/Talk.mp4\"\n"
+           "  printf 'fetched now' > \"$OUT/Talk.mp4\"\n"
+           "fi\n" +
+           after;
+}
+
+TEST_F(MediaRun, AFileOfTheSameNameIsNeverTheDownloads) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::string after;  // the run's end
+        const char* section;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"finishes", "echo \"ZDRFILE|$OUT/Talk.mp4\"; exit 0", "", true},
+        {"fails in post-processing, then removed", "echo 'ERROR: Postprocessing: Conversion failed!'; exit 1", "",
+         false},
+        {"a section past the end", "echo 'ZDRDUR|240'; echo \"ZDRFILE|$OUT/Talk.mp4\"; exit 0", "*5:00-6:00", false},
+    };
+    // Cuts whatever it is given: only the run's own check of the section stops it.
+    const auto fake_ffmpeg = dir.path() / "fake-ffmpeg";
+    write_file(fake_ffmpeg, "#!/bin/sh\nfor last; do :; done\nhead -c 5000 /dev/zero > \"$last\"\n");
+    std::filesystem::permissions(fake_ffmpeg, std::filesystem::perms::owner_all);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        const DownloadInfo info = [&] {
+            DownloadInfo record = media_record();
+            record.output_path = (root.path() / "Downloads").string() + "/";
+            record.media_section = c.section;
+            record.media_full_size = 10;  // tiny: a section is cut out locally
+            return record;
+        }();
+        const fs::path users = root.path() / "Downloads" / "Talk.mp4";
+        write_file(users, "the user's own talk");
+        DownloadTask task(info);
+        auto tools = stand_in_tools(root.path(), existing_file_lines(c.after));
+        tools.ffmpeg = fake_ffmpeg;
+        const auto result = engine::run_media_download(task, tools);
+        EXPECT_EQ(result.has_value(), c.ok);
+        if (c.ok) {
+            const DownloadInfo done = task.info_copy();
+            EXPECT_EQ(fs::path(done.output_path), root.path() / "Downloads" / "Talk (1).mp4");
+            EXPECT_EQ(read_file(done.output_path), "fetched now");
+        }
+        ASSERT_TRUE(task.cancel());
+        EXPECT_EQ(read_file(users), "the user's own talk");
+        size_t left = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.path() / "Downloads")) ++left;
+        EXPECT_EQ(left, c.ok ? 2u : 1u);  // the work folder went with the cancel
+    }
+}
+
+// Inside the download's folder a name the tool prints is no proof either: only what the run
+// made goes, and a hard link's other names keep their file.
+TEST_F(MediaRun, CancelDeletesNoFileTheToolOnlyNamed) {
+    namespace fs = std::filesystem;
+    const fs::path folder = out_dir();
+    fs::create_directories(folder);
+    fs::create_directories(dir.path() / "elsewhere");
+    const fs::path linked = dir.path() / "elsewhere" / "orig.odt";
+    write_file(linked, "linked");
+    fs::create_hard_link(linked, folder / "link.odt");
+    const std::vector<fs::path> users = {folder / "thesis.odt", folder / "thesis.temp.odt",
+                                         folder / "thesis.odt.part-Frag1-mine", folder / "link.odt"};
+    for (const auto& file : users) {
+        if (!fs::exists(file)) write_file(file, "the user's own");
+    }
+    const std::string body =
+        "printf part > \"$OUT/Clip.mp4.part\"\n"
+        "echo \"[download] Destination: " +
+        (folder / "thesis.odt").string() +
+        "\"\n"
+        "echo \"[download] Destination: " +
+        (folder / "link.odt").string() +
+        "\"\n"
+        "echo \"[download] Destination: $OUT/Clip.mp4\"\n"
+        "echo 'ERROR: unable to download video data: HTTP Error 403: Forbidden'; exit 1";
+    DownloadTask task(media_record());
+    ASSERT_FALSE(engine::run_media_download(task, stand_in_tools(dir.path(), body)));
+    ASSERT_TRUE(task.cancel());
+    for (const auto& file : users) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(read_file(linked), "linked");
+    std::set<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path());
+    EXPECT_EQ(left, std::set<fs::path>(users.begin(), users.end()));  // the work folder is gone
+}
+
+// A second run goes on in the work folder the first one left; a cancel deletes that folder only
+// while it is the one the run made.
+TEST_F(MediaRun, TheWorkFolderGoesOnAndGoesOnlyByItsIdentity) {
+    namespace fs = std::filesystem;
+    const std::string body =
+        "if [ -e \"$OUT/Clip.mp4.part\" ]; then echo 'ERROR: went on'; exit 1; fi\n"
+        "printf part > \"$OUT/Clip.mp4.part\"; echo 'ERROR: cut off'; exit 1";
+    DownloadTask task(media_record());
+    const auto tools = stand_in_tools(dir.path(), body);
+    EXPECT_EQ(engine::run_media_download(task, tools).error().to_string(), "cut off");
+    EXPECT_EQ(engine::run_media_download(task, tools).error().to_string(), "went on");
+    const auto owned = task.owned_media_files();
+    ASSERT_EQ(owned.size(), 1u);
+    const fs::path work = owned[0].path;
+    EXPECT_EQ(work.parent_path(), out_dir());
+    EXPECT_TRUE(work.filename().string().starts_with(".zandrel-media-")) << work;
+
+    // The folder under that name is another one now: it stays, with what is in it.
+    const fs::path moved = dir.path() / "moved";
+    fs::rename(work, moved);
+    fs::create_directory(work);
+    write_file(work / "keep.txt", "not the download's");
+    ASSERT_TRUE(task.cancel());
+    EXPECT_EQ(read_file(work / "keep.txt"), "not the download's");
+
+    DownloadTask again(media_record());
+    again.set_owned_media_files({{work.string(), engine::identity_of(work)}});
+    ASSERT_TRUE(again.cancel());
+    EXPECT_FALSE(fs::exists(work));
+}
+
+// A media file list from before the check (or from anywhere else) still never reaches outside,
+// and names without identity inside are no proof either.
 TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
     const auto notes = dir.path() / "notes.txt";
     const auto part = out_dir() / "Clip.mp4.part";
@@ -210,7 +341,7 @@ TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
     task.set_media_files({notes.string(), (out_dir() / "Clip.mp4").string()});
     ASSERT_TRUE(task.cancel());
     EXPECT_TRUE(std::filesystem::exists(notes));
-    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_TRUE(std::filesystem::exists(part));
 }
 
 TEST(MediaSection, LengthAndWhereToCut) {

@@ -7,6 +7,8 @@
 #include <set>
 #include <thread>
 
+#include "core/error_codes.h"
+
 namespace zandrel::engine {
 namespace {
 
@@ -25,10 +27,10 @@ TEST(DownloadInfo, DefaultsAreTheDocumentedOnes) {
     for (const std::string* text :
          {&info.id, &info.url, &info.referer, &info.user_agent, &info.cookies, &info.auth, &info.output_path,
           &info.temp_path, &info.suggested_filename, &info.media_format, &info.media_section, &info.origin,
-          &info.image_format, &info.subtitle_lang, &info.etag, &info.last_modified, &info.content_type,
-          &info.error_message, &info.notice}) {
+          &info.image_format, &info.subtitle_lang, &info.etag, &info.last_modified, &info.content_type, &info.notice}) {
         EXPECT_TRUE(text->empty());
     }
+    EXPECT_TRUE(info.error.empty());
 }
 
 TEST(DownloadInfo, CopyIsIndependentOfLaterChanges) {
@@ -89,12 +91,13 @@ TEST(DownloadInfo, CopyingWhileAtomicsChangeIsSafe) {
 TEST(DownloadInfo, CopyWithoutSegmentsKeepsEveryOtherField) {
     DownloadInfo full;
     // Give every field a value different from its default.
-    for (std::string* text : {&full.id, &full.url, &full.referer, &full.user_agent, &full.cookies, &full.auth,
-                              &full.output_path, &full.temp_path, &full.suggested_filename, &full.media_format,
-                              &full.media_section, &full.origin, &full.image_format, &full.subtitle_lang, &full.etag,
-                              &full.last_modified, &full.content_type, &full.error_message, &full.notice}) {
+    for (std::string* text :
+         {&full.id, &full.url, &full.referer, &full.user_agent, &full.cookies, &full.auth, &full.output_path,
+          &full.temp_path, &full.suggested_filename, &full.media_format, &full.media_section, &full.origin,
+          &full.image_format, &full.subtitle_lang, &full.etag, &full.last_modified, &full.content_type, &full.notice}) {
         *text = "x" + std::to_string(reinterpret_cast<uintptr_t>(text) % 1000);
     }
+    full.error = core::error_of(core::Kind::cannot_create_temp_file, {"/x/y.zandrelpart"});
     full.media_full_size = 1;
     full.remove_background = full.sort_by_type = full.smart_speed = full.subtitles = full.embed_subtitles = true;
     full.open_when_done = engine::WhenDone::OpenFolder;
@@ -137,13 +140,14 @@ TEST(DownloadInfo, CopyWithoutSegmentsKeepsEveryOtherField) {
     EXPECT_EQ(light.completed_at, 9);
     EXPECT_EQ(light.speed_sampled_at, 10);
     EXPECT_EQ(light.speed_limit, 11);
-    for (auto member : {&DownloadInfo::id, &DownloadInfo::url, &DownloadInfo::referer, &DownloadInfo::user_agent,
-                        &DownloadInfo::output_path, &DownloadInfo::temp_path, &DownloadInfo::suggested_filename,
-                        &DownloadInfo::media_format, &DownloadInfo::media_section, &DownloadInfo::origin,
-                        &DownloadInfo::image_format, &DownloadInfo::etag, &DownloadInfo::last_modified,
-                        &DownloadInfo::content_type, &DownloadInfo::error_message}) {
+    for (auto member :
+         {&DownloadInfo::id, &DownloadInfo::url, &DownloadInfo::referer, &DownloadInfo::user_agent,
+          &DownloadInfo::output_path, &DownloadInfo::temp_path, &DownloadInfo::suggested_filename,
+          &DownloadInfo::media_format, &DownloadInfo::media_section, &DownloadInfo::origin, &DownloadInfo::image_format,
+          &DownloadInfo::etag, &DownloadInfo::last_modified, &DownloadInfo::content_type}) {
         EXPECT_EQ(light.*member, expected.*member);
     }
+    EXPECT_EQ(light.error, expected.error);
 }
 
 TEST(SegmentSnapshot, CarriesLengthNotEnd) {

@@ -38,16 +38,51 @@ TEST(Scheduler, RunRulesOfTheTable) {
     off.enabled = false;
     scheduler.add_job(off);
 
-    // Behind by several intervals: "three" runs on consecutive passes until caught up or used up.
+    // Behind by several intervals: one run for all of them, then one per interval until used up.
     for (int pass = 0; pass < 5; ++pass) scheduler.run_due(20 * s);
+    EXPECT_EQ(ran, (std::vector<std::string>{"once", "three"}));
+    EXPECT_EQ(scheduler.job("three")->next_run, 21 * s);
+    for (int64_t now = 21; now <= 30; ++now) scheduler.run_due(now * s);
     EXPECT_EQ(ran, (std::vector<std::string>{"once", "three", "three", "three"}));
     EXPECT_FALSE(scheduler.job("once")->enabled);
     EXPECT_EQ(scheduler.job("once")->run_count, 1);
     EXPECT_EQ(scheduler.job("three")->run_count, 3);
-    EXPECT_EQ(scheduler.job("three")->next_run, 13 * s);  // advanced from its own previous value
     scheduler.run_due(100 * s);
     EXPECT_EQ(ran.back(), "later");
     EXPECT_EQ(scheduler.job("later")->next_run, 105 * s);
+}
+
+// The wall clock the scheduler reads jumps while it runs: a job runs at most once per due time,
+// and its rhythm goes on from the time the clock then shows.
+TEST(Scheduler, AClockJumpNeverMakesABurst) {
+    Scheduler scheduler;
+    int runs = 0;
+    const int64_t start = 1'000'000 * s;
+    scheduler.add_job(job("minute", start, 60, [&] { ++runs; }));
+    int64_t clock = start;
+    const auto tick = [&](int64_t seconds) {
+        for (int64_t i = 0; i < seconds; ++i) scheduler.run_due(clock += s);
+    };
+    scheduler.run_due(clock);
+    EXPECT_EQ(runs, 1);
+
+    clock += 10 * 60 * s;  // set forward by ten minutes
+    tick(10);
+    EXPECT_EQ(runs, 2);
+    tick(60);
+    EXPECT_EQ(runs, 3);
+    EXPECT_LE(scheduler.job("minute")->next_run - clock, 60 * s);
+
+    clock -= 60 * 60 * s;  // set back by an hour: the next run is a minute away, not an hour
+    tick(61);
+    EXPECT_EQ(runs, 4);
+    tick(60);
+    EXPECT_EQ(runs, 5);
+
+    // A job that has never run keeps its own first time, however far ahead.
+    scheduler.add_job(job("tomorrow", clock + 86400 * s, 60, [&] { ++runs; }));
+    tick(2);
+    EXPECT_EQ(scheduler.job("tomorrow")->next_run, clock - 2 * s + 86400 * s);
 }
 
 TEST(Scheduler, FailingJobKeepsItsTimeAndIsLogged) {

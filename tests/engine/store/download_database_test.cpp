@@ -71,7 +71,7 @@ TEST(DownloadDatabase, FailuresCarryCode5004AndSqliteText) {
     auto missing = nowhere.open((dir.path() / "no" / "such" / "folder" / "x.db").string());
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().code, core::code::processing_failed);
-    EXPECT_TRUE(missing.error().message.starts_with("SQLite open failed: ")) << missing.error().message;
+    EXPECT_TRUE(missing.error().message.starts_with("Cannot open the download database: ")) << missing.error().message;
 
     DownloadDatabase fine;
     ASSERT_TRUE(fine.open((dir.path() / "ok.db").string()));

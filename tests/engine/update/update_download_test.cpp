@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace code = core::code;
-namespace msg = core::msg;
 using engine::UpdateEntry;
 
 bool executable(const fs::path& path) {
@@ -100,22 +99,42 @@ TEST_F(UpdateDownload, FileThatIsNotProvedLeavesNothing) {
         std::string_view message;
     };
     const Case cases[] = {
-        {"one byte more than its size", -1, false, {}, code::transfer_failed, msg::update_download_failed},
-        {"one byte less than its size", 1, false, {}, code::processing_failed, msg::update_file_unverified},
-        {"another digest", 0, true, {}, code::processing_failed, msg::update_file_unverified},
-        {"an HTTP error", 0, false, {{"status", 404}}, code::transfer_failed, msg::update_download_failed},
+        {"one byte more than its size",
+         -1,
+         false,
+         {},
+         code::transfer_failed,
+         core::kind_entry(core::Kind::update_download_failed).sentence},
+        {"one byte less than its size",
+         1,
+         false,
+         {},
+         code::processing_failed,
+         core::kind_entry(core::Kind::update_file_unverified).sentence},
+        {"another digest",
+         0,
+         true,
+         {},
+         code::processing_failed,
+         core::kind_entry(core::Kind::update_file_unverified).sentence},
+        {"an HTTP error",
+         0,
+         false,
+         {{"status", 404}},
+         code::transfer_failed,
+         core::kind_entry(core::Kind::update_download_failed).sentence},
         {"a connection that breaks off",
          0,
          false,
          {{"drop_after", 1000}},
          code::transfer_failed,
-         msg::update_download_failed},
+         core::kind_entry(core::Kind::update_download_failed).sentence},
         {"a redirect to http",
          0,
          false,
          {{"redirect", "http://127.0.0.1:1/f"}},
          code::transfer_failed,
-         msg::update_download_failed},
+         core::kind_entry(core::Kind::update_download_failed).sentence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +209,7 @@ TEST_F(Installer, InstallerThatDoesNotMatchNeverGetsItsExecuteBit) {
     wrong.sha256 = sha256_of("another installer");
     const auto refused = engine::download_app_update(wrong, cancel, updates, server.ca_file());
     ASSERT_FALSE(refused.has_value());
-    EXPECT_EQ(refused.error().message, msg::update_file_unverified);
+    EXPECT_EQ(refused.error().message, core::kind_entry(core::Kind::update_file_unverified).sentence);
     EXPECT_FALSE(fs::exists(updates / "Zandrel_Guncelleme"));
 
     // Changed on disk after its download: refused at its start, left as it was.
@@ -202,7 +221,7 @@ TEST_F(Installer, InstallerThatDoesNotMatchNeverGetsItsExecuteBit) {
     const auto started = engine::launch_installer(*installer, entry);
     ASSERT_FALSE(started.has_value());
     EXPECT_EQ(started.error().code, code::processing_failed);
-    EXPECT_EQ(started.error().message, msg::update_file_unverified);
+    EXPECT_EQ(started.error().message, core::kind_entry(core::Kind::update_file_unverified).sentence);
     EXPECT_FALSE(executable(*installer));
     EXPECT_FALSE(fs::exists(record));
 

@@ -21,7 +21,6 @@ using engine::UpdateEntry;
 using engine::UpdateInfo;
 using nlohmann::json;
 namespace code = core::code;
-namespace msg = core::msg;
 
 const std::string hash_a(64, 'a');
 
@@ -104,7 +103,8 @@ TEST_F(UpdateManifest, RefusesASignatureThatDoesNotProveThePayload) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         serve(c.body);
-        expect_error(engine::check_for_update(source()), code::processing_failed, msg::update_signature_invalid);
+        expect_error(engine::check_for_update(source()), code::processing_failed,
+                     core::kind_entry(core::Kind::update_signature_invalid).sentence);
     }
 }
 
@@ -118,10 +118,12 @@ TEST_F(UpdateManifest, ReadsAtMost64KiB) {
     EXPECT_TRUE(info.has_value()) << info.error().to_string();
 
     serve(exact + " ");
-    expect_error(engine::check_for_update(source()), code::server_unreachable, msg::update_server_unreachable);
+    expect_error(engine::check_for_update(source()), code::server_unreachable,
+                 core::kind_entry(core::Kind::update_server_unreachable).sentence);
     // Without a length announced the cap still holds while the body arrives.
     server.route("/guncelleme/latest.json", {{"body", exact + " "}, {"content_length", false}});
-    expect_error(engine::check_for_update(source()), code::server_unreachable, msg::update_server_unreachable);
+    expect_error(engine::check_for_update(source()), code::server_unreachable,
+                 core::kind_entry(core::Kind::update_server_unreachable).sentence);
 }
 
 TEST_F(UpdateManifest, FollowsRedirectsOnlyOverHttps) {
@@ -135,11 +137,11 @@ TEST_F(UpdateManifest, FollowsRedirectsOnlyOverHttps) {
     const auto followed = engine::check_for_update(source("/to-https.json"));
     EXPECT_TRUE(followed.has_value()) << followed.error().to_string();
     expect_error(engine::check_for_update(source("/to-http.json")), code::server_unreachable,
-                 msg::update_server_unreachable);
+                 core::kind_entry(core::Kind::update_server_unreachable).sentence);
     EXPECT_TRUE(plain.requests().empty());
     // Nor is plain http taken as the manifest's own address.
     expect_error(engine::check_for_update({plain.url("/latest.json"), key.public_key(), {}}), code::server_unreachable,
-                 msg::update_server_unreachable);
+                 core::kind_entry(core::Kind::update_server_unreachable).sentence);
     EXPECT_TRUE(plain.requests().empty());
 }
 
@@ -157,11 +159,12 @@ TEST_F(UpdateManifest, RefusesAnUntrustedCertificateAnErrorStatusAndNoAddress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expect_error(engine::check_for_update(c.source), code::server_unreachable, msg::update_server_unreachable);
+        expect_error(engine::check_for_update(c.source), code::server_unreachable,
+                     core::kind_entry(core::Kind::update_server_unreachable).sentence);
     }
     server.route("/missing.json", {{"status", 404}, {"body", signed_manifest(good_payload().dump())}});
     expect_error(engine::check_for_update(source("/missing.json")), code::server_unreachable,
-                 msg::update_server_unreachable);
+                 core::kind_entry(core::Kind::update_server_unreachable).sentence);
 }
 
 TEST_F(UpdateManifest, RefusesWhatIsNotAJsonObject) {
@@ -179,7 +182,8 @@ TEST_F(UpdateManifest, RefusesWhatIsNotAJsonObject) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         serve(c.body);
-        expect_error(engine::check_for_update(source()), code::processing_failed, msg::update_list_unreadable);
+        expect_error(engine::check_for_update(source()), code::processing_failed,
+                     core::kind_entry(core::Kind::update_list_unreadable).sentence);
     }
 }
 
@@ -229,7 +233,7 @@ TEST_F(UpdateManifest, AcceptsOnlyAPayloadWithValidEntries) {
         if (c.accepted) {
             EXPECT_TRUE(info.has_value()) << info.error().to_string();
         } else {
-            expect_error(info, code::processing_failed, msg::update_list_invalid);
+            expect_error(info, code::processing_failed, core::kind_entry(core::Kind::update_list_invalid).sentence);
         }
     }
 }

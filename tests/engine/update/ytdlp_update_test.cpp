@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -170,7 +171,7 @@ TEST_F(YtdlpUpdate, UnsafeOrWrongArchiveIsRefusedAndWritesNothingOutside) {
         const auto result = update(entry);
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().code, core::code::cannot_write);
-        EXPECT_EQ(result.error().message, core::msg::ytdlp_update_unpack_failed);
+        EXPECT_EQ(result.error().message, core::kind_entry(core::Kind::ytdlp_update_unpack_failed).sentence);
         EXPECT_TRUE(fs::is_empty(outside));
         EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
         EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
@@ -203,6 +204,29 @@ TEST_F(YtdlpUpdate, UnpackedYtdlpIsRunnableWhateverModeTheArchiveGaveIt) {
     }
 }
 
+// bsdtar run as root, or under an open umask, keeps what the archive says: a set-id helper or a
+// folder anyone may write into would be run or changed with the user's rights.
+TEST_F(YtdlpUpdate, NoUnpackedEntryKeepsSetIdOrWriteForOthers) {
+    install_current("2026.01.01");
+    const UpdateEntry entry = offer({stand_in_ytdlp("new"), file("helper", "#!/bin/sh\n", 04777),
+                                     file("lib/", "", 042777), file("lib/module.py", "x = 1\n", 0666)});
+    const mode_t old_umask = ::umask(0);
+    const auto result = update(entry);
+    ::umask(old_umask);
+    ASSERT_TRUE(result.has_value()) << result.error().to_string();
+    ASSERT_TRUE(engine::apply_pending_ytdlp_update(tools));
+    constexpr fs::perms unsafe = fs::perms::set_uid | fs::perms::set_gid | fs::perms::group_write |
+                                 fs::perms::others_write;
+    int entries = 0;
+    for (const auto& item : fs::recursive_directory_iterator(tools / "yt-dlp")) {
+        ++entries;
+        EXPECT_EQ(item.symlink_status().permissions() & unsafe, fs::perms::none) << item.path();
+    }
+    EXPECT_EQ(entries, 5);  // the three files, the folder and version.txt
+    EXPECT_NE(fs::status(tools / "yt-dlp" / "helper").permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(run_ytdlp(), "new");
+}
+
 // An archive far larger unpacked than packed is refused once it passes the limit, and leaves
 // nothing behind; the same archive under a limit it fits is taken.
 TEST_F(YtdlpUpdate, ArchiveThatUnpacksBeyondTheLimitIsRefused) {
@@ -211,7 +235,7 @@ TEST_F(YtdlpUpdate, ArchiveThatUnpacksBeyondTheLimitIsRefused) {
     ASSERT_LT(entry.size, 1 << 20);
     const auto refused = update(entry, 1 << 20);
     ASSERT_FALSE(refused.has_value());
-    EXPECT_EQ(refused.error().message, core::msg::ytdlp_update_unpack_failed);
+    EXPECT_EQ(refused.error().message, core::kind_entry(core::Kind::ytdlp_update_unpack_failed).sentence);
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
     EXPECT_EQ(run_ytdlp(), "old");
@@ -227,7 +251,7 @@ TEST_F(YtdlpUpdate, ArchiveThatDoesNotMatchIsNeverUnpacked) {
     entry.sha256 = sha256_of("another archive");
     const auto result = update(entry);
     ASSERT_FALSE(result.has_value());
-    EXPECT_EQ(result.error().message, core::msg::update_file_unverified);
+    EXPECT_EQ(result.error().message, core::kind_entry(core::Kind::update_file_unverified).sentence);
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.new"));
     EXPECT_FALSE(fs::exists(tools / "yt-dlp.zip"));
 }

@@ -34,8 +34,18 @@ TEST(SanitizeFilename, MakesSafeNonEmptyNames) {
         {"na\xC3\xAFve.txt", "na\xC3\xAFve.txt"},
         {"dir/", "download"},
         {"caf\xE9\x80.txt", "caf\xC3\xA9\xC2\x80.txt"},
+        // A final name that ends like a temporary one would be taken for it.
+        {"x.zandrelpart", "x"},
+        {"x.iso.zandrelpart. .zandrelpart", "x.iso"},
+        {".zandrelpart", "download"},
+        {"x.zandrelparts", "x.zandrelparts"},
+        {".config", ".config"},  // a name the user typed may be hidden
     };
     for (const auto& c : cases) EXPECT_EQ(sanitize_filename(c.input), c.expected) << c.input;
+    // A server's or page's name never is.
+    const Case server[] = {
+        {".bashrc", "bashrc"}, {"...tar.gz", "tar.gz"}, {"..", "download"}, {"a/.profile", "profile"}, {". x", " x"}};
+    for (const auto& c : server) EXPECT_EQ(sanitize_server_filename(c.input), c.expected) << c.input;
 }
 
 // Repeats `unit` until the text holds at least `bytes` bytes.

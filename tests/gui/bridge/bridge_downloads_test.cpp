@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "gui/bridge_fixture.h"
 #include "engine/media/media_tools.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -139,7 +141,7 @@ TEST_F(BrowserDownloads, AQualityTheListingOfferedBecomesAnMp3ThroughYtDlp) {
     ASSERT_TRUE(waitUntil(
         [&] { return task->state() == DownloadState::Completed || task->state() == DownloadState::Failed; }, 120s));
     const auto info = task->info_copy();
-    ASSERT_EQ(task->state(), DownloadState::Completed) << info.error_message;
+    ASSERT_EQ(task->state(), DownloadState::Completed) << info.error.to_string();
     EXPECT_TRUE(info.output_path.ends_with(".mp3")) << info.output_path;
     EXPECT_TRUE(std::filesystem::exists(info.output_path));
 }
@@ -223,6 +225,79 @@ TEST_F(BrowserDownloads, MediaRequestsAreCheckedBeforeTheDialogOpens) {
         EXPECT_EQ(media({{"url", "https://v.test/w"}, {"format", format}}), R"({"status":"pending"})") << format;
     }
     EXPECT_EQ(dialogs().size(), 3u);
+}
+
+// A page that hands over thousands of links, videos and playlists in one write gets a few windows;
+// the rest wait their turn, counted in the status bar, those past the bound are refused at once
+// (logged once), and the ping behind them is answered.
+TEST_F(BrowserDownloads, TwoThousandRequestsInOneWriteThenAPing) {
+    const auto logFile = dir.path() / "bridge.log";
+    engine::Logger::instance().open(logFile.string());
+    gui::PlaylistDialog::setProgramDir(dir.path() / "no-tools");  // its listing starts nothing
+    const auto windows = [] {
+        std::vector<QWidget*> open;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool ours = dynamic_cast<gui::DownloadInfoDialog*>(w) != nullptr ||
+                              dynamic_cast<gui::PlaylistDialog*>(w) != nullptr;
+            if (ours && w->isVisible()) open.push_back(w);
+        }
+        return open;
+    };
+    serve("/file.bin", 1000);
+    bridge->setLimits({.waiting = 40});
+    const std::string link =
+        QJsonDocument(QJsonObject{{"action", "add_download"}, {"url", QString::fromStdString(server.url("/file.bin"))}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString();
+    const std::string video = R"({"action":"add_media_download","format":"18","url":"https://v.test/w"})";
+    const std::string playlist = R"({"action":"add_playlist","url":"https://www.youtube.com/playlist?list=PLx"})";
+    const std::string kinds[] = {link, video, playlist};
+    std::string flood;
+    for (int i = 0; i < 2000; ++i) flood += frame(kinds[i % 3]);
+    RawClient client(socketPath);
+    client.send(flood + frame(R"({"action":"ping"})"));
+
+    const std::string refused =
+        R"({"error":"Onay bekleyen indirme çok fazla. Bekleyenler onaylanınca yeniden deneyin."})";
+    int refusals = 0, pending = 0, replies = 0;
+    bool pinged = false;
+    while (replies < 2001) {
+        const auto reply = client.reply();
+        ASSERT_TRUE(reply) << replies << " replies came";
+        ++replies;
+        if (*reply == refused) ++refusals;
+        else if (*reply == R"({"status":"pending"})")
+            ++pending;
+        else if (reply->find("\"running\":true") != std::string::npos)
+            pinged = true;
+        else
+            ADD_FAILURE() << *reply;
+        if (pinged && refusals < 1900) ADD_FAILURE() << "the ping waited for only " << refusals << " refusals";
+    }
+    EXPECT_TRUE(pinged);
+    EXPECT_EQ(refusals + pending, 2000);
+    EXPECT_LE(pending, 40 + 3);  // the bound, plus those whose window opened at once
+
+    ASSERT_TRUE(waitUntil([&] { return windows().size() == 3; }));
+    const auto* waiting = window->statusBar()->findChild<QLabel*>("browserWaiting");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->isVisibleTo(window.get()));
+    EXPECT_EQ(waiting->text(), QString("Onay bekleyen tarayıcı indirmesi: %1").arg(pending - 3));
+    // A window that closes makes way for the next.
+    windows()[0]->close();
+    EXPECT_TRUE(waitUntil([&] { return waiting->text().endsWith(QString::number(pending - 4)); }));
+    EXPECT_EQ(windows().size(), 3u);
+    // Room again: a new request is taken.
+    EXPECT_EQ(askObject(QJsonDocument::fromJson(QByteArray::fromStdString(video)).object()), R"({"status":"pending"})");
+
+    bridge.reset();  // opens no more
+    for (QWidget* w : windows()) delete w;
+    gui::PlaylistDialog::setProgramDir({});
+    engine::Logger::instance().close();
+    const std::string text = read_file(logFile);
+    const std::string line = "Browser bridge refuses downloads";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << text;
 }
 
 }  // namespace

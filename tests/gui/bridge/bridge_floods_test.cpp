@@ -83,7 +83,10 @@ TEST_F(BridgeFloods, ListensAgainAfterRunningOutOfDescriptors) {
     EXPECT_NE(text.find("Browser bridge stopped listening"), std::string::npos) << text;
 }
 
-TEST_F(BridgeFloods, ConnectionsBeyondTheLimitAreClosedAtOnce) {
+// A full table makes room by closing the connection idle longest; one with a frame arriving or
+// a request not answered yet is not idle, and when none is idle the newcomer is closed instead.
+TEST_F(BridgeFloods, AFullTableClosesTheConnectionIdleLongest) {
+    openLog();
     bridge->setLimits({.connections = 3});
     std::vector<std::unique_ptr<RawClient>> held;
     for (int i = 0; i < 3; ++i) {
@@ -91,13 +94,90 @@ TEST_F(BridgeFloods, ConnectionsBeyondTheLimitAreClosedAtOnce) {
         held.back()->send(pingFrame);
         ASSERT_TRUE(held.back()->replyJson()) << i;
     }
+    held[0]->send(pingFrame);  // busy again: held[1] is now idle longest
+    ASSERT_TRUE(held[0]->replyJson());
+    held[2]->send(pingFrame.substr(0, 6));  // a frame in progress
+    ASSERT_TRUE(held[2]->silentFor(100ms));
+
+    EXPECT_TRUE(answersPing(socketPath));
+    EXPECT_TRUE(held[1]->closedWithoutReply());
+    EXPECT_FALSE(held[0]->ended());
+    held[2]->send(pingFrame.substr(6));
+    EXPECT_TRUE(held[2]->replyJson());
+
+    // Every place busy with a frame that is still arriving: the newcomer goes instead.
+    std::vector<std::unique_ptr<RawClient>> busy;
+    for (int i = 0; i < 3; ++i) {
+        busy.push_back(std::make_unique<RawClient>(socketPath));
+        busy.back()->send(pingFrame.substr(0, 6));
+        ASSERT_TRUE(busy.back()->silentFor(50ms)) << i;
+    }
     RawClient excess(socketPath);
     EXPECT_TRUE(excess.closedWithoutReply());
-    // Those already open are served, and a place that frees up is taken again.
-    held[0]->send(pingFrame);
-    EXPECT_TRUE(held[0]->replyJson());
-    held[1]->close();
-    EXPECT_TRUE(waitUntil([&] { return answersPing(socketPath); }));
+    for (auto& client : busy) {
+        client->send(pingFrame.substr(6));
+        EXPECT_TRUE(client->replyJson());
+    }
+    const std::string text = log();
+    EXPECT_NE(text.find("3 connections open: the one idle longest makes room"), std::string::npos) << text;
+}
+
+// A connection that waits for an answer keeps its place over one that waits for nothing, but
+// connections that all wait never lock a newcomer out either.
+TEST_F(BridgeFloods, AConnectionWaitingForAnAnswerIsClosedLast) {
+    bridge->setLimits({.connections = 2});
+    // Each its own link: one handed back and asked for again at once would be answered at once.
+    const auto slowAdd = [this](int n) {
+        const std::string path = "/slow-" + std::to_string(n);
+        server.route(path, {{"delay_ms", 1000}, {"status", 404}});
+        const QJsonObject request{{"action", "add_download"}, {"url", QString::fromStdString(server.url(path))}};
+        return frame(QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
+    };
+    RawClient waiting(socketPath);
+    waiting.send(slowAdd(1));
+    RawClient idle(socketPath);
+    idle.send(pingFrame);
+    ASSERT_TRUE(idle.replyJson());
+
+    EXPECT_TRUE(answersPing(socketPath));
+    EXPECT_TRUE(idle.closedWithoutReply());
+    const auto handedBack = waiting.replyJson();
+    ASSERT_TRUE(handedBack);
+    EXPECT_EQ(handedBack->value("fallback"), true);
+
+    RawClient other(socketPath);
+    waiting.send(slowAdd(2));
+    other.send(slowAdd(3));
+    ASSERT_TRUE(other.silentFor(100ms));
+    EXPECT_TRUE(answersPing(socketPath));
+    EXPECT_TRUE(waiting.ended());
+    EXPECT_TRUE(other.replyJson());
+}
+
+// Idle clients that hold every place never lock the browser out, and the burst is one log line.
+TEST_F(BridgeFloods, SixtyFourIdleClientsThenAPing) {
+    openLog();
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(std::make_unique<RawClient>(socketPath));
+        ASSERT_TRUE(idle.back()->connected()) << i;
+        QCoreApplication::processEvents();  // taken from the backlog, as a program's loop does
+    }
+    // Each newcomer stays, so each takes the place of another idle one.
+    std::vector<std::unique_ptr<RawClient>> newcomers;
+    for (int i = 0; i < 5; ++i) {
+        newcomers.push_back(std::make_unique<RawClient>(socketPath));
+        newcomers.back()->send(pingFrame);
+        const auto reply = newcomers.back()->replyJson(5s);
+        EXPECT_TRUE(reply && reply->value("running").toBool()) << i;
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(idle[i]->closedWithoutReply()) << i;
+    EXPECT_FALSE(idle[5]->ended());
+    const std::string text = log();
+    const std::string line = "64 connections open: the one idle longest makes room";
+    const size_t first = text.find(line);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, first + 1), std::string::npos) << text;
 }
 
 TEST_F(BridgeFloods, ManySettingsRequestsOpenOneWindowAndTheBridgeGoesOnAnswering) {

@@ -154,6 +154,26 @@ TEST_F(Bridge, ListsAndControlsDownloads) {
     EXPECT_EQ(manager->get_task(slow), nullptr);
 }
 
+// The browser reads a failure as the window words it, in the interface's language.
+TEST_F(Bridge, AFailedDownloadsStatusIsItsSentence) {
+    server.route("/missing.bin", {{"status", 404}});
+    const std::string failed = download("/missing.bin", DownloadState::Failed);
+    const std::string request = R"({"action":"get_status","id":")" + failed + R"("})";
+    for (const auto& [lang, sentence] : {std::pair{"en", "The server has no such file (HTTP 404)"},
+                                         std::pair{"de", "Der Server hat diese Datei nicht (HTTP 404)"}}) {
+        test::WithLanguage with(lang);
+        const auto reply = QJsonDocument::fromJson(QByteArray::fromStdString(ask(request))).object();
+        EXPECT_EQ(reply.value("error").toString(), QString::fromUtf8(sentence)) << lang;
+    }
+    // Only a failure has a reason.
+    serve("/fine.bin", 100);
+    const std::string done = download("/fine.bin", DownloadState::Completed);
+    const auto reply =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ask(R"({"action":"get_status","id":")" + done + R"("})")))
+            .object();
+    EXPECT_EQ(reply.value("error").toString(), QString());
+}
+
 TEST_F(Bridge, OpensOnlyAFinishedDownloadsOwnFileOrFolder) {
     serve("/done.zip", 100);
     serve("/slow.bin", 4 << 20, {{"rate", 64 * 1024}});

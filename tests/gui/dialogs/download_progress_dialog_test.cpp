@@ -326,7 +326,7 @@ TEST_F(ProgressWindow, AHiddenWindowComesBackWithTheCompletionPage) {
                 label("completionMessage"),
                 QString("report.pdf\n%1\n%2").arg(QFileInfo(path).absolutePath(), gui::formatBytes(200 * 1000, 1)));
         } else {
-            EXPECT_EQ(label("completionMessage"), gui::translateEngineMessage(info.error_message));
+            EXPECT_EQ(label("completionMessage"), gui::translateEngineError(info.error));
             EXPECT_TRUE(label("completionMessage").contains("404")) << label("completionMessage").toStdString();
         }
         // Once done, closing deletes the window.

@@ -111,6 +111,17 @@ TEST_F(StandInBrowsers, ButtonsFollowTheBrowsersOnThePathAndOpenTheStorePageInTh
     }
 }
 
+// A browser that is there but does not start says so where the user pressed, with its path.
+TEST_F(StandInBrowsers, ABrowserThatDoesNotStartIsTold) {
+    const auto browser = bin.path() / "google-chrome";
+    write_file(browser, "#!/no/such/interpreter\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    ExtensionSetupDialog dialog(gui::BrowserBridge::extensionStorePage());
+    ASSERT_TRUE(button(dialog, "installChrome")->isEnabled());
+    button(dialog, "installChrome")->click();
+    EXPECT_EQ(statusOf(dialog), QString::fromUtf8("Tarayıcı başlatılamadı: %1").arg(QString::fromStdString(browser)));
+}
+
 TEST_F(StandInBrowsers, StatusTextsReplaceOneAnother) {
     install("google-chrome");
     ExtensionSetupDialog dialog(gui::BrowserBridge::extensionStorePage());

@@ -424,5 +424,38 @@ TEST_F(ImageConversion, APictureOfTooManyPixelsIsRefusedAndKept) {
     }
 }
 
+// A GIF of `frames` frames of one pixel each on a canvas of `side` x `side`: a few bytes a frame,
+// yet every frame decodes to the whole canvas.
+std::string gifOfFrames(int side, int frames) {
+    const auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; };
+    std::string gif = "GIF89a" + le16(side) + le16(side) + std::string("\x80\0\0", 3) +
+                      std::string("\0\0\0\xff\xff\xff", 6);
+    for (int i = 0; i < frames; ++i) {
+        gif += std::string("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);  // 100 ms a frame
+        gif += "\x2c" + le16(0) + le16(0) + le16(1) + le16(1) + std::string("\0", 1);
+        gif += std::string("\x02\x02\x44\x01\x00", 5);  // clear, pixel 0, end
+    }
+    return gif + "\x3b";
+}
+
+// Every frame of an animation is decoded: frames times pixels count against the limit, refused
+// before ffmpeg starts. A still taken from it decodes one frame only.
+TEST_F(ImageConversion, AnAnimationOfTooManyPixelsIsRefusedAndKept) {
+    write_file(at("many.gif"), gifOfFrames(2000, 31));  // 124 megapixels in all
+    const std::string sum = sha256_of_file(at("many.gif"));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(convert(at("many.gif"), "webp"), QString());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(error,
+              "Animasyon çok büyük: 31 kare, her biri 2000 × 2000 piksel. En çok 120 megapiksellik "
+              "animasyonlar dönüştürülebilir.");
+    EXPECT_EQ(sha256_of_file(at("many.gif")), sum);
+    EXPECT_EQ(namesIn(at("")), std::set<std::string>{"many.gif"});
+
+    const QString still = convert(at("many.gif"), "png");
+    ASSERT_EQ(still, qpath(at("many.png"))) << error.toStdString();
+    EXPECT_EQ(QImage(still).size(), QSize(2000, 2000));
+}
+
 }  // namespace
 }  // namespace zandrel::test

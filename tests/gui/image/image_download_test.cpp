@@ -33,7 +33,7 @@ TEST_F(ImageDownload, AnImageAskedForAsWebpCompletesAsWebp) {
     const std::string id = *manager->add_download(info);
     ASSERT_TRUE(manager->start_task(id));
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 60s))
-        << manager->get_task(id)->info_copy().error_message;
+        << manager->get_task(id)->info_copy().error.to_string();
 
     const engine::DownloadInfo done = manager->get_task(id)->info_copy();
     const auto webp = dir.path() / "out" / "pic.webp";
@@ -60,7 +60,7 @@ TEST_F(ImageDownload, TheConvertedImageGetsTheNameTheDialogShowedAndItsType) {
     const std::string id = *manager->add_download(info);
     ASSERT_TRUE(manager->start_task(id));
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 60s))
-        << manager->get_task(id)->info_copy().error_message;
+        << manager->get_task(id)->info_copy().error.to_string();
 
     const engine::DownloadInfo done = manager->get_task(id)->info_copy();
     EXPECT_EQ(done.output_path, (dir.path() / "out" / "red-ball.webp").string());
@@ -88,7 +88,7 @@ TEST_F(ImageDownload, AnImageWithoutItsBackgroundCompletesAsATransparentWebp) {
     const std::string id = *manager->add_download(info);
     ASSERT_TRUE(manager->start_task(id));
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Completed; }, 120s))
-        << manager->get_task(id)->info_copy().error_message;
+        << manager->get_task(id)->info_copy().error.to_string();
 
     const auto webp = dir.path() / "out" / "scene.webp";
     EXPECT_EQ(manager->get_task(id)->info_copy().output_path, webp.string());
@@ -115,7 +115,7 @@ TEST_F(ImageDownload, AnImageThatCannotBeReadFailsAndStaysAsDownloaded) {
     const std::string id = *manager->add_download(info);
     ASSERT_TRUE(manager->start_task(id));
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(id)->state() == engine::DownloadState::Failed; }, 60s));
-    EXPECT_EQ(manager->get_task(id)->info_copy().error_message, "Görsel okunamadı");
+    EXPECT_EQ(manager->get_task(id)->info_copy().error.message, "Görsel okunamadı");
     EXPECT_EQ(read_file(dir.path() / "out" / "pic.gif"), broken);
 }
 

@@ -95,6 +95,23 @@ TEST(Ffmpeg, AFailingOrHangingFfmpegLeavesTheDownloadWhole) {
     }
 }
 
+// Conversions run one at a time: a small picture whose ffmpeg hangs must not hold the next one
+// for the minutes a large one may need.
+TEST(Ffmpeg, AHungRunOnASmallPictureEndsLongBeforeTheLimitOfALargeOne) {
+    TempDir dir;
+    const auto source = saveImage(halfRed(32, 32, true), dir.path() / "in" / "a.png");
+    gui::FfmpegSetup setup;  // the program's own limit
+    setup.programDir = dir.path() / "program";
+    setup.searchPath = QStringList{};
+    writeScript(setup.programDir / "tools" / "ffmpeg", "exec sleep 600");
+    QString error;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(gui::convertImageFile(qpath(source), "webp", false, error, setup), QString());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, setup.timeout / 4);
+    EXPECT_EQ(error, "Görsel dönüştürme zaman aşımına uğradı");
+    EXPECT_EQ(namesIn(dir.path() / "in"), std::set<std::string>{"a.png"});
+}
+
 TEST(Ffmpeg, TheHookReportsFailuresAsProcessingErrors) {
     TempDir dir;
     write_file(dir.path() / "broken.png", "not an image");

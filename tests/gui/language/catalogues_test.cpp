@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "core/error_codes.h"
+#include "engine/media/media_output.h"
 #include "gui/language/Languages.h"
 
 namespace {
@@ -81,32 +83,21 @@ TEST(Catalogues, EveryTextTranslatedWithTheSourcePlaceholders) {
     }
 }
 
-// The constant texts of a header's `namespace name { ... }`: the one place the engine defines them.
-QStringList constantTexts(const QString& path, const QString& name) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-    const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype begin = text.indexOf(QStringLiteral("namespace %1 {").arg(name));
-    const qsizetype end = text.indexOf(QStringLiteral("}  // namespace %1").arg(name), begin);
-    EXPECT_TRUE(begin >= 0 && end > begin) << name.toStdString() << " in " << path.toStdString();
-    static const QRegularExpression constant(QStringLiteral(R"re(std::string_view \w+ = "([^"]*)";)re"));
-    QStringList texts;
-    for (auto it = constant.globalMatch(text.mid(begin, end - begin)); it.hasNext();) texts << it.next().captured(1);
-    return texts;
-}
-
-// The engine's messages reach the user through translateEngineMessage, which looks the whole text
-// up in the "Engine" context; one missing from the list stays English in every language.
-TEST(Catalogues, EveryEngineMessageIsListedAndTranslated) {
-    QStringList messages = constantTexts(ZANDREL_SOURCE_DIR "/src/core/error_codes.h", "msg");
-    messages << constantTexts(ZANDREL_SOURCE_DIR "/src/engine/record/download_info.h", "state_text");
-    EXPECT_GT(messages.size(), 40);
-    // A text with a variable part ("HTTP {}", "Cannot create temp file: " + path) never matches a
-    // lookup of the whole text, so it cannot be listed.
-    messages.removeIf([](const QString& m) { return m.contains("{}") || m.endsWith(": "); });
+// The engine's failures reach the user through translateEngineError, which looks their kind's
+// sentence up in the "Engine" context, and a media run's notices through translateEngineMessage;
+// one missing from the list stays English in every language.
+TEST(Catalogues, EveryEngineSentenceIsListedAndTranslated) {
+    QStringList messages;
+    for (const zandrel::core::KindEntry& entry : zandrel::core::kinds) {
+        if (entry.kind != zandrel::core::Kind::text) messages << QString::fromUtf8(entry.sentence);
+    }
+    for (std::string_view notice :
+         {zandrel::engine::subtitles_own_language_notice, zandrel::engine::no_subtitles_notice})
+        messages << QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()));
     QSet<QString> listed;
     for (const char* m : zandrel::gui::engineMessages()) listed << QString::fromUtf8(m);
     for (const QString& m : messages) EXPECT_TRUE(listed.contains(m)) << "not listed: " << m.toStdString();
+    EXPECT_EQ(listed.size(), messages.size()) << "listed but no engine sentence";
 
     for (const char* lang : {"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
         const QString path = QStringLiteral(ZANDREL_I18N_DIR "/zandrel_%1.ts").arg(lang);

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "core/error_codes.h"
 #include "gui/gui_fixture.h"
 #include "platform/app_paths.h"
 
@@ -99,31 +100,32 @@ TEST(Languages, QtOwnTextsFollowExceptForIndonesianAndVietnamese) {
     }
 }
 
-TEST(Languages, EngineMessagesUseTheirOwnContext) {
+// A failure is worded from its kind and arguments in the user's language, never from its text.
+TEST(Languages, EngineFailuresReadAsSentencesOfTheirKind) {
     WithLanguage with("de");
-    EXPECT_EQ(translateEngineMessage("Download complete"), "Download abgeschlossen");
-    // The place where a failure happened is for the log; the user reads its message alone.
-    EXPECT_EQ(translateEngineMessage("[download_segment] Cannot write to disk"),
-              translateEngineMessage("Cannot write to disk"));
-    EXPECT_NE(translateEngineMessage("Cannot write to disk"), "Cannot write to disk");
-    EXPECT_EQ(translateEngineMessage("[unclosed Cannot write to disk"), "[unclosed Cannot write to disk");
-    // A server's status becomes a sentence that keeps the number.
-    const std::pair<const char*, const char*> statuses[] = {
-        {"[read_file_info] HTTP 404", "Der Server hat diese Datei nicht (HTTP 404)"},
-        {"HTTP 410", "Der Server hat diese Datei nicht (HTTP 410)"},
-        {"[read_file_info] HTTP 401", "Der Server verlangt Benutzername und Passwort (HTTP 401)"},
-        {"[read_file_info] HTTP 403", "Der Server erlaubt diesen Download nicht (HTTP 403)"},
-        {"[read_file_info] HTTP 429", "Der Server ist ausgelastet oder gestört (HTTP 429)"},
-        {"[read_file_info] HTTP 503", "Der Server ist ausgelastet oder gestört (HTTP 503)"},
-        {"[read_file_info] HTTP 418", "Der Server hat die Anfrage abgelehnt (HTTP 418)"},
-        {"HTTP 404 and more", "HTTP 404 and more"},
-        // libcurl's commonest texts read as sentences too.
-        {"[read_file_info] Couldn't connect to server", "Keine Verbindung zum Server möglich"},
-        {"[download_segment] Timeout was reached", "Der Server hat nicht rechtzeitig geantwortet"},
+    const struct {
+        core::Error error;
+        const char* shown;
+    } cases[] = {
+        {core::error_of(core::Kind::cannot_create_temp_file, {"/proc/x/file01.bin.zandrelpart"}),
+         "Temporäre Datei kann nicht angelegt werden: /proc/x/file01.bin.zandrelpart"},
+        {core::error_of(core::Kind::http_not_found, {"404"}, "read_file_info"),
+         "Der Server hat diese Datei nicht (HTTP 404)"},
+        {core::error_of(core::Kind::http_busy, {"503"}, "download_segment"),
+         "Der Server ist ausgelastet oder gestört (HTTP 503)"},
+        {core::error_of(core::Kind::proxy_unreachable, {"127.0.0.1:9"}),
+         "Keine Verbindung zum Proxy 127.0.0.1:9 möglich"},
+        // The text of an older list file, or another program's words: looked up whole, else as it is.
+        {core::Error{3001, "Cannot write to disk", "", core::Kind::text, {}},
+         "Schreiben auf den Datenträger nicht möglich"},
+        {core::Error{1003, "[read_file_info] HTTP 404", "", core::Kind::text, {}}, "[read_file_info] HTTP 404"},
+        {core::Error{5004, "", "", core::Kind::text, {}}, "5004"},
+        {core::Error{}, ""},
     };
-    for (const auto& [text, shown] : statuses) EXPECT_EQ(translateEngineMessage(text), QString::fromUtf8(shown));
+    for (const auto& c : cases) EXPECT_EQ(translateEngineError(c.error), QString::fromUtf8(c.shown)) << c.shown;
     WithLanguage english("en");
-    EXPECT_EQ(translateEngineMessage("[read_file_info] HTTP 404"), "The server has no such file (HTTP 404)");
+    EXPECT_EQ(translateEngineError(core::error_of(core::Kind::http_not_found, {"404"})),
+              "The server has no such file (HTTP 404)");
 }
 
 TEST(Languages, EngineAndQtAgreeOnTheDataFolder) {

@@ -27,8 +27,8 @@ public slots:
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-// On a private bus without a file manager the call fails: the folder opens instead, after the
-// function has returned, so that the window never waits for the bus.
+// On a private bus without a file manager the call fails: the folder opens instead. The bus's
+// error may already be in when the call returns (then it opens at once) or come later.
 TEST(ShowInFolder, WithoutAFileManagerOpensTheFolderLater) {
     TempDir dir;
     ChildProcess daemon({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1",
@@ -41,7 +41,6 @@ TEST(ShowInFolder, WithoutAFileManagerOpensTheFolderLater) {
     FolderRecorder recorder;
 
     gui::showInFolder(QString::fromStdString((dir.path() / "files" / "a.txt").string()), bus);
-    EXPECT_TRUE(recorder.opened.empty());
     EXPECT_TRUE(eventually([&] { return !recorder.opened.empty(); }, std::chrono::seconds(30),
                            [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); }));
     ASSERT_EQ(recorder.opened.size(), 1u);

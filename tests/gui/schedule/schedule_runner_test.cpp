@@ -141,7 +141,7 @@ TEST_F(ScheduleRunnerTest, TickRunsDueJobsAndSkipsThoseMissedByMoreThanTenMinute
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (void)manager->stop_queue();
+        manager->stop_queue();
         now = at.addSecs(-60);
         startRunner();
         ScheduledJob j = job(c.days, at.time(), at.date());
@@ -181,7 +181,7 @@ TEST_F(ScheduleRunnerTest, LoadDisablesOrRenewsJobsMissedWhileTheProgramWasClose
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         runner.reset();
-        (void)manager->stop_queue();
+        manager->stop_queue();
         store({storedStartJob(c.days, friday10.addSecs(-c.agoSeconds))});
         startRunner();
         const ScheduledJob after = only();
@@ -302,7 +302,7 @@ TEST_F(ScheduleRunnerTest, JobsStartAndStopTheRealQueue) {
     runner->upsertJob(job(127, QTime(22, 0)));
     const QString stopId = runner->jobs()[0].id, startId = runner->jobs()[1].id;
 
-    (void)manager->start_queue();
+    manager->start_queue();
     const std::string slow = download("/slow", engine::DownloadState::Downloading);
     runner->runNow(stopId);
     EXPECT_FALSE(manager->queue_running.load());
@@ -386,7 +386,7 @@ TEST_F(ScheduleRunnerTest, RunNowKeepsTheNextRunAndTheEnabledState) {
     EXPECT_FALSE(jobs[1].enabled);
     EXPECT_EQ(jobs[1].lastRun, now);
     // The one-time job still runs at its time.
-    (void)manager->stop_queue();
+    manager->stop_queue();
     now = QDateTime(friday10.date(), QTime(11, 0, 10));
     runner->onTick();
     EXPECT_TRUE(manager->queue_running.load());

@@ -139,7 +139,7 @@ TEST_F(UpdaterTest, OnlyAManualCheckTellsItsOutcome) {
     const Case cases[] = {
         {"up to date, asked", true, true, {"Zandrel güncel."}},
         {"up to date, by the timer", true, false, {}},
-        {"no server, asked", false, true, {"Güncelleme denetlenemedi: Güncelleme sunucusuna bağlanılamadı"}},
+        {"no server, asked", false, true, {"Güncelleme denetlenemedi: Cannot connect to the update server"}},
         {"no server, by the timer", false, false, {}},
     };
     for (const auto& c : cases) {
@@ -322,7 +322,7 @@ TEST_F(UpdaterTest, AnInstallerChangedAfterItsCheckIsRefusedAndFetchedAgain) {
     boxes.answer = "Şimdi güncelle";
     u->check(true);
     ASSERT_TRUE(waitUntil([&] { return boxes.seen.size() == 3; }));
-    EXPECT_EQ(boxes.seen[2].text, "Güncelleme başlatılamadı: Güncelleme dosyası doğrulanamadı");
+    EXPECT_EQ(boxes.seen[2].text, "Güncelleme başlatılamadı: The update file could not be verified");
     EXPECT_EQ(boxes.seen[2].icon, QMessageBox::Warning);
     EXPECT_TRUE(u->pendingApp().version.empty());
     EXPECT_EQ(quits, 0);

@@ -1,8 +1,12 @@
 #include "gui/window/DownloadListWidget.h"
 
+#include <set>
+
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -171,6 +175,16 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     WithLanguage with("de");
     server.route("/busy/archive.zip", {{"status", 503}});
     const std::string failed = download("/files/Quartals%20bericht.pdf", DownloadState::Failed);
+    // A folder nothing can be written into: the sentence names the file it could not make.
+    engine::NetworkConfig once;
+    once.max_retries = 0;
+    engine::set_network_config(once);
+    serve("/file01.bin", 100);
+    engine::DownloadInfo unwritable = record("/file01.bin");
+    unwritable.output_path = "/proc/x/";
+    const std::string noTemp = *manager->add_download(unwritable);
+    ASSERT_TRUE(manager->start_task(noTemp));
+    ASSERT_TRUE(waitUntil([&] { return manager->get_task(noTemp)->state() == DownloadState::Failed; }));
     engine::NetworkConfig config;
     config.max_retries = 1;
     config.retry_delay = 600;  // stays in its wait while the list is read
@@ -188,6 +202,8 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     EXPECT_EQ(at(list, retrying, 3).data(Qt::ToolTipRole).toString(),
               QString::fromUtf8("Der Server ist ausgelastet oder gestört (HTTP 503)"));
     EXPECT_TRUE(cell(list, retrying, 7).isEmpty());
+    EXPECT_EQ(cell(list, noTemp, 7),
+              QString::fromUtf8("Temporäre Datei kann nicht angelegt werden: /proc/x/file01.bin.zandrelpart"));
 
     select(list, {failed});
     auto box = answerNextMessageBox(QMessageBox::Ok);
@@ -254,6 +270,57 @@ TEST_F(DownloadList, CategoriesAndSearchFilterTheRows) {
     EXPECT_EQ(model(list)->rowCount(), 7);
     EXPECT_EQ(list.model()->rowCount(), 1);
     list.setSearchText("");
+}
+
+// Each column sorts by what it shows, not by its text ("20.0 KB" before "3.0 MB" before "900.0 B"),
+// with the rows that show nothing there last, whichever way.
+TEST_F(DownloadList, ColumnsSortByTheirValuesWithUnknownLast) {
+    serve("/small.bin", 900);
+    serve("/mid.bin", 20 * 1024);
+    serve("/big.bin", 3 * 1024 * 1024);
+    serve("/slow.bin", 6 * 1024 * 1024, {{"rate", 32 * 1024}});
+    serve("/fast.bin", 5 * 1024 * 1024, {{"rate", 512 * 1024}});
+    const std::string small = download("/small.bin", DownloadState::Completed);
+    const std::string mid = download("/mid.bin", DownloadState::Completed);
+    const std::string big = download("/big.bin", DownloadState::Completed);
+    const std::string none = *manager->add_download(record("/never.bin"));
+    const std::string slow = download("/slow.bin", DownloadState::Downloading);
+    const std::string fast = download("/fast.bin", DownloadState::Downloading);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto s = manager->get_task(slow), f = manager->get_task(fast);
+        return s->speed() > 0 && f->speed() > 4 * s->speed() && s->eta_ms() > f->eta_ms() && f->eta_ms() > 0;
+    }));
+    DownloadListWidget list(manager, database);
+    list.refresh();
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        std::vector<std::string> first;  // the rows on top, in this order
+        std::set<std::string> last;      // the rows at the bottom, in any order
+    };
+    using enum gui::DownloadListModel::Column;
+    const Case cases[] = {
+        {Size, Qt::AscendingOrder, {small, mid, big, fast, slow}, {none}},
+        {Size, Qt::DescendingOrder, {slow, fast, big, mid, small}, {none}},
+        {Rate, Qt::AscendingOrder, {slow, fast}, {none}},
+        {Rate, Qt::DescendingOrder, {fast, slow}, {none}},
+        {Remaining, Qt::AscendingOrder, {fast, slow}, {none}},
+        {Remaining, Qt::DescendingOrder, {slow, fast}, {none}},
+        {LastTry, Qt::AscendingOrder, {small, mid, big, slow, fast}, {none}},
+        {LastTry, Qt::DescendingOrder, {fast, slow, big, mid, small}, {none}},
+        {Status, Qt::AscendingOrder, {slow, fast, none}, {small, mid, big}},  // running, waiting, then finished
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << " order " << c.order);
+        list.sortByColumn(c.column, c.order);
+        const std::vector<std::string> shown = shownIds(list);
+        ASSERT_EQ(shown.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(c.first.size())), c.first);
+        EXPECT_EQ(std::set<std::string>(shown.end() - static_cast<long>(c.last.size()), shown.end()), c.last);
+    }
+    // Names in the order of the user's language, numbers within them by value.
+    list.sortByColumn(Name, Qt::AscendingOrder);
+    EXPECT_EQ(list.model()->index(0, Name).data().toString(), "big.bin");
 }
 
 // A tick reports only what changed: the running download's progress cells, never the rows that
@@ -403,6 +470,47 @@ TEST_F(DownloadList, KeysOnASelectedRowEditNothing) {
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
         EXPECT_FALSE(model(list)->index(0, c).flags().testFlag(Qt::ItemIsEditable)) << c;
     }
+}
+
+// The keys walk rows: Home and End (also with Ctrl) go to the first and last row without scrolling
+// sideways, and Tab leaves the list for the next control.
+TEST_F(DownloadList, KeysWalkRowsAndTabLeavesTheList) {
+    serve("/one.bin", 10);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(download("/one.bin", DownloadState::Completed));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new DownloadListWidget(manager, database);
+    auto* next = new QLineEdit;
+    layout->addWidget(list);
+    layout->addWidget(next);
+    window.resize(400, 300);  // narrower than the columns: a sideways jump would show
+    list->refresh();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    struct Step {
+        QKeyCombination key;
+        int row;
+    };
+    const Step steps[] = {{Qt::ControlModifier | Qt::Key_End, 2},
+                          {Qt::ControlModifier | Qt::Key_Home, 0},
+                          {QKeyCombination(Qt::Key_End), 2},
+                          {QKeyCombination(Qt::Key_Home), 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(list->currentIndex().row(), step.row) << step.key.toCombined();
+        EXPECT_EQ(list->currentIndex().column(), 0) << step.key.toCombined();
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << step.key.toCombined();
+    }
+    EXPECT_EQ(selectedIds(*list), std::vector<std::string>{ids[0]});
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST_F(DownloadList, CopyPutsTheSelectedUrlsOnTheClipboard) {

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -358,6 +360,52 @@ TEST_F(Window, DarkThemeToolTipsAndCheckBoxesAreLegible) {
     EXPECT_GE(lightest - QApplication::palette().color(QPalette::Window).lightness(), 60);
 }
 
+// In either theme a disabled menu entry is drawn in the palette's disabled text colour: no lighter
+// ink around it, and plainly dimmer than an enabled entry.
+TEST_F(Window, DisabledMenuEntriesAreDrawnInTheDisabledTextColour) {
+    gui::ThemeStyle style;
+    build();
+    window->updateActions();  // nothing listed or selected: cancel and retry are off, the dialogs on
+    QMenu* menu = nullptr;
+    for (QAction* a : window->menuBar()->actions()) {
+        if (a->menu() != nullptr && a->menu()->actions().contains(action("actionResume"))) menu = a->menu();
+    }
+    ASSERT_TRUE(menu);
+    menu->setStyle(&style);
+    for (const char* theme : {"dark", "light"}) {
+        SCOPED_TRACE(theme);
+        QSettings().setValue("appearance/theme", theme);
+        window->applyTheme();
+        menu->popup(QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage picture = menu->grab().toImage();
+        const QColor background = backgroundIn(picture, menu->actionGeometry(action("actionCancel")));
+        // The ink farthest from the background, in lightness: the text itself, or an etched edge.
+        const auto extremeInk = [&](const char* name) {
+            const QRect area = menu->actionGeometry(action(name));
+            int far = background.lightness();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int l = QColor(picture.pixel(x, y)).lightness();
+                    if (std::abs(l - background.lightness()) > std::abs(far - background.lightness())) far = l;
+                }
+            }
+            return far;
+        };
+        const int disabledText = QApplication::palette().color(QPalette::Disabled, QPalette::Text).lightness();
+        // Entries without an icon, whose ink is only their text.
+        ASSERT_FALSE(action("actionCancel")->isEnabled());
+        ASSERT_TRUE(action("actionSpeedLimit")->isEnabled());
+        // Within what the text's smoothing adds.
+        EXPECT_LE(std::abs(extremeInk("actionCancel") - disabledText), 16);
+        EXPECT_LE(std::abs(extremeInk("actionRetry") - disabledText), 16);
+        EXPECT_GE(std::abs(extremeInk("actionSpeedLimit") - background.lightness()),
+                  std::abs(extremeInk("actionCancel") - background.lightness()) + 40);
+        menu->hide();
+    }
+    window.reset();  // before the style it uses
+}
+
 // The columns where a button's picture with `text` differs from the same button without it.
 std::pair<int, int> textInk(const QIcon& icon, const QString& text) {
     QPushButton with(icon, text), without(icon, QString());
@@ -482,6 +530,103 @@ TEST_F(Window, ActionsFollowSelectionAndDownloads) {
     ASSERT_TRUE(waitUntil([&] { return manager->get_task(running)->thread_done(); }));
     action("actionResume")->trigger();
     EXPECT_TRUE(engine::is_active(manager->get_task(running)->state()));
+}
+
+// The queue's actions show whether it runs, whoever switched it: the window or a scheduled job; a
+// download added unticked while it runs is told to start anyway.
+TEST_F(Window, QueueActionsFollowTheQueueWhoeverSwitchedIt) {
+    build();
+    auto* runner = window->findChild<gui::ScheduleRunner*>();
+    ASSERT_TRUE(runner);
+    const auto job = [&](int kind) {
+        gui::ScheduledJob j;
+        j.id = kind == gui::ScheduledJob::Start ? "start" : "stop";
+        j.kind = kind;
+        j.time = QTime(3, 0);
+        j.days = gui::ScheduledJob::everyDay;
+        runner->upsertJob(j);
+        return j.id;
+    };
+    const QString start = job(gui::ScheduledJob::Start), stop = job(gui::ScheduledJob::Stop);
+    // Whether "start the queue" and "stop the queue" are offered, and the new-download dialog's hint
+    // with its box unticked.
+    const auto offered = [&] {
+        bool hint = false;
+        auto dialog = closeNextDialog<gui::NewDownloadDialog>([&](gui::NewDownloadDialog* d) {
+            d->findChild<QCheckBox*>()->setChecked(false);
+            hint = d->findChild<QLabel*>("queueHint")->isVisibleTo(d);
+        });
+        action("actionAddUrl")->trigger();
+        EXPECT_TRUE(*dialog);
+        return std::tuple{action("actionQueueStart")->isEnabled(), action("actionQueueStop")->isEnabled(), hint};
+    };
+    window->updateActions();
+    EXPECT_EQ(offered(), std::tuple(true, false, false));
+    runner->runNow(start);
+    EXPECT_TRUE(manager->queue_running.load());
+    EXPECT_EQ(offered(), std::tuple(false, true, true));
+    runner->runNow(stop);
+    EXPECT_EQ(offered(), std::tuple(true, false, false));
+    action("actionQueueStart")->trigger();
+    EXPECT_EQ(offered(), std::tuple(false, true, true));
+    action("actionQueueStop")->trigger();
+    EXPECT_EQ(offered(), std::tuple(true, false, false));
+}
+
+// At its first size of 1024 px the list shows every column without scrolling sideways, also once a
+// vertical scroll bar comes, in every language: the values of each column fit it, a failure's
+// reason reads whole in the description, and every header tells in a tool tip what it cuts short.
+TEST_F(Window, TheListFitsItsFirstSizeInEveryLanguage) {
+    serve("/slow.bin", 4 * 1024 * 1024, {{"rate", 64 * 1024}});
+    const std::string failed = download("/missing/setup.exe", DownloadState::Failed);
+    download("/slow.bin", DownloadState::Downloading);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(manager->add_download(record("/later-" + std::to_string(i))));
+    using Column = gui::DownloadListModel::Column;
+    for (const char* lang : {"tr", "en", "es", "pt_BR", "ru", "ar", "de", "fr", "id", "vi"}) {
+        SCOPED_TRACE(lang);
+        QSettings().clear();  // a first start: no saved window
+        WithLanguage language(lang);
+        build();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* list = window->downloadList();
+        list->refresh();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        // What the cells' own texts ask for, as a double-click on a column's edge would size it.
+        auto& view = static_cast<QAbstractItemView&>(*list);
+        for (const Column c : {Column::Size, Column::Status, Column::Rate, Column::LastTry})
+            EXPECT_LE(view.sizeHintForColumn(c), list->columnWidth(c)) << c;
+
+        int failedRow = -1;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            if (list->model()->index(r, 0).data(gui::ListRole::Id).toString().toStdString() == failed) failedRow = r;
+        }
+        ASSERT_GE(failedRow, 0);
+        const QModelIndex reason = list->model()->index(failedRow, Column::Description);
+        const QString text = reason.data().toString();
+        ASSERT_FALSE(text.isEmpty());
+        const QRect cell = list->visualRect(reason);
+        EXPECT_LE(cell.right(), list->viewport()->width());
+        // The text's room in its cell, as the style lays an item's text out.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const QRect laidOut = list->fontMetrics().boundingRect(cell.adjusted(margin, 0, -margin, 0), Qt::TextWordWrap,
+                                                               text);
+        EXPECT_LE(laidOut.width(), cell.width() - 2 * margin) << text.toStdString();
+        EXPECT_LE(laidOut.height(), cell.height()) << text.toStdString();
+
+        const auto* model = list->model();
+        for (int c = 0; c < Column::ColumnCount; ++c) {
+            const QString header = model->headerData(c, Qt::Horizontal).toString();
+            const QString tip = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+            EXPECT_TRUE(tip.contains(header)) << c;
+            if (header.size() == 1) {
+                EXPECT_GT(tip.size(), 10) << c;  // the letter says what it marks
+            }
+        }
+        window.reset();
+    }
 }
 
 TEST_F(Window, ClipboardRules) {

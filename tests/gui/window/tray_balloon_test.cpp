@@ -8,7 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
-#include "gui/window/MainWindow.h"
+#include "gui/window/ThemeColours.h"
 #include "gui/legibility.h"
 #include "gui/stand_in_tray.h"
 
