@@ -143,6 +143,8 @@ fuzz: build-fuzz
 
 bench: build
 	./$(BUILD_DIR)/bench/manager_bench
+	bash bench/queue.sh
+	bash bench/crash.sh
 	./$(BUILD_DIR)/bench/list_bench
 	./$(BUILD_DIR)/bench/window_idle_bench
 	./$(BUILD_DIR)/bench/image_bench

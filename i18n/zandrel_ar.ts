@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>تعذّر الاتصال بخدمة D-Bus في النظام.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>خدمة إدارة الطاقة (systemd-logind) لا تعمل.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>لا يسمح النظام لهذا المستخدم بذلك.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>رد النظام: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>تعذّر إيقاف تشغيل الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>تعذّر وضع الكمبيوتر في وضع السكون.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1074,6 +1099,33 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>موسيقى</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>صور</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>مستندات</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>برامج</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>ملفات مضغوطة</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1308,10 +1360,6 @@ Bağlantı: %5</source>
         <translation>هذا ليس رابط قائمة تشغيل على YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>يستمر البرنامج في العمل في الخلفية. لإغلاقه، انقر بزر الماوس الأيمن على الأيقونة في الركن السفلي الأيمن واختر «خروج».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>خروج</translation>
     </message>
@@ -1345,6 +1393,22 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>وضع الكمبيوتر في السكون</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>يستمر البرنامج في العمل في الخلفية. لإغلاقه، انقر بزر الماوس الأيمن على أيقونته في علبة النظام واختر «خروج».</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>لا يوجد إذن بالكتابة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>تعذّر حفظ قائمة التنزيلات: %1 (%2). تجري إعادة المحاولة.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1464,6 +1528,28 @@ Bağlantı: %5</source>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>الطابور يعمل: سيبدأ هذا التنزيل على أي حال فور توفّر مكان له في الطابور.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>لا يمكن أن يحتوي العنوان على مسافات.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>لا يستطيع Zandrel تنزيل عناوين «%1»: يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>العنوان غير صالح.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>لا يوجد اسم خادم بعد «%1» في العنوان.</translation>
     </message>
 </context>
 <context>
@@ -1782,10 +1868,6 @@ Bağlantı: %5</source>
         <translation>مجلد التنزيل الافتراضي:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>إذا لم يُحدَّد مجلد، تُنزَّل الملفات هنا في المجلدات Videos و Music و Pictures و Documents و Programs و Compressed بحسب نوعها.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>محدد السرعة</translation>
     </message>
@@ -1968,6 +2050,27 @@ Bağlantı: %5</source>
     <message>
         <source>Sistem dili</source>
         <translation>لغة النظام</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>ما لم تختر مجلدًا آخر، تُحفَظ الملفات هنا في مجلد فرعي بحسب نوعها: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>اكتب المسار الكامل لمجلد التنزيل بدءًا بـ /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>لا يمكن حفظ أي شيء في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>اختر مجلدًا آخر. لم تُحفَظ الإعدادات.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Keine Verbindung zum D-Bus-Dienst des Systems.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Der Energieverwaltungsdienst (systemd-logind) läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Das System erlaubt dies diesem Benutzer nicht.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Antwort des Systems: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Der Computer konnte nicht heruntergefahren werden.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Der Computer konnte nicht in den Energiesparmodus versetzt werden.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1066,6 +1091,33 @@ Verbindungen: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Archive</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1305,10 +1357,6 @@ stoppen</translation>
         <translation>Dies ist keine URL einer YouTube-Playlist.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Das Programm läuft im Hintergrund weiter. Zum Beenden klicken Sie mit der rechten Maustaste auf das Symbol unten rechts und wählen Sie „Beenden“.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Beenden</translation>
     </message>
@@ -1338,6 +1386,22 @@ stoppen</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Das Programm läuft im Hintergrund weiter. Zum Beenden klicken Sie mit der rechten Maustaste auf sein Symbol im Infobereich und wählen Sie „Beenden“.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>keine Berechtigung, in diesen Ordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Die Downloadliste kann nicht gespeichert werden: %1 (%2). Neuer Versuch läuft.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1457,6 +1521,28 @@ stoppen</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>Die Warteschlange läuft: Dieser Download startet trotzdem, sobald in der Warteschlange Platz für ihn ist.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Eine Adresse darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Die Adresse muss mit http://, https:// oder ftp:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel kann keine Adressen herunterladen, die mit „%1“ beginnen: Die Adresse muss mit http://, https:// oder ftp:// beginnen.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Die Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>In der Adresse fehlt nach „%1“ der Servername.</translation>
     </message>
 </context>
 <context>
@@ -1771,10 +1857,6 @@ stoppen</translation>
         <translation>Standard-Downloadordner:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Wenn Sie keinen Ordner wählen, werden Dateien hier je nach Typ in die Ordner Videos, Music, Pictures, Documents, Programs und Compressed heruntergeladen.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Geschwindigkeitsbegrenzung</translation>
     </message>
@@ -1957,6 +2039,27 @@ stoppen</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Wenn Sie keinen anderen Ordner wählen, landen Dateien hier in einem Unterordner für ihre Art: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Geben Sie den vollständigen Pfad des Download-Ordners an, beginnend mit /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Im Ordner %1 kann nichts gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Wählen Sie einen anderen Ordner. Die Einstellungen wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>There is no connection to the system&apos;s D-Bus.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>The power management service (systemd-logind) is not running.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>The system does not allow this user to do that.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>The system answered: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>The computer could not be shut down.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>The computer could not be put to sleep.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1066,6 +1091,33 @@ Connections: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Compressed</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1300,10 +1352,6 @@ Connections: %5</translation>
         <translation>This is not a YouTube playlist URL.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>The program keeps running in the background. To close it, right-click the icon at the bottom right and choose Quit.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Quit</translation>
     </message>
@@ -1333,6 +1381,22 @@ Connections: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Put the Computer to Sleep</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>The program keeps running in the background. To close it, right-click its icon in the system tray and choose Quit.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no permission to write to this folder</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>The download list cannot be saved: %1 (%2). Trying again.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1452,6 +1516,28 @@ Connections: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>The queue is running: this download will start anyway as soon as the queue has room for it.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>An address cannot contain spaces.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>The address must start with http://, https:// or ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>The address is not valid.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>The address has no server name after “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1766,10 +1852,6 @@ Connections: %5</translation>
         <translation>Default download folder:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>If no folder is chosen, files are downloaded here into the Videos, Music, Pictures, Documents, Programs and Compressed folders by type.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Speed Limiter</translation>
     </message>
@@ -1952,6 +2034,27 @@ Connections: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>System language</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Unless you choose another folder, files land here in a subfolder for their kind: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Give the download folder&apos;s full path, starting with /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Nothing can be saved in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Choose another folder. The settings were not saved.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>No se pudo conectar con el D-Bus del sistema.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>El servicio de gestión de energía (systemd-logind) no está en ejecución.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>El sistema no se lo permite a este usuario.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Respuesta del sistema: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>No se pudo apagar el equipo.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>No se pudo suspender el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1066,6 +1091,33 @@ Conexiones: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Comprimidos</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1300,10 +1352,6 @@ Conexiones: %5</translation>
         <translation>Esta no es la dirección de una lista de reproducción de YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>El programa sigue funcionando en segundo plano. Para cerrarlo, haz clic con el botón derecho en el icono de la esquina inferior derecha y elige «Salir».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Salir</translation>
     </message>
@@ -1333,6 +1381,22 @@ Conexiones: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender el equipo</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>El programa sigue funcionando en segundo plano. Para cerrarlo, haz clic con el botón derecho en su icono de la bandeja del sistema y elige «Salir».</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no hay permiso para escribir en esta carpeta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>No se puede guardar la lista de descargas: %1 (%2). Se vuelve a intentar.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1452,6 +1516,28 @@ Conexiones: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>La cola está en marcha: esta descarga empezará de todos modos en cuanto haya sitio para ella en la cola.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Una dirección no puede contener espacios.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>La dirección debe empezar por http://, https:// o ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel no puede descargar direcciones «%1»: la dirección debe empezar por http://, https:// o ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>La dirección no es válida.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Falta el nombre del servidor después de «%1».</translation>
     </message>
 </context>
 <context>
@@ -1766,10 +1852,6 @@ Conexiones: %5</translation>
         <translation>Carpeta de descargas predeterminada:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Si no eliges una carpeta, los archivos se descargan aquí, en las carpetas Videos, Music, Pictures, Documents, Programs y Compressed según su tipo.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Limitador de velocidad</translation>
     </message>
@@ -1952,6 +2034,27 @@ Conexiones: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Si no eliges otra carpeta, los archivos se guardan aquí en una subcarpeta según su tipo: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Escribe la ruta completa de la carpeta de descargas, empezando por /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>No se puede guardar nada en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Elige otra carpeta. La configuración no se ha guardado.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Impossible de se connecter au D-Bus du système.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Le service de gestion de l’alimentation (systemd-logind) n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Le système ne l’autorise pas pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Réponse du système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Impossible d’éteindre l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Impossible de mettre l’ordinateur en veille.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1066,6 +1091,33 @@ Connexions&#xa0;: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Archives</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1300,10 +1352,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Ce n&apos;est pas une URL de playlist YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur l&apos;icône en bas à droite et choisissez «&#xa0;Quitter&#xa0;».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Quitter</translation>
     </message>
@@ -1333,6 +1381,22 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur son icône dans la zone de notification et choisissez «&#xa0;Quitter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>pas le droit d’écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Impossible d’enregistrer la liste des téléchargements : %1 (%2). Nouvel essai en cours.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1452,6 +1516,28 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>La file d’attente est en cours : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Une adresse ne peut pas contenir d’espaces.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>L’adresse doit commencer par http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel ne peut pas télécharger les adresses «&#xa0;%1&#xa0;»&#xa0;: l’adresse doit commencer par http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>L’adresse n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Il manque le nom du serveur après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1766,10 +1852,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Dossier de téléchargement par défaut&#xa0;:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Si aucun dossier n&apos;est choisi, les fichiers sont téléchargés ici dans les dossiers Videos, Music, Pictures, Documents, Programs et Compressed selon leur type.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Limiteur de vitesse</translation>
     </message>
@@ -1952,6 +2034,27 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Si vous ne choisissez pas d’autre dossier, les fichiers arrivent ici dans un sous-dossier selon leur type&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Indiquez le chemin complet du dossier de téléchargement, en commençant par /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Impossible d’enregistrer quoi que ce soit dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Choisissez un autre dossier. Les paramètres n’ont pas été enregistrés.</translation>
     </message>
 </context>
 <context>

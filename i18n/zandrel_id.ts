@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Batal</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Tidak dapat terhubung ke D-Bus sistem.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Layanan manajemen daya (systemd-logind) tidak berjalan.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Sistem tidak mengizinkan pengguna ini melakukannya.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Jawaban sistem: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Komputer tidak dapat dimatikan.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Komputer tidak dapat masuk mode tidur.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1064,6 +1089,33 @@ Koneksi: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Gambar</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Arsip</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1298,10 +1350,6 @@ Koneksi: %5</translation>
         <translation>Ini bukan alamat daftar putar YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Program tetap berjalan di latar belakang. Untuk menutupnya, klik kanan ikon di kanan bawah, lalu pilih Keluar.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Keluar</translation>
     </message>
@@ -1330,6 +1378,22 @@ Koneksi: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Tidurkan Komputer</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Program tetap berjalan di latar belakang. Untuk menutupnya, klik kanan ikonnya di baki sistem, lalu pilih Keluar.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>tidak ada izin menulis ke folder ini</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Daftar unduhan tidak dapat disimpan: %1 (%2). Mencoba lagi.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1449,6 +1513,28 @@ Koneksi: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>Antrean sedang berjalan: unduhan ini tetap akan dimulai begitu ada tempat untuknya di antrean.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Alamat tidak boleh berisi spasi.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Alamat harus diawali dengan http://, https://, atau ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel tidak dapat mengunduh alamat “%1”: alamat harus diawali dengan http://, https://, atau ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Alamat tidak valid.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Tidak ada nama server setelah “%1” pada alamat.</translation>
     </message>
 </context>
 <context>
@@ -1762,10 +1848,6 @@ Koneksi: %5</translation>
         <translation>Folder unduhan bawaan:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Jika tidak ada folder yang dipilih, berkas diunduh ke sini, ke folder Videos, Music, Pictures, Documents, Programs, dan Compressed sesuai jenisnya.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Pembatas Kecepatan</translation>
     </message>
@@ -1948,6 +2030,27 @@ Koneksi: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Bahasa sistem</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Jika Anda tidak memilih folder lain, berkas disimpan di sini dalam subfolder sesuai jenisnya: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Tulis path lengkap folder unduhan, diawali dengan /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Folder %1 tidak dapat dibuat.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Tidak ada yang dapat disimpan di folder %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Pilih folder lain. Pengaturan tidak disimpan.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Não foi possível conectar ao D-Bus do sistema.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>O serviço de gerenciamento de energia (systemd-logind) não está em execução.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>O sistema não permite isso a este usuário.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Resposta do sistema: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Não foi possível desligar o computador.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Não foi possível suspender o computador.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1066,6 +1091,33 @@ Conexões: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Compactados</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1300,10 +1352,6 @@ Conexões: %5</translation>
         <translation>Este não é um endereço de playlist do YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>O programa continua em execução em segundo plano. Para fechá-lo, clique com o botão direito no ícone no canto inferior direito e escolha “Sair”.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Sair</translation>
     </message>
@@ -1333,6 +1381,22 @@ Conexões: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Suspender o computador</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>O programa continua em execução em segundo plano. Para fechá-lo, clique com o botão direito no ícone dele na bandeja do sistema e escolha “Sair”.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>sem permissão para gravar nesta pasta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Não foi possível salvar a lista de downloads: %1 (%2). Tentando novamente.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1452,6 +1516,28 @@ Conexões: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>A fila está em execução: este download vai começar mesmo assim quando houver espaço para ele na fila.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Um endereço não pode conter espaços.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>O endereço deve começar com http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>O Zandrel não consegue baixar endereços “%1”: o endereço deve começar com http://, https:// ou ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>O endereço não é válido.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Falta o nome do servidor depois de “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1766,10 +1852,6 @@ Conexões: %5</translation>
         <translation>Pasta de download padrão:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Se nenhuma pasta for escolhida, os arquivos são baixados aqui, nas pastas Videos, Music, Pictures, Documents, Programs e Compressed, conforme o tipo.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Limitador de velocidade</translation>
     </message>
@@ -1952,6 +2034,27 @@ Conexões: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Se você não escolher outra pasta, os arquivos são salvos aqui em uma subpasta conforme o tipo: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Informe o caminho completo da pasta de downloads, começando com /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Não é possível salvar nada na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Escolha outra pasta. As configurações não foram salvas.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Не удалось подключиться к системной шине D-Bus.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Служба управления питанием (systemd-logind) не запущена.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Система не разрешает это данному пользователю.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Ответ системы: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Не удалось выключить компьютер.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Не удалось перевести компьютер в спящий режим.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1068,6 +1093,33 @@ Bağlantı: %5</source>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Архивы</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1302,10 +1354,6 @@ Bağlantı: %5</source>
         <translation>Это не адрес плейлиста YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по значку в правом нижнем углу и выберите «Выход».</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Выход</translation>
     </message>
@@ -1336,6 +1384,22 @@ Bağlantı: %5</source>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Перевести в спящий режим</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по её значку в системном трее и выберите «Выход».</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>нет прав на запись в эту папку</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Не удаётся сохранить список загрузок: %1 (%2). Повторная попытка.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1455,6 +1519,28 @@ Bağlantı: %5</source>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>Очередь запущена: эта загрузка всё равно начнётся, как только в очереди освободится место.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Адрес не может содержать пробелы.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Адрес должен начинаться с http://, https:// или ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel не может загружать адреса «%1»: адрес должен начинаться с http://, https:// или ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Адрес недействителен.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>В адресе нет имени сервера после «%1».</translation>
     </message>
 </context>
 <context>
@@ -1770,10 +1856,6 @@ Bağlantı: %5</source>
         <translation>Папка загрузок по умолчанию:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Если папка не выбрана, файлы загружаются сюда, в папки Videos, Music, Pictures, Documents, Programs и Compressed в зависимости от типа.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Ограничение скорости</translation>
     </message>
@@ -1956,6 +2038,27 @@ Bağlantı: %5</source>
     <message>
         <source>Sistem dili</source>
         <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Если не выбрать другую папку, файлы сохраняются здесь во вложенные папки по типу: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Укажите полный путь к папке загрузок, начиная с /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>В папку %1 ничего нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Выберите другую папку. Настройки не сохранены.</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Sistemin D-Bus hizmetine bağlanılamadı.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Sistem bu kullanıcıya izin vermedi.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Sistemin yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Bilgisayar kapatılamadı.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Bilgisayar uyku moduna alınamadı.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1064,6 +1089,33 @@ Bağlantı: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Programlar</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Sıkıştırılmış</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1298,10 +1350,6 @@ Bağlantı: %5</translation>
         <translation>Bu bir YouTube oynatma listesi adresi değil.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Çıkış</translation>
     </message>
@@ -1330,6 +1378,22 @@ Bağlantı: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Uyku Moduna Al</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>bu klasöre yazma izni yok</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1449,6 +1513,28 @@ Bağlantı: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>Kuyruk çalışıyor: bu indirme, kuyrukta yer açılır açılmaz yine de başlayacak.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Adres boşluk içeremez.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Adres http://, https:// ya da ftp:// ile başlamalı.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel “%1” ile başlayan adresleri indiremez: adres http://, https:// ya da ftp:// ile başlamalı.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Adres geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Adreste “%1” sonrasında sunucu adı yok.</translation>
     </message>
 </context>
 <context>
@@ -1762,10 +1848,6 @@ Bağlantı: %5</translation>
         <translation>Varsayılan indirme klasörü:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Hız Sınırlayıcı</translation>
     </message>
@@ -1948,6 +2030,27 @@ Bağlantı: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Sistem dili</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>İndirme klasörünün tam yolunu / ile başlayarak yaz.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>%1 klasörüne hiçbir şey kaydedilemiyor.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Başka bir klasör seç. Ayarlar kaydedilmedi.</translation>
     </message>
 </context>
 <context>

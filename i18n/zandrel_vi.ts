@@ -460,6 +460,31 @@
         <source>İptal</source>
         <translation>Hủy</translation>
     </message>
+    <message>
+        <source>Sistemin D-Bus hizmetine bağlanılamadı.</source>
+        <translation>Không thể kết nối với D-Bus của hệ thống.</translation>
+    </message>
+    <message>
+        <source>Güç yönetimi hizmeti (systemd-logind) çalışmıyor.</source>
+        <translation>Dịch vụ quản lý nguồn (systemd-logind) không chạy.</translation>
+    </message>
+    <message>
+        <source>Sistem bu kullanıcıya izin vermedi.</source>
+        <translation>Hệ thống không cho phép người dùng này làm việc đó.</translation>
+    </message>
+    <message>
+        <source>Sistemin yanıtı: %1</source>
+        <extracomment>%1 is the system&apos;s own message, which may be in English</extracomment>
+        <translation>Phản hồi của hệ thống: %1</translation>
+    </message>
+    <message>
+        <source>Bilgisayar kapatılamadı.</source>
+        <translation>Không thể tắt máy tính.</translation>
+    </message>
+    <message>
+        <source>Bilgisayar uyku moduna alınamadı.</source>
+        <translation>Không thể chuyển máy tính sang chế độ ngủ.</translation>
+    </message>
 </context>
 <context>
     <name>zandrel::gui::BatchDownloadDialog</name>
@@ -1064,6 +1089,33 @@ Kết nối: %5</translation>
     </message>
 </context>
 <context>
+    <name>zandrel::gui::FileKinds</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Müzik</source>
+        <translation>Âm nhạc</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message>
+        <source>Belgeler</source>
+        <translation>Tài liệu</translation>
+    </message>
+    <message>
+        <source>Programlar</source>
+        <translation>Chương trình</translation>
+    </message>
+    <message>
+        <source>Sıkıştırılmış</source>
+        <translation>Tệp nén</translation>
+    </message>
+</context>
+<context>
     <name>zandrel::gui::MainWindow</name>
     <message>
         <source>Kategoriler</source>
@@ -1298,10 +1350,6 @@ Kết nối: %5</translation>
         <translation>Đây không phải là địa chỉ danh sách phát YouTube.</translation>
     </message>
     <message>
-        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
-        <translation>Chương trình vẫn đang chạy nền. Để đóng chương trình, hãy nhấp chuột phải vào biểu tượng ở góc dưới bên phải và chọn Thoát.</translation>
-    </message>
-    <message>
         <source>Çıkış</source>
         <translation>Thoát</translation>
     </message>
@@ -1330,6 +1378,22 @@ Kết nối: %5</translation>
     <message>
         <source>Uyku Moduna Al</source>
         <translation>Chuyển sang chế độ ngủ</translation>
+    </message>
+    <message>
+        <source>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</source>
+        <translation>Chương trình vẫn đang chạy nền. Để đóng chương trình, hãy nhấp chuột phải vào biểu tượng của nó trong khay hệ thống và chọn Thoát.</translation>
+    </message>
+    <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>không có quyền ghi vào thư mục này</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Không thể lưu danh sách tải xuống: %1 (%2). Đang thử lại.</translation>
     </message>
     <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
@@ -1449,6 +1513,28 @@ Kết nối: %5</translation>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
         <translation>Hàng đợi đang chạy: tải xuống này vẫn sẽ bắt đầu ngay khi hàng đợi còn chỗ cho nó.</translation>
+    </message>
+    <message>
+        <source>An address cannot contain spaces.</source>
+        <translation>Địa chỉ không được chứa dấu cách.</translation>
+    </message>
+    <message>
+        <source>The address must start with http://, https:// or ftp://.</source>
+        <translation>Địa chỉ phải bắt đầu bằng http://, https:// hoặc ftp://.</translation>
+    </message>
+    <message>
+        <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
+        <translation>Zandrel không thể tải các địa chỉ “%1”: địa chỉ phải bắt đầu bằng http://, https:// hoặc ftp://.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Địa chỉ không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>The address has no server name after “%1”.</source>
+        <extracomment>%1 is what the address starts with, such as &quot;https://&quot;</extracomment>
+        <translation>Địa chỉ thiếu tên máy chủ sau “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1762,10 +1848,6 @@ Kết nối: %5</translation>
         <translation>Thư mục tải xuống mặc định:</translation>
     </message>
     <message>
-        <source>Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, Documents, Programs ve Compressed klasörlerine iner.</source>
-        <translation>Nếu không chọn thư mục, tệp sẽ được tải về đây, vào các thư mục Videos, Music, Pictures, Documents, Programs và Compressed theo loại tệp.</translation>
-    </message>
-    <message>
         <source>Speed Limiter</source>
         <translation>Giới hạn tốc độ</translation>
     </message>
@@ -1948,6 +2030,27 @@ Kết nối: %5</translation>
     <message>
         <source>Sistem dili</source>
         <translation>Ngôn ngữ hệ thống</translation>
+    </message>
+    <message>
+        <source>Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.</source>
+        <extracomment>%1 lists each kind of file with its folder, e.g. &quot;Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)&quot;</extracomment>
+        <translation>Nếu bạn không chọn thư mục khác, tệp sẽ được lưu tại đây vào một thư mục con theo loại: %1.</translation>
+    </message>
+    <message>
+        <source>Give the download folder&apos;s full path, starting with /.</source>
+        <translation>Hãy nhập đường dẫn đầy đủ của thư mục tải xuống, bắt đầu bằng /.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Không thể tạo thư mục %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be saved in the folder %1.</source>
+        <translation>Không thể lưu gì vào thư mục %1.</translation>
+    </message>
+    <message>
+        <source>Choose another folder. The settings were not saved.</source>
+        <translation>Hãy chọn thư mục khác. Cài đặt chưa được lưu.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QToolTip>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScreen>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "engine/util/logger.h"
 #include "engine/store/download_database.h"
 #include "gui/window/ActionIcons.h"
+#include "gui/platform/LogindPower.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/AppFont.h"
@@ -288,8 +290,8 @@ bool saveTrayBalloon(const QString& prefix) {
     tray.show();
     tray.showMessage("Zandrel",
                      QCoreApplication::translate("zandrel::gui::MainWindow",
-                                                 "Program arka planda çalışmaya devam ediyor. Kapatmak için sağ "
-                                                 "alttaki simgeye sağ tıklayıp Çıkış'ı seç."),
+                                                 "Program arka planda çalışmaya devam ediyor. Kapatmak için "
+                                                 "sistem tepsisindeki simgeye sağ tıklayıp Çıkış'ı seç."),
                      QSystemTrayIcon::Information, 10000);
     QWidget* balloon = nullptr;
     for (int i = 0; i < 50 && (balloon = test::visibleTrayBalloon()) == nullptr; ++i) QTest::qWait(100);
@@ -302,6 +304,20 @@ bool saveTrayBalloon(const QString& prefix) {
 }
 
 }  // namespace
+
+// The box that tells a shutdown did not happen: logind is asked on a bus that is not there.
+bool savePowerFailure(gui::MainWindow& window, const QString& dataDir, const QString& prefix) {
+    window.show();
+    window.afterDownloads()->setPower(std::make_shared<gui::LogindPower>("unix:path=" + dataDir + "/no-bus"));
+    window.afterDownloads()->performPowerAction(gui::AfterDownloads::Shutdown);
+    QTest::qWait(300);
+    auto* box = window.findChild<QMessageBox*>("powerFailure");
+    const bool ok = box != nullptr && box->grab().save(prefix + "power-failure.png");
+    std::printf("screenshot: %s\n", qPrintable(prefix + "power-failure.png"));
+    if (box != nullptr) box->accept();
+    window.hide();
+    return ok;
+}
 
 // The scheduler with a daily, a weekly and a one-time job; the store is left as it was.
 bool saveSchedulerDialog(const std::shared_ptr<engine::DownloadManager>& manager, const QString& prefix) {
@@ -324,7 +340,7 @@ bool saveSchedulerDialog(const std::shared_ptr<engine::DownloadManager>& manager
                    once = job(0, QTime(23, 0), 0, 2), off = job(0, QTime(13, 0), 32 | 64, 0, false);
         for (const auto& j : {daily, weekly, once, off}) runner.upsertJob(j);
         gui::SchedulerDialog dialog(&runner);
-        dialog.findChild<QTableWidget*>()->selectRow(0);
+        dialog.findChild<QTableWidget*>()->setCurrentCell(0, 0);  // selectRow misses in a mirrored table
         ok = save(&dialog, prefix + "scheduler.png");
     }
     if (stored.isValid()) {
@@ -358,6 +374,8 @@ int main(int argc, char** argv) {
         gui::MainWindow window(manager, database);  // applies the theme
         gui::NewDownloadDialog newDownload(manager, &window);
         ok &= save(&newDownload, prefix + "new-download.png");
+        newDownload.setUrl("htp://example.com/file.zip");
+        ok &= save(&newDownload, prefix + "new-download-bad-url.png");
         gui::BatchDownloadDialog batch({"https://example.com/a.zip", "https://example.com/b.iso"}, manager, &window);
         ok &= save(&batch, prefix + "batch.png");
         gui::SettingsDialog settings(manager, &window);
@@ -374,6 +392,7 @@ int main(int argc, char** argv) {
         gui::ExtensionSetupDialog extensionSetup(gui::BrowserBridge::extensionStorePage(), &window);
         ok &= save(&extensionSetup, prefix + "extension-setup.png");
         ok &= saveCountdown(manager, prefix);
+        ok &= savePowerFailure(window, data.path(), prefix);
         ok &= saveAfterDownloadsMenu(window, prefix);
         if (argc == 4) {
             ok &= saveProgress(manager, QString::fromLocal8Bit(argv[3]), data.path(), prefix);

@@ -415,13 +415,20 @@ TEST_F(Registration, EveryStartWritesTheManifestsForTheProgramThatStartedLast) {
     stop(again);
 }
 
-// Only a browser in use (its configuration folder exists) gets a manifest, at every start.
-TEST_F(Registration, OnlyBrowsersWithAConfigurationFolderAreRegistered) {
+// A browser in use (its configuration folder exists) or installed (its program on PATH) gets a
+// manifest, at every start; no other browser gets a folder.
+TEST_F(Registration, BrowsersInUseOrInstalledAreRegistered) {
     std::filesystem::remove_all(home.path() / "config" / "google-chrome");
     std::filesystem::remove_all(home.path() / "config" / "microsoft-edge");
-    const auto chromium = home.path() / "config" / "chromium" / "NativeMessagingHosts" / "com.zandrel.native.json";
-    auto first = start({"--tray"});
-    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(chromium); }, 20s));
+    const auto manifest = [&](const char* browser) {
+        return home.path() / "config" / browser / "NativeMessagingHosts" / "com.zandrel.native.json";
+    };
+    // The machine's own browsers stay out of it: PATH holds only what the test puts there.
+    const auto bin = home.path() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::map<std::string, std::string> path{{"PATH", bin.string()}};
+    auto first = start({"--tray"}, ZANDREL_PROGRAM, path);
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(manifest("chromium")); }, 20s));
     stop(first);  // registration is over by then
     EXPECT_TRUE(std::filesystem::exists(data() / "com.zandrel.native.json"));
     EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
@@ -429,17 +436,23 @@ TEST_F(Registration, OnlyBrowsersWithAConfigurationFolderAreRegistered) {
 
     // Edge was started since: the next start registers it too.
     std::filesystem::create_directories(home.path() / "config" / "microsoft-edge");
-    std::filesystem::remove(chromium);
-    auto second = start({"--tray"});
+    std::filesystem::remove(manifest("chromium"));
+    auto second = start({"--tray"}, ZANDREL_PROGRAM, path);
     EXPECT_TRUE(eventually(
         [&] {
-            return std::filesystem::exists(chromium) &&
-                   std::filesystem::exists(home.path() / "config" / "microsoft-edge" / "NativeMessagingHosts" /
-                                           "com.zandrel.native.json");
+            return std::filesystem::exists(manifest("chromium")) && std::filesystem::exists(manifest("microsoft-edge"));
         },
         20s));
     stop(second);
     EXPECT_FALSE(std::filesystem::exists(home.path() / "config" / "google-chrome"));
+
+    // Chrome installed, never started: its extension, installed at its first start, finds the host.
+    write_file(bin / "google-chrome-stable", "#!/bin/sh\n");
+    std::filesystem::permissions(bin / "google-chrome-stable", std::filesystem::perms::owner_all);
+    auto third = start({"--tray"}, ZANDREL_PROGRAM, path);
+    EXPECT_TRUE(eventually([&] { return std::filesystem::exists(manifest("google-chrome")); }, 20s));
+    stop(third);
+    EXPECT_EQ(read_file(manifest("google-chrome")), read_file(data() / "com.zandrel.native.json"));
 }
 
 TEST_F(Registration, AManifestThatCannotBeWrittenIsLoggedAndTheStartGoesOn) {

@@ -1,4 +1,6 @@
 // The manager's side of the list files: saving a task and restoring the list at start-up.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string_view>
 #include <system_error>
@@ -30,24 +32,63 @@ void remove_left_temp_file(DownloadInfo& info) {
 
 }  // namespace
 
-DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const DownloadTask& task, bool interrupted) {
-    DownloadInfo info = task.info_copy();
+DownloadManager::ListCopy DownloadManager::copy_for_list_locked(const TrackingPtr& tracking, bool interrupted) {
+    DownloadInfo info = tracking->task->info_copy();
     if (interrupted) info.state = DownloadState::Downloading;
     std::vector<SegmentSnapshot> segments;
     segments.reserve(info.segments.size());
     for (const Segment& s : info.segments) segments.push_back(snapshot_of(s));
-    std::string text = list_file_text(info, segments, task.owned_media_files());
-    return ListCopy{std::move(info.id), lists_.ticket(), std::move(text)};
+    std::string text = list_file_text(info, segments, tracking->task->owned_media_files());
+    // The copy holds every change so far; a later one marks the file as lagging again.
+    tracking->saved_bytes = info.downloaded;
+    tracking->saved_state = info.state;
+    tracking->dirty_since = 0;
+    return ListCopy{std::move(info.id), lists_.ticket(), std::move(text), tracking};
+}
+
+void DownloadManager::note_written_locked(const TrackingPtr& tracking, const std::error_code& failure) {
+    Tracking& t = *tracking;
+    if (!t.listed) return;
+    if (!failure) {
+        if (t.failing) {
+            t.failing = false;
+            ZLOG_INF("Saved download {} in its list file again", t.id);
+            if (--failing_ == 0 && on_list_trouble_) on_list_trouble_(to_utf8(lists_.dir()), {});
+        }
+        return;
+    }
+    // Kept lagging, so that the next tick writes it again; said once, not at every retry.
+    mark_dirty_locked(tracking);
+    if (t.failing) return;
+    t.failing = true;
+    ZLOG_ERR("Cannot save download {} in its list file in {}: {}", t.id, to_utf8(lists_.dir()), failure.message());
+    if (failing_++ == 0 && on_list_trouble_) on_list_trouble_(to_utf8(lists_.dir()), failure);
 }
 
 core::Result<> DownloadManager::write_list(const ListCopy& copy) {
-    auto written = lists_.write(copy.id, copy.ticket, copy.text);
-    if (!written) ZLOG_ERR("Cannot save download {} in its list file: {}", copy.id, written.error().to_string());
-    return written;
+    const std::error_code failure = lists_.write(copy.id, copy.ticket, copy.text);
+    if (copy.tracking) {
+        std::lock_guard lock(mutex_);
+        note_written_locked(copy.tracking, failure);
+    }
+    if (failure) {
+        return core::fail(core::Kind::cannot_write_list, {failure.message()});
+    }
+    return {};
 }
 
 void DownloadManager::write_list(const std::vector<ListCopy>& copies) {
     for (const ListCopy& copy : copies) (void)write_list(copy);
+}
+
+void DownloadManager::save_now(const TrackingPtr& tracking) {
+    ListCopy copy;
+    {
+        std::lock_guard lock(mutex_);
+        if (!tracking->listed || list_dir().empty()) return;
+        copy = copy_for_list_locked(tracking);
+    }
+    (void)write_list(copy);
 }
 
 core::Result<> DownloadManager::save_task(const DownloadTask& task) {
@@ -55,28 +96,33 @@ core::Result<> DownloadManager::save_task(const DownloadTask& task) {
     ListCopy copy;
     {
         std::lock_guard lock(mutex_);
-        copy = copy_for_list_locked(task);
+        const TrackingPtr tracking = tracking_locked(task.id());
+        if (!tracking) return {};
+        copy = copy_for_list_locked(tracking);
     }
     return write_list(copy);
 }
 
 void DownloadManager::save_task_by_id(const std::string& id) {
     if (list_dir().empty()) return;
-    std::vector<ListCopy> copy;
+    TrackingPtr tracking;
     {
         std::lock_guard lock(mutex_);
-        if (const TaskPtr task = find_locked(id)) copy.push_back(copy_for_list_locked(*task));
+        tracking = tracking_locked(id);
     }
-    write_list(copy);
+    if (tracking) save_now(tracking);
 }
 
 void DownloadManager::restore() {
     const auto dir = list_dir();
     if (dir.empty()) return;
     std::error_code ec;
-    std::filesystem::remove_all(data_dir_ / "queue", ec);
 
-    std::vector<ListEntry> entries;
+    struct Found {
+        ListEntry entry;
+        bool named_by_id = true;  // the file's name is its id's: later writes land on it
+    };
+    std::vector<Found> entries;
     for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         if (it->path().extension() != ".json") continue;
@@ -87,6 +133,7 @@ void DownloadManager::restore() {
             continue;
         }
         remove_left_temp_file(entry->info);
+        const bool named_by_id = it->path().filename() == entry->info.id + ".json";
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
             entry->info.state = DownloadState::Paused;
@@ -94,30 +141,33 @@ void DownloadManager::restore() {
         } else if (saved == DownloadState::Queued) {
             entry->info.state = DownloadState::Pending;
         }
-        entries.push_back(std::move(*entry));
+        entries.push_back({std::move(*entry), named_by_id});
     }
     // In the order of adding; the id settles a tie (files of older programs hold whole seconds),
-    // so that the order at least stays the same from one start to the next.
-    std::stable_sort(entries.begin(), entries.end(), [](const ListEntry& a, const ListEntry& b) {
-        return std::tuple(a.info.created_at, std::string_view(a.info.id)) <
-               std::tuple(b.info.created_at, std::string_view(b.info.id));
+    // so that the order at least stays the same from one start to the next. Of two files of one
+    // download, the one its id names wins: it is the one every later write went to.
+    std::stable_sort(entries.begin(), entries.end(), [](const Found& a, const Found& b) {
+        return std::tuple(a.entry.info.created_at, std::string_view(a.entry.info.id), !a.named_by_id) <
+               std::tuple(b.entry.info.created_at, std::string_view(b.entry.info.id), !b.named_by_id);
     });
 
-    const size_t read = entries.size();
-    for (auto& entry : entries) {
-        auto added = add_task(std::move(entry.info), false);
-        if (!added) continue;
-        // The add wrote the file before the task knew its media files: write it once more so
-        // that a second restart still knows what to clean up.
-        if (entry.media_files.empty()) continue;
-        if (const TaskPtr task = get_task(*added)) {
-            task->set_owned_media_files(std::move(entry.media_files));
-            save_task_by_id(*added);
+    // The files hold these records already: the repaired states are made again at every start,
+    // and a running download's file keeps saying so until the download moves on.
+    std::vector<ListCopy> copies;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& found : entries) {
+            auto tracking = insert_locked(std::move(found.entry.info), false);
+            if (!tracking) continue;
+            if (!found.entry.media_files.empty()) {
+                find_locked((*tracking)->id)->set_owned_media_files(std::move(found.entry.media_files));
+            }
+            if (!found.named_by_id) copies.push_back(copy_for_list_locked(*tracking));
         }
+        ensure_worker_locked();
     }
-    ZLOG_INF("Restored {} downloads", read);
-    std::lock_guard lock(mutex_);
-    ensure_worker_locked();
+    write_list(copies);
+    ZLOG_INF("Restored {} downloads", entries.size());
 }
 
 void DownloadManager::resume_interrupted() {

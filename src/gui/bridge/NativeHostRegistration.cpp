@@ -1,6 +1,6 @@
 // Native-messaging registration: Chrome, Chromium and Edge start the host only through a manifest
 // in their own NativeMessagingHosts folder, so the program writes it there at every start, for
-// each of them that has a configuration folder (is in use for this user).
+// each of them that is installed or in use for this user.
 #include "gui/bridge/BrowserBridge.h"
 
 #include <QCoreApplication>
@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/media/media_tools.h"
 #include "engine/util/logger.h"
 #include "platform/session.h"
@@ -18,8 +21,24 @@ namespace zandrel::gui {
 
 namespace {
 
-// The browsers' own folders under the user's configuration folder.
-constexpr const char* browserFolders[] = {"google-chrome", "chromium", "microsoft-edge"};
+struct Browser {
+    const char* folder;                   // its own, under the user's configuration folder
+    std::array<const char*, 2> programs;  // the names its packages put on PATH
+};
+constexpr Browser browsers[] = {
+    {"google-chrome", {"google-chrome", "google-chrome-stable"}},
+    {"chromium", {"chromium", "chromium-browser"}},
+    {"microsoft-edge", {"microsoft-edge", "microsoft-edge-stable"}},
+};
+
+// In use (its folder exists) or installed (its program is on PATH). A browser installed but never
+// started yet counts: the extension it installs at its first start must find the host at once.
+bool present(const Browser& browser, const QString& config) {
+    if (QFileInfo(config + "/" + browser.folder).isDir()) return true;
+    return std::ranges::any_of(browser.programs, [](const char* program) {
+        return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+    });
+}
 
 QByteArray manifestText() {
     const QString host = QCoreApplication::applicationDirPath() + "/" +
@@ -55,10 +74,10 @@ bool BrowserBridge::registerNativeHost() {
     if (dataDir.isEmpty() || !writeManifest(dataDir, text)) return false;
     const QString config = QFile::decodeName(platform::user_config_home().c_str());
     if (config.isEmpty()) return true;
-    for (const char* browser : browserFolders) {
-        // A browser that was never started here has no folder: making one would make it look in use.
-        if (!QFileInfo(config + "/" + browser).isDir()) continue;
-        const QString folder = config + "/" + browser + "/NativeMessagingHosts";
+    for (const Browser& browser : browsers) {
+        // Neither installed nor used: a folder made for it would only make it look in use.
+        if (!present(browser, config)) continue;
+        const QString folder = config + "/" + browser.folder + "/NativeMessagingHosts";
         // The browser keeps whatever it had; the program runs on either way.
         if (!writeManifest(folder, text)) ZLOG_WRN("Could not register the native host in {}", folder.toStdString());
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -45,7 +46,17 @@ void raise(QWidget* widget) {
 void bringToFront(QWidget* widget) {
     if (widget == nullptr) return;
     raise(widget);
-    QTimer::singleShot(150, widget, [widget] { raise(widget); });
+    // Closed in the meantime, it stays closed: raising shows the window again.
+    QTimer::singleShot(150, widget, [widget] {
+        if (widget->isVisible()) raise(widget);
+    });
+}
+
+void returnPresses(QPushButton* button) {
+    button->setDefault(true);
+    for (QPushButton* other : button->window()->findChildren<QPushButton*>()) {
+        if (other != button) other->setAutoDefault(false);
+    }
 }
 
 QString defaultDownloadFolder() { return setting::defaultDir.get(); }

@@ -5,12 +5,18 @@
 
 class QAbstractSpinBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zandrel::gui {
 
 // Raises the window above all others, now and once more after 150 ms.
 void bringToFront(QWidget* widget);
+
+// Return presses `button` (the window's OK) whichever other button was clicked last: it becomes the
+// default, and no other push button of its window takes that part when it has the focus. Call
+// once the window holds all its buttons.
+void returnPresses(QPushButton* button);
 
 // The folder downloads go to unless the user picks another.
 QString defaultDownloadFolder();

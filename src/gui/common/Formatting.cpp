@@ -94,6 +94,12 @@ QString formatSectionTime(const QTime& time, QChar separator) {
     return text;
 }
 
-QString shortDateTimeText(const QDateTime& when) { return QLocale().toString(when, "d MMM HH:mm"); }
+QString shortDateTimeText(const QDateTime& when) { return QLocale().toString(when, QLocale::ShortFormat); }
+
+QString shortDateText(const QDate& day) { return QLocale().toString(day, QLocale::ShortFormat); }
+
+QString shortTimeText(const QTime& time) { return QLocale().toString(time, shortTimeFormat()); }
+
+QString shortTimeFormat() { return QLocale().timeFormat(QLocale::ShortFormat); }
 
 }  // namespace zandrel::gui

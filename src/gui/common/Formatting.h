@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QDate;
 class QDateTime;
 class QTime;
 
@@ -31,7 +32,12 @@ QString formatDuration(double seconds);
 // "m:ss", or "h:mm:ss" with an hour, with `separator` between the parts.
 QString formatSectionTime(const QTime& time, QChar separator);
 
-// "28 Dec 23:58": a day, its month and the time, as the list shows when a download last ran.
+// Clock times and dates, written one way everywhere: the short forms of the user's language
+// ("12/28/00 11:58 PM" in English, "28.12.00 23:58" in German).
 QString shortDateTimeText(const QDateTime& when);
+QString shortDateText(const QDate& day);
+QString shortTimeText(const QTime& time);
+// The same form of a time for a time editor.
+QString shortTimeFormat();
 
 }  // namespace zandrel::gui

@@ -70,6 +70,7 @@ void BatchDownloadDialog::setupUi() {
 
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttonBox_);
+    returnPresses(buttonBox_->button(QDialogButtonBox::Ok));
 
     urlEdit_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &BatchDownloadDialog::onAddUrls);

@@ -179,7 +179,6 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     form->addRow(tr("Bitince:"), whenDoneCombo_);
 
     auto* startButton = new QPushButton(tr("İndirmeyi Başlat"), this);
-    startButton->setDefault(true);
     auto* laterButton = new QPushButton(tr("Daha Sonra İndir"), this);
     auto* cancelButton = new QPushButton(tr("İptal"), this);
     connect(startButton, &QPushButton::clicked, this, [this] { submit(true); });
@@ -195,6 +194,7 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     layout->addLayout(form);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    returnPresses(startButton);
 }
 
 void DownloadInfoDialog::showEvent(QShowEvent* event) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "engine/downloads/download_manager.h"
@@ -24,6 +25,35 @@
 #include "gui/dialogs/PlaylistDialog.h"
 
 namespace zandrel::gui {
+
+namespace {
+
+// Why the dialog cannot take the address as a download, or empty when it can (and when there is
+// nothing to take yet).
+QString urlProblem(const QString& text) {
+    if (text.isEmpty()) return {};
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    if (text.contains(space)) return NewDownloadDialog::tr("An address cannot contain spaces.");
+    static const QRegularExpression schemePart(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
+    const QRegularExpressionMatch start = schemePart.match(text);
+    if (!start.hasMatch()) return NewDownloadDialog::tr("The address must start with http://, https:// or ftp://.");
+    const QString prefix = start.captured(0);
+    const QString scheme = start.captured(1).toLower();
+    if (scheme != "http" && scheme != "https" && scheme != "ftp") {
+        //: %1 is what the address starts with, such as "htp://"
+        return NewDownloadDialog::tr(
+                   "Zandrel cannot download “%1” addresses: the address must start with http://, "
+                   "https:// or ftp://.")
+            .arg(prefix);
+    }
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid()) return NewDownloadDialog::tr("The address is not valid.");
+    //: %1 is what the address starts with, such as "https://"
+    if (url.host().isEmpty()) return NewDownloadDialog::tr("The address has no server name after “%1”.").arg(prefix);
+    return {};
+}
+
+}  // namespace
 
 NewDownloadDialog::NewDownloadDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent)
     : QDialog(parent), manager_(std::move(manager)) {
@@ -47,6 +77,11 @@ void NewDownloadDialog::setupUi() {
     urlRow->addWidget(urlEdit_);
     urlRow->addWidget(pasteButton);
     urlForm->addRow(tr("URL:"), urlRow);
+    urlProblem_ = new QLabel(urlGroup);
+    urlProblem_->setObjectName("urlProblem");
+    urlProblem_->setWordWrap(true);
+    urlProblem_->hide();
+    urlForm->addRow(QString(), urlProblem_);
     refererEdit_ = new QLineEdit(urlGroup);
     refererEdit_->setPlaceholderText(tr("Optional referer URL"));
     urlForm->addRow(tr("Referer:"), refererEdit_);
@@ -104,6 +139,8 @@ void NewDownloadDialog::setupUi() {
     buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(false);
     layout->addWidget(buttonBox_);
+    // After "Paste from Clipboard" the next Return is meant for OK, not for another paste.
+    returnPresses(buttonBox_->button(QDialogButtonBox::Ok));
 
     connect(urlEdit_, &QLineEdit::textChanged, this, &NewDownloadDialog::onUrlChanged);
     connect(pasteButton, &QPushButton::clicked, this, &NewDownloadDialog::onPasteFromClipboard);
@@ -115,9 +152,25 @@ void NewDownloadDialog::setupUi() {
 void NewDownloadDialog::setUrl(const QString& url) { urlEdit_->setText(url); }
 
 void NewDownloadDialog::onUrlChanged(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(https?|ftp)://[^\\s]+$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(pattern.match(text.trimmed()).hasMatch());
+    const QString url = text.trimmed();
+    const QString problem = urlProblem(url);
+    urlProblem_->setText(problem);
+    urlProblem_->setVisible(!problem.isEmpty());
+    fitHeight();
+    buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(!url.isEmpty() && problem.isEmpty());
+}
+
+// The explicit minimum size keeps the window from growing by itself when the hint's lines come
+// in, and the rows below would be drawn over one another. The layouts learn of the hint only
+// later when the window is hidden, so they are told here.
+void NewDownloadDialog::fitHeight() {
+    for (QWidget* w = urlProblem_->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w->layout() != nullptr) w->layout()->invalidate();
+        if (w == this) break;
+    }
+    layout()->activate();
+    const int needed = layout()->totalSizeHint().height();
+    if (height() < needed) resize(width(), needed);
 }
 
 void NewDownloadDialog::onPasteFromClipboard() {

@@ -34,9 +34,11 @@ private slots:
 
 private:
     void setupUi();
+    void fitHeight();
 
     std::shared_ptr<engine::DownloadManager> manager_;
     QLineEdit* urlEdit_ = nullptr;
+    QLabel* urlProblem_ = nullptr;  // why the address cannot be taken, under it
     QLineEdit* refererEdit_ = nullptr;
     QLineEdit* outputEdit_ = nullptr;
     QLineEdit* filenameEdit_ = nullptr;

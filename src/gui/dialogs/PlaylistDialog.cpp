@@ -153,7 +153,6 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     form->addRow(noLabel, smartRow);
 
     startButton_ = new QPushButton(tr("İndirmeyi Başlat"), this);
-    startButton_->setDefault(true);
     laterButton_ = new QPushButton(tr("Daha Sonra İndir"), this);
     auto* cancelButton = new QPushButton(tr("İptal"), this);
     connect(startButton_, &QPushButton::clicked, this, [this] { startDownloads(true); });
@@ -172,6 +171,7 @@ PlaylistDialog::PlaylistDialog(std::shared_ptr<engine::DownloadManager> manager,
     layout->addLayout(form);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    returnPresses(startButton_);
 
     updateDefaultFolder();
     updateStartButton();

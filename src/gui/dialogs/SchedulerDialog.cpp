@@ -18,6 +18,7 @@
 #include <array>
 
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 #include "gui/schedule/ScheduleRunner.h"
 
 namespace zandrel::gui {
@@ -25,7 +26,7 @@ namespace {
 
 enum Repeat { Once = 0, EveryDay = 1, ChosenDays = 2 };
 
-QString weekdayName(int day) { return QLocale::system().dayName(day, QLocale::ShortFormat); }
+QString weekdayName(int day) { return QLocale().dayName(day, QLocale::ShortFormat); }
 
 }  // namespace
 
@@ -78,8 +79,7 @@ SchedulerDialog::SchedulerDialog(ScheduleRunner* runner, QWidget* parent) : QDia
 SchedulerDialog::~SchedulerDialog() = default;
 
 QString SchedulerDialog::describeDays(const ScheduledJob& job) const {
-    const QLocale locale = QLocale::system();
-    if (job.days == 0) return locale.toString(job.date, QLocale::ShortFormat);
+    if (job.days == 0) return shortDateText(job.date);
     if (job.days == ScheduledJob::everyDay) return tr("Her gün");
     QStringList names;
     for (int day = 1; day <= 7; ++day) {
@@ -91,7 +91,6 @@ QString SchedulerDialog::describeDays(const ScheduledJob& job) const {
 void SchedulerDialog::refreshJobs() {
     const QString selected = selectedJobId();
     const QList<ScheduledJob> jobs = runner_->jobs();
-    const QLocale locale = QLocale::system();
     table_->clearSelection();
     table_->setRowCount(int(jobs.size()));
     for (int row = 0; row < jobs.size(); ++row) {
@@ -104,10 +103,9 @@ void SchedulerDialog::refreshJobs() {
         } else if (job.afterwards == 2) {
             action = tr("Kuyruğu başlat, bitince uyut");
         }
-        const QString texts[] = {
-            job.time.toString(QStringLiteral("HH:mm")), describeDays(job), action,
-            job.enabled ? tr("Açık") : tr("Kapalı"),
-            job.next.isValid() ? locale.toString(job.next, QLocale::ShortFormat) : QStringLiteral("-")};
+        const QString texts[] = {shortTimeText(job.time), describeDays(job), action,
+                                 job.enabled ? tr("Açık") : tr("Kapalı"),
+                                 job.next.isValid() ? shortDateTimeText(job.next) : QStringLiteral("-")};
         for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem(texts[column]));
         table_->item(row, 0)->setData(Qt::UserRole, job.id);
         if (job.id == selected) table_->selectRow(row);
@@ -138,7 +136,7 @@ bool SchedulerDialog::editJob(ScheduledJob& job) {
 
     auto* time = new QTimeEdit(job.time.isValid() ? job.time : QTime(2, 0), &editor);
     keepLeftToRight(time);
-    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    time->setDisplayFormat(shortTimeFormat());
     form->addRow(tr("Saat:"), time);
 
     auto* repeat = new QComboBox(&editor);

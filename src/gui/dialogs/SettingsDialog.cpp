@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/FileKinds.h"
 #include "gui/settings/EngineSettings.h"
 #include "gui/language/Languages.h"
 #include "gui/platform/SessionAutostart.h"
@@ -101,8 +103,26 @@ void SettingsDialog::setupUi() {
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("tabs"));
     layout->addWidget(tabs_);
+    tabs_->addTab(generalTab(), tr("General"));
+    downloadsTab_ = downloadsTab();
+    tabs_->addTab(downloadsTab_, tr("Downloads"));
+    tabs_->addTab(connectionTab(), tr("Connection"));
+    tabs_->addTab(browserTab(), tr("Browser Integration"));
+    tabs_->addTab(appearanceTab(), tr("Appearance"));
 
-    // General
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply |
+                                         QDialogButtonBox::Reset);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    layout->addWidget(buttons);
+    returnPresses(buttons->button(QDialogButtonBox::Ok));
+
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { onOk(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { onApply(); });
+    connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, this, [this] { onReset(); });
+}
+
+QWidget* SettingsDialog::generalTab() {
     auto* startup = new QGroupBox(tr("Startup"));
     auto* startupLayout = new QVBoxLayout(startup);
     startWithSession_ = checkBox(tr("Bilgisayar açılınca arka planda başlat"), "startWithSession");
@@ -122,9 +142,10 @@ void SettingsDialog::setupUi() {
         hint(tr("Bir dosya, video listesi ya da program bağlantısı kopyalanınca indirme penceresi açılır.")));
     maxConcurrent_ = spinBox(1, 32, "maxConcurrent");
     behaviorLayout->addRow(tr("Maximum concurrent downloads:"), maxConcurrent_);
-    tabs_->addTab(tab({startup, behavior}), tr("General"));
+    return tab({startup, behavior});
+}
 
-    // Downloads
+QWidget* SettingsDialog::downloadsTab() {
     auto* folders = new QGroupBox(tr("Default Folders"));
     auto* foldersLayout = new QFormLayout(folders);
     defaultDir_ = lineEdit("defaultDir");
@@ -136,9 +157,10 @@ void SettingsDialog::setupUi() {
     auto* folderLabel = new QLabel(tr("Default download folder:"));
     folderLabel->setBuddy(defaultDir_);
     foldersLayout->addRow(folderLabel, folderRow);
-    foldersLayout->addRow(
-        hint(tr("Klasör seçilmezse dosyalar burada türlerine göre Videos, Music, Pictures, "
-                "Documents, Programs ve Compressed klasörlerine iner.")));
+    //: %1 lists each kind of file with its folder, e.g. "Video (Videos), Müzik (Music) ve Sıkıştırılmış (Compressed)"
+    foldersLayout->addRow(hint(
+        tr("Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: %1.").arg(fileKindFolderList())));
+    connect(browse, &QPushButton::clicked, this, [this] { onBrowseDefaultDir(); });
 
     auto* limiter = new QGroupBox(tr("Speed Limiter"));
     auto* limiterLayout = new QFormLayout(limiter);
@@ -146,6 +168,7 @@ void SettingsDialog::setupUi() {
     limiterLayout->addRow(speedLimitEnabled_);
     globalSpeedLimit_ = spinBox(1, 1000000, "globalSpeedLimit", tr(" KB/s"));
     limiterLayout->addRow(tr("Global limit:"), globalSpeedLimit_);
+    connect(speedLimitEnabled_, &QCheckBox::toggled, globalSpeedLimit_, &QWidget::setEnabled);
 
     auto* retry = new QGroupBox(tr("Retry Settings"));
     auto* retryLayout = new QFormLayout(retry);
@@ -161,9 +184,10 @@ void SettingsDialog::setupUi() {
     connections_->setSpecialValueText(tr("Otomatik"));
     retryLayout->addRow(tr("Dosya başına bağlantı:"), connections_);
     retryLayout->addRow(hint(tr("Otomatik, dosyanın boyutuna göre 1 ile 32 arasında seçer.")));
-    tabs_->addTab(tab({folders, limiter, retry}), tr("Downloads"));
+    return tab({folders, limiter, retry});
+}
 
-    // Connection
+QWidget* SettingsDialog::connectionTab() {
     auto* proxy = new QGroupBox(tr("Proxy Settings"));
     auto* proxyLayout = new QFormLayout(proxy);
     useSystemProxy_ = checkBox(tr("Use system proxy settings"), "useSystemProxy");
@@ -182,9 +206,12 @@ void SettingsDialog::setupUi() {
     proxyPassword_->setEchoMode(QLineEdit::Password);
     proxyLayout->addRow(tr("Password:"), proxyPassword_);
     proxyLayout->addRow(hint(tr("Şifre bu kullanıcı hesabına özel olarak şifrelenip saklanır.")));
-    tabs_->addTab(tab({proxy}), tr("Connection"));
+    connect(useSystemProxy_, &QCheckBox::toggled, this, [this] { updateProxyFields(); });
+    connect(proxyType_, &QComboBox::currentIndexChanged, this, [this] { updateProxyFields(); });
+    return tab({proxy});
+}
 
-    // Browser Integration
+QWidget* SettingsDialog::browserTab() {
     auto* browser = new QWidget;
     auto* browserLayout = new QVBoxLayout(browser);
     browserIntegration_ = checkBox(tr("Tarayıcıdaki indirmeleri Zandrel'e al"), "browserIntegration");
@@ -199,9 +226,11 @@ void SettingsDialog::setupUi() {
     extensionRow->addStretch();
     browserLayout->addLayout(extensionRow);
     browserLayout->addStretch();
-    tabs_->addTab(browser, tr("Browser Integration"));
+    connect(extension, &QPushButton::clicked, this, &SettingsDialog::extensionSetupRequested);
+    return browser;
+}
 
-    // Appearance
+QWidget* SettingsDialog::appearanceTab() {
     auto* themeGroup = new QGroupBox(tr("Theme"));
     auto* themeLayout = new QFormLayout(themeGroup);
     theme_ = new QComboBox;
@@ -223,22 +252,7 @@ void SettingsDialog::setupUi() {
     fontLayout->addRow(tr("Font family:"), fontFamily_);
     fontSize_ = spinBox(8, 24, "fontSize");
     fontLayout->addRow(tr("Font size:"), fontSize_);
-    tabs_->addTab(tab({themeGroup, fontGroup}), tr("Appearance"));
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply |
-                                         QDialogButtonBox::Reset);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    layout->addWidget(buttons);
-
-    connect(browse, &QPushButton::clicked, this, [this] { onBrowseDefaultDir(); });
-    connect(speedLimitEnabled_, &QCheckBox::toggled, globalSpeedLimit_, &QWidget::setEnabled);
-    connect(useSystemProxy_, &QCheckBox::toggled, this, [this] { updateProxyFields(); });
-    connect(proxyType_, &QComboBox::currentIndexChanged, this, [this] { updateProxyFields(); });
-    connect(extension, &QPushButton::clicked, this, &SettingsDialog::extensionSetupRequested);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { onOk(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { onApply(); });
-    connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, this, [this] { onReset(); });
+    return tab({themeGroup, fontGroup});
 }
 
 void SettingsDialog::resetToDefaults() {
@@ -394,16 +408,46 @@ void SettingsDialog::saveSettings() {
     if (manager_) applySpeedLimit(*manager_);
     applyNetworkSettings();
     ZLOG_INF("Settings saved");
+    emit saved();
+}
+
+QString SettingsDialog::folderProblem() const {
+    const QString folder = defaultDir_->text().trimmed();
+    if (folder.isEmpty()) return {};  // the stored folder stays
+    const QString path = QDir::fromNativeSeparators(folder);
+    // Only a folder typed in now: one stored earlier (a drive not plugged in today) must not keep
+    // every other setting from being saved, nor be made where a drive would be mounted.
+    if (QDir::cleanPath(path) == QDir::cleanPath(setting::defaultDir.get())) return {};
+    // A relative folder would be relative to wherever the program happened to start.
+    if (QDir::isRelativePath(path)) return tr("Give the download folder's full path, starting with /.");
+    if (!QDir().mkpath(path)) return tr("The folder %1 cannot be created.").arg(folder);
+    // A file of our own, removed again at once: whether downloads can land here is found out by
+    // trying, as the permissions alone do not tell (read-only mounts, root, access lists).
+    QTemporaryFile probe(path + QStringLiteral("/.zandrel-write-check-XXXXXX"));
+    if (!probe.open()) return tr("Nothing can be saved in the folder %1.").arg(folder);
+    return {};
+}
+
+bool SettingsDialog::refuseUnusableFolder() {
+    const QString problem = folderProblem();
+    if (problem.isEmpty()) return false;
+    tabs_->setCurrentWidget(downloadsTab_);
+    defaultDir_->setFocus();
+    defaultDir_->selectAll();
+    QMessageBox::warning(this, QStringLiteral("Zandrel"),
+                         problem + "\n\n" + tr("Choose another folder. The settings were not saved."), QMessageBox::Ok);
+    return true;
 }
 
 void SettingsDialog::onOk() {
+    if (refuseUnusableFolder()) return;
     saveSettings();
     accept();
 }
 
 void SettingsDialog::onApply() {
+    if (refuseUnusableFolder()) return;
     saveSettings();
-    applied = true;
 }
 
 void SettingsDialog::onReset() {

@@ -18,25 +18,30 @@ class DownloadManager;
 namespace zandrel::gui {
 
 // The program's settings in five tabs. OK and Apply store everything shown and push what takes
-// effect at once into the running program; theme, font and the tray action are the caller's.
+// effect at once into the running program; theme, font and the tray action are re-applied by the
+// caller on `saved`.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SettingsDialog(std::shared_ptr<engine::DownloadManager> manager, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
-private:
-    std::shared_ptr<engine::DownloadManager> manager_;
-
-public:
-    // Set by Apply and never cleared, so that the caller re-applies after a Cancel that followed.
-    bool applied = false;
-
 signals:
     void extensionSetupRequested();
+    // Everything shown was stored, by OK or by Apply.
+    void saved();
 
 private:
     void setupUi();
+    QWidget* generalTab();
+    QWidget* downloadsTab();
+    QWidget* connectionTab();
+    QWidget* browserTab();
+    QWidget* appearanceTab();
+    // Why downloads could not go to a folder newly typed in, or empty when they can; makes it.
+    QString folderProblem() const;
+    // Tells the user about an unusable folder and shows it; true when it was one.
+    bool refuseUnusableFolder();
     void loadSettings();
     void saveSettings();
     void resetToDefaults();
@@ -48,7 +53,9 @@ private:
     void showFontFamily(const QString& family);
     QString chosenFontFamily() const;
 
+    std::shared_ptr<engine::DownloadManager> manager_;
     QTabWidget* tabs_ = nullptr;
+    QWidget* downloadsTab_ = nullptr;
     QCheckBox* startWithSession_ = nullptr;
     QCheckBox* startMinimized_ = nullptr;
     QCheckBox* minimizeToTray_ = nullptr;

@@ -16,14 +16,13 @@
 
 #include "engine/downloads/download_manager.h"
 #include "gui/common/DialogHelpers.h"
+#include "gui/common/Formatting.h"
 #include "gui/settings/EngineSettings.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
 namespace {
-
-const QString timeFormat = QStringLiteral("HH:mm");
 
 QSpinBox* limitSpinBox(QWidget* parent, qint64 value, const QString& suffix) {
     auto* box = new QSpinBox(parent);
@@ -37,7 +36,7 @@ QSpinBox* limitSpinBox(QWidget* parent, qint64 value, const QString& suffix) {
 QTimeEdit* timeEdit(QWidget* parent, const QTime& time) {
     auto* edit = new QTimeEdit(parent);
     keepLeftToRight(edit);
-    edit->setDisplayFormat(timeFormat);
+    edit->setDisplayFormat(shortTimeFormat());
     edit->setTime(time);
     return edit;
 }

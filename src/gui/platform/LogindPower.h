@@ -2,7 +2,20 @@
 
 #include <QString>
 
+#include <expected>
+
 namespace zandrel::gui {
+
+// Why logind did not power off or suspend the computer.
+struct PowerFailure {
+    enum Kind {
+        NoBus,       // no connection to the bus
+        NoService,   // nobody answers for logind on it
+        NotAllowed,  // logind (polkit) refused this user
+        Other,       // anything else; `detail` says what
+    } kind = Other;
+    QString detail;  // the bus's own words, for the log
+};
 
 // Powers the computer off or suspends it through logind's Manager on a D-Bus bus. The system
 // bus is the real one; any other address (a test's private bus) is reached instead of it.
@@ -14,13 +27,13 @@ public:
     LogindPower(const LogindPower&) = delete;
     LogindPower& operator=(const LogindPower&) = delete;
 
-    // PowerOff(false) and Suspend(false): no interactive authentication. A refusal or an error
-    // is logged; the program keeps running.
-    void powerOff();
-    void suspend();
+    // PowerOff(false) and Suspend(false): no interactive authentication. A failure is logged and
+    // returned; the program keeps running.
+    std::expected<void, PowerFailure> powerOff();
+    std::expected<void, PowerFailure> suspend();
 
 private:
-    void call(const char* method, const char* failure);
+    std::expected<void, PowerFailure> call(const char* method, const char* failure);
 
     QString busAddress_;
     QString connectionName_;

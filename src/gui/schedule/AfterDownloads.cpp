@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,11 +31,27 @@ QString countdownText(int action, int seconds) {
                      .arg(seconds);
 }
 
-void perform(LogindPower* power, int action) {
-    if (power == nullptr) return;
-    if (action == AfterDownloads::Shutdown) power->powerOff();
-    else if (action == AfterDownloads::Sleep)
-        power->suspend();
+QString failureReason(const PowerFailure& failure) {
+    switch (failure.kind) {
+        case PowerFailure::NoBus: return AfterDownloads::tr("Sistemin D-Bus hizmetine bağlanılamadı.");
+        case PowerFailure::NoService: return AfterDownloads::tr("Güç yönetimi hizmeti (systemd-logind) çalışmıyor.");
+        case PowerFailure::NotAllowed: return AfterDownloads::tr("Sistem bu kullanıcıya izin vermedi.");
+        case PowerFailure::Other: break;
+    }
+    //: %1 is the system's own message, which may be in English
+    return AfterDownloads::tr("Sistemin yanıtı: %1").arg(failure.detail);
+}
+
+// Carries the action out; a failure is told through `owner` while it still exists (the countdown
+// may outlive it).
+void perform(LogindPower* power, int action, const QPointer<AfterDownloads>& owner) {
+    if (power == nullptr || (action != AfterDownloads::Shutdown && action != AfterDownloads::Sleep)) return;
+    const auto done = action == AfterDownloads::Shutdown ? power->powerOff() : power->suspend();
+    if (done || owner.isNull()) return;
+    emit owner->powerActionFailed(action == AfterDownloads::Shutdown
+                                      ? AfterDownloads::tr("Bilgisayar kapatılamadı.")
+                                      : AfterDownloads::tr("Bilgisayar uyku moduna alınamadı."),
+                                  failureReason(done.error()));
 }
 
 }  // namespace
@@ -125,19 +142,20 @@ QDialog* AfterDownloads::showCountdown(int action) {
     // The window outlives this object when the main window goes first: it holds the power itself.
     auto* timer = new QTimer(dialog);
     auto remaining = std::make_shared<int>(countdownSeconds_);
-    connect(timer, &QTimer::timeout, dialog, [power = power_, dialog, label, timer, remaining, action] {
-        if (--*remaining > 0) {
-            label->setText(countdownText(action, *remaining));
-            return;
-        }
+    connect(timer, &QTimer::timeout, dialog,
+            [power = power_, owner = QPointer(this), dialog, label, timer, remaining, action] {
+                if (--*remaining > 0) {
+                    label->setText(countdownText(action, *remaining));
+                    return;
+                }
+                timer->stop();
+                dialog->close();
+                perform(power.get(), action, owner);
+            });
+    connect(now, &QPushButton::clicked, dialog, [power = power_, owner = QPointer(this), dialog, timer, action] {
         timer->stop();
         dialog->close();
-        perform(power.get(), action);
-    });
-    connect(now, &QPushButton::clicked, dialog, [power = power_, dialog, timer, action] {
-        timer->stop();
-        dialog->close();
-        perform(power.get(), action);
+        perform(power.get(), action, owner);
     });
     connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     connect(dialog, &QDialog::finished, timer, &QTimer::stop);
@@ -151,6 +169,6 @@ QDialog* AfterDownloads::showCountdown(int action) {
     return dialog;
 }
 
-void AfterDownloads::performPowerAction(int action) { perform(power_.get(), action); }
+void AfterDownloads::performPowerAction(int action) { perform(power_.get(), action, this); }
 
 }  // namespace zandrel::gui

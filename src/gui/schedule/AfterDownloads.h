@@ -35,7 +35,8 @@ public:
     // A download is connecting, detecting, downloading, queued or waiting to retry.
     bool hasActiveDownloads() const;
 
-    // Who carries the action out; logind on the system bus unless given another.
+    // Who carries the action out; logind on the system bus unless given another. A failure is
+    // told by powerActionFailed.
     void setPower(std::shared_ptr<LogindPower> power) { power_ = std::move(power); }
     // The countdown's length; 60 s unless given another.
     void setCountdownSeconds(int seconds) { countdownSeconds_ = seconds; }
@@ -48,6 +49,8 @@ public:
 
 signals:
     void actionChanged(zandrel::gui::AfterDownloads::Action action);
+    // The computer was not shut down or put to sleep: what failed and why, each a sentence.
+    void powerActionFailed(const QString& what, const QString& why);
 
 private:
     std::shared_ptr<engine::DownloadManager> manager_;

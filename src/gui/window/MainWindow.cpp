@@ -69,6 +69,7 @@ MainWindow::~MainWindow() {
     saveSettings();
     // The manager may outlive the window; its callbacks must not reach a destroyed one.
     manager_->set_task_callbacks(nullptr, nullptr);
+    manager_->set_list_trouble_callback(nullptr);
 }
 
 Qt::DockWidgetArea MainWindow::categorySide() const {
@@ -233,6 +234,7 @@ void MainWindow::setupAfterDownloadsMenu(QMenu* parent) {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, value] { afterDownloads_->setAction(value); });
     }
+    connect(afterDownloads_, &AfterDownloads::powerActionFailed, this, &MainWindow::showPowerFailure);
     // A scheduled job may set the action too: the check mark follows it.
     connect(afterDownloads_, &AfterDownloads::actionChanged, menu, [group](AfterDownloads::Action current) {
         for (QAction* action : group->actions()) action->setChecked(action->data().toInt() == current);
@@ -262,6 +264,7 @@ void MainWindow::setupToolBar() {
 
 void MainWindow::setupStatusBar() {
     statusLabel_ = new QLabel(tr("Hazır"));
+    statusLabel_->setObjectName("statusLabel");
     statusLabel_->setMinimumWidth(200);
     statusBar()->addWidget(statusLabel_, 1);
     speedLabel_ = new QLabel;

@@ -120,6 +120,8 @@ public slots:
     void onToggleTray();
     void onTaskAdded(const QString& taskId);
     void onTaskRemoved(const QString& taskId);
+    // The list folder cannot be written (`systemError` is the system's errno) or, with 0, can again.
+    void onListTrouble(const QString& folder, int systemError);
     void onQueueChanged();
     void onSearchTextChanged(const QString& text);
     void updateGlobalStats();
@@ -128,6 +130,8 @@ public slots:
     void updateActions();
     void requestQuit();
     void showExtensionSetup();
+    // A shutdown or suspend that did not happen: what and why.
+    void showPowerFailure(const QString& what, const QString& why);
     void onBrowserConnected();
     void showAndActivate();
     void applyTheme();

@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "gui/bridge/BrowserBridge.h"
@@ -109,7 +112,39 @@ void MainWindow::setupConnections() {
             QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
                                       Q_ARG(QString, QString::fromStdString(id)));
         });
+    manager_->set_list_trouble_callback([this](const std::string& folder, std::error_code reason) {
+        QMetaObject::invokeMethod(this, "onListTrouble", Qt::QueuedConnection,
+                                  Q_ARG(QString, QString::fromStdString(folder)), Q_ARG(int, reason.value()));
+    });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
+}
+
+namespace {
+
+// Why a folder cannot be written, in the user's language where the reason is a common one.
+QString writeFailureReason(int systemError) {
+    switch (systemError) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return MainWindow::tr("bu klasöre yazma izni yok");
+        case ENOSPC:
+        case EDQUOT: return MainWindow::tr("disk dolu");
+        default: return QString::fromStdString(std::error_code(systemError, std::generic_category()).message());
+    }
+}
+
+}  // namespace
+
+void MainWindow::onListTrouble(const QString& folder, int systemError) {
+    if (systemError == 0) {
+        statusLabel_->setText(tr("Hazır"));
+        return;
+    }
+    // Told once: the engine keeps trying and says when the files are written again.
+    const QString text = tr("İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.")
+                             .arg(QDir::toNativeSeparators(folder), writeFailureReason(systemError));
+    statusLabel_->setText(text);
+    if (!isVisible() && trayUsable(tray_)) tray_->showMessage("Zandrel", text, QSystemTrayIcon::Warning, 10000);
 }
 
 void MainWindow::onNewDownload() {
@@ -133,12 +168,13 @@ void MainWindow::onBatchDownload() { runBatch({}); }
 void MainWindow::onSettings() {
     SettingsDialog dialog(manager_, this);
     connect(&dialog, &SettingsDialog::extensionSetupRequested, this, &MainWindow::showExtensionSetup);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted || dialog.applied) {
+    // Apply shows its effect while the dialog stays open, as OK does when it closes.
+    connect(&dialog, &SettingsDialog::saved, this, [this] {
         applyTheme();
         applyAppFont();
         toggleTrayAction_->setChecked(setting::minimizeToTray.get());
-    }
+    });
+    dialog.exec();
 }
 
 void MainWindow::onSpeedLimit() {
@@ -196,6 +232,20 @@ BridgeUi MainWindow::bridgeUi() const {
         return false;
     };
     return ui;
+}
+
+// Told where the user will look: from the tray while the window is hidden there, else in a box
+// over the window. Neither waits for an answer: nobody may be there to give one.
+void MainWindow::showPowerFailure(const QString& what, const QString& why) {
+    if ((isHidden() || isMinimized()) && trayUsable(tray_)) {
+        tray_->showMessage("Zandrel", what + ' ' + why, QSystemTrayIcon::Warning, 0);  // 0: until clicked
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, "Zandrel", what, QMessageBox::Ok, this);
+    box->setObjectName("powerFailure");
+    box->setInformativeText(why);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void MainWindow::showExtensionSetup() { openExtensionSetup(true); }
@@ -456,8 +506,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!setting::trayHintShown.get(settings)) {
         setting::trayHintShown.set(settings, true);
         tray_->showMessage("Zandrel",
-                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sağ alttaki simgeye sağ "
-                              "tıklayıp Çıkış'ı seç."),
+                           tr("Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki "
+                              "simgeye sağ tıklayıp Çıkış'ı seç."),
                            QSystemTrayIcon::Information, 10000);
     }
 }

@@ -288,6 +288,12 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     write_file(list() / (b + ".json"), entry(b, 6, 200));
     write_file(list() / (r + ".json"), entry(r, 9, 400));
     write_file(list() / "dup-late.json", entry(a, 5, 150));  // same id, created later: loses
+    // Of two files of one download made at one moment, the one its id names wins; a download found
+    // only under another name gets its own file.
+    const std::string d = test_id(0xd), e = test_id(0xe);
+    write_file(list() / (d + ".json"), entry(d, 6, 500));
+    write_file(list() / "copy of d.json", entry(d, 4, 500));
+    write_file(list() / "copy of e.json", entry(e, 4, 600));
     write_file(list() / "loud.JSON", entry(test_id(1), 0, 1));
     write_file(list() / "left.json.tmp", entry(test_id(2), 0, 1));
     write_file(list() / "bad.json", "[]");
@@ -301,21 +307,25 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     manager.restore();
     std::vector<std::string> ids;
     for (const auto& t : manager.list_tasks()) ids.push_back(t->id());
-    EXPECT_EQ(ids, (std::vector<std::string>{a, b, c, r}));
+    EXPECT_EQ(ids, (std::vector<std::string>{a, b, c, r, d, e}));
     EXPECT_EQ(manager.get_task(a)->state(), DownloadState::Pending);
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Failed);
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(r)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(a)->snapshot().url, "http://h/" + a);
-    // Repaired states reach the disk at once.
-    EXPECT_EQ(read_json(c)["state"], DownloadState::Paused);
-    EXPECT_EQ(read_json(a)["state"], DownloadState::Pending);
+    EXPECT_EQ(manager.get_task(d)->state(), DownloadState::Failed);
+    // The files keep what they held: a running download's still says so, and a crash before it
+    // goes on brings it back running again. A folder the program never made stays.
+    EXPECT_EQ(read_json(c)["state"], DownloadState::Downloading);
+    EXPECT_EQ(read_json(a)["state"], DownloadState::Queued);
     EXPECT_EQ(read_json(a)["created_at"], 100);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "queue"));
-    EXPECT_EQ(manager.stats.task_count, 4);
+    EXPECT_EQ(read_json(d)["state"], DownloadState::Failed);
+    EXPECT_EQ(read_json(e)["state"], DownloadState::Paused);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "queue" / "old"));
+    EXPECT_EQ(manager.stats.task_count, 6);
 
     const std::string text = read_file(log);
-    EXPECT_NE(text.find("Restored 5 downloads"), std::string::npos) << text;  // the duplicate was read
+    EXPECT_NE(text.find("Restored 8 downloads"), std::string::npos) << text;  // the duplicates were read
     size_t warnings = 0;
     for (size_t at = text.find("Skipped a damaged list entry: "); at != std::string::npos;
          at = text.find("Skipped a damaged list entry: ", at + 1))
@@ -372,7 +382,6 @@ TEST_F(ListFiles, MediaFilesOutsideTheFolderAreDroppedAndNeverDeleted) {
     ASSERT_TRUE(task);
     EXPECT_EQ(task->info_copy().output_path, info.output_path);  // the rest of the record is read
     EXPECT_EQ(task->media_files(), std::vector<std::string>{own});
-    EXPECT_EQ(read_json(info.id)["media_files"], json::array({own}));
     EXPECT_NE(read_file(log).find("Ignored a file outside the download's folder: " + notes.string()),
               std::string::npos);
     task.reset();

@@ -120,20 +120,27 @@ TEST(DialogHelpers, DefaultDownloadFolderComesFromSettings) {
     settings.remove("download/default_dir");
 }
 
-TEST(DialogHelpers, BringToFrontRaisesAndSurvivesAnEarlyDestruction) {
+// The repeat after 150 ms touches neither a window deleted nor one closed in the meantime (a
+// countdown cancelled at once must not come back).
+TEST(DialogHelpers, BringToFrontRaisesAndSurvivesAnEarlyDestructionOrClose) {
     auto* widget = new QWidget;
+    QWidget closed;
     QWidget witness;
     bringToFront(widget);
+    bringToFront(&closed);
     bringToFront(&witness);
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     delete widget;  // the repeat after 150 ms must not touch it
-    // The witness's repeat, due after the deleted widget's, shows it again: by then the deleted
-    // widget's repeat would have run (the address sanitizer reports a touch of the freed widget).
-    witness.hide();
-    EXPECT_TRUE(
-        test::eventually([&] { return witness.isVisible(); }, std::chrono::seconds(30), [] { QTest::qWait(10); }));
-    EXPECT_TRUE(witness.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    closed.close();
+    // The witness's repeat, due after the others', puts its on-top flag back: by then theirs would
+    // have run (the address sanitizer reports a touch of the freed widget).
+    witness.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    witness.show();
+    EXPECT_TRUE(test::eventually([&] { return witness.windowFlags().testFlag(Qt::WindowStaysOnTopHint); },
+                                 std::chrono::seconds(30), [] { QTest::qWait(10); }));
+    EXPECT_TRUE(witness.isVisible());
+    EXPECT_FALSE(closed.isVisible());
 }
 
 }  // namespace

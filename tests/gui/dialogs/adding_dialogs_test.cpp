@@ -125,29 +125,83 @@ TEST_F(NewDownloadDialogTest, StartsWithDefaults) {
     EXPECT_FALSE(okOf(dialog.get())->isEnabled());
 }
 
-TEST_F(NewDownloadDialogTest, OkFollowsAddressPattern) {
-    const std::pair<const char*, bool> cases[] = {
-        {"FTP://files.example/pub/a.iso", true},
-        {"https://a", true},
-        {"HtTp://example.com/x?y=1#z", true},
-        {"   https://example.com/file.zip   ", true},
-        {"https://", false},
-        {"https://example.com/a b.zip", false},
-        {"file:///etc/hosts", false},
-        {"example.com/file.zip", false},
-        {"ftps://example.com/f", false},
-        {"", false},
+// OK takes what can be downloaded; for anything else the line under the address says why.
+TEST_F(NewDownloadDialogTest, OkFollowsTheAddressAndTheHintSaysWhyNot) {
+    const QString scheme = "The address must start with http://, https:// or ftp://.";
+    const QString noHost = "The address has no server name after “%1”.";
+    const QString otherScheme =
+        "Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.";
+    struct Case {
+        const char* text;
+        bool enabled;
+        QString hint;
     };
-    for (const auto& [text, enabled] : cases) {
-        typeInto(url, text);
-        EXPECT_EQ(okOf(dialog.get())->isEnabled(), enabled) << "typed: '" << text << "'";
-        dialog->setUrl(text);
-        EXPECT_EQ(okOf(dialog.get())->isEnabled(), enabled) << "set: '" << text << "'";
+    const Case cases[] = {
+        {"FTP://files.example/pub/a.iso", true, {}},
+        {"https://a", true, {}},
+        {"HtTp://example.com/x?y=1#z", true, {}},
+        {"   https://example.com/file.zip   ", true, {}},
+        {"https://example.com/a|b{c}.zip", true, {}},  // not strictly valid, yet servers serve them
+        {"https://", false, noHost.arg("https://")},
+        {"http:///file.zip", false, noHost.arg("http://")},
+        {"http://:8080/file.zip", false, noHost.arg("http://")},
+        {"https://example.com/a b.zip", false, "An address cannot contain spaces."},
+        {"file:///etc/hosts", false, otherScheme.arg("file://")},
+        {"htp://example.com/file.zip", false, otherScheme.arg("htp://")},
+        {"ftps://example.com/f", false, otherScheme.arg("ftps://")},
+        {"example.com/file.zip", false, scheme},
+        {"example.com/go?to=http://x", false, scheme},
+        {"", false, {}},
+    };
+    auto* hint = dialog->findChild<QLabel*>("urlProblem");
+    ASSERT_NE(hint, nullptr);
+    for (const auto& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(typed ? "typed: '" : "set: '") + c.text + "'");
+            typed ? typeInto(url, c.text) : dialog->setUrl(c.text);
+            EXPECT_EQ(okOf(dialog.get())->isEnabled(), c.enabled);
+            EXPECT_EQ(hint->isVisible(), !c.hint.isEmpty());
+            EXPECT_EQ(hint->text(), c.hint);
+        }
     }
     // A disabled OK adds nothing.
     okOf(dialog.get())->click();
     EXPECT_TRUE(manager->list_tasks().empty());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
+    WithLanguage german("de");
+    gui::NewDownloadDialog translated(manager);
+    translated.show();
+    translated.setUrl("htp://example.com/file.zip");
+    EXPECT_EQ(translated.findChild<QLabel*>("urlProblem")->text(),
+              "Zandrel kann keine Adressen herunterladen, die mit „htp://“ beginnen: Die Adresse muss mit http://, "
+              "https:// oder ftp:// beginnen.");
+    // Its lines push the rows below down, at the dialog's smallest size too, instead of
+    // squeezing them.
+    translated.resize(translated.minimumSize());
+    translated.setUrl("htp://example.com/other.zip");
+    QTest::qWait(50);
+    for (const QLineEdit* edit : translated.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;  // sized by its box
+        EXPECT_GE(edit->height(), edit->sizeHint().height()) << edit->placeholderText().toStdString();
+    }
+}
+
+// After a click on another button (Paste above all), Return is for OK, not for that button again.
+TEST_F(NewDownloadDialogTest, ReturnPressesOkAfterAnotherButton) {
+    serve("/file.bin", 1000);
+    QApplication::clipboard()->setText(QString::fromStdString(server.url("/file.bin")));
+    auto* paste = buttonOf(dialog.get(), "Paste from Clipboard");
+    QTest::mouseClick(paste, Qt::LeftButton);
+    ASSERT_EQ(url->text(), QString::fromStdString(server.url("/file.bin")));
+    start->setChecked(false);
+    QApplication::clipboard()->setText("https://example.com/other.bin");  // a second paste would show
+    QTest::keyClick(paste, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(onlyRecord().url, server.url("/file.bin"));
 }
 
 TEST_F(NewDownloadDialogTest, PasteTakesTrimmedClipboardAndIgnoresBlank) {
@@ -432,6 +486,22 @@ TEST_F(BatchDownloadDialogTest, ReturnInTheEntryOnlyAddsTheLink) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), 0);
     EXPECT_TRUE(manager->list_tasks().empty());
+}
+
+// After a click on Paste, Return is for OK, not for a second paste.
+TEST_F(BatchDownloadDialogTest, ReturnPressesOkAfterPaste) {
+    open({});
+    QApplication::clipboard()->setText("https://example.com/a.zip");
+    auto* paste = button("Paste from Clipboard");
+    QTest::mouseClick(paste, Qt::LeftButton);
+    for (auto* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->text() == "Start downloads immediately") box->setChecked(false);
+    }
+    BoxWatch watch;
+    QTest::keyClick(paste, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(items(), QStringList({"https://example.com/a.zip"}));
+    EXPECT_EQ(manager->list_tasks().size(), 1u);
 }
 
 TEST_F(BatchDownloadDialogTest, PasteSplitsAtEveryRunOfWhiteSpace) {

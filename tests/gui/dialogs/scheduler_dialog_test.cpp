@@ -19,6 +19,7 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/schedule/ScheduleRunner.h"
+#include "gui/common/Formatting.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/gui_fixture.h"
 
@@ -147,7 +148,7 @@ protected:
 };
 
 TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
-    const QLocale locale = QLocale::system();
+    test::WithLanguage turkish("tr");
     struct Case {
         const char* name;
         std::function<void(const Editor&)> fill;
@@ -155,7 +156,6 @@ TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
         bool enabled;
         QStringList shown;
     };
-    const QDateTime tomorrow2(now.date().addDays(1), QTime(2, 0));
     const std::vector<Case> cases = {
         {"defaults",
          [](const Editor&) {},
@@ -163,7 +163,7 @@ TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
          127,
          0,
          true,
-         {"02:00", "Her gün", "Kuyruğu başlat", "Açık", locale.toString(tomorrow2, QLocale::ShortFormat)}},
+         {"02:00", "Her gün", "Kuyruğu başlat", "Açık", "14.03.2026 02:00"}},
         {"stop on Monday and Friday",
          [](const Editor& e) {
              e.kind()->setCurrentIndex(1);
@@ -176,8 +176,7 @@ TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
          1 | 16,
          0,
          true,
-         {"23:15", locale.dayName(1, QLocale::ShortFormat) + ", " + locale.dayName(5, QLocale::ShortFormat),
-          "Kuyruğu durdur", "Açık", locale.toString(QDateTime(now.date(), QTime(23, 15)), QLocale::ShortFormat)}},
+         {"23:15", "Pzt, Cum", "Kuyruğu durdur", "Açık", "13.03.2026 23:15"}},
         {"once tomorrow, then sleep, switched off",
          [](const Editor& e) {
              e.repeat()->setCurrentIndex(0);
@@ -189,8 +188,7 @@ TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
          0,
          2,
          false,
-         {"02:00", locale.toString(QDate(2026, 3, 14), QLocale::ShortFormat), "Kuyruğu başlat, bitince uyut", "Kapalı",
-          "-"}},
+         {"02:00", "14.03.2026", "Kuyruğu başlat, bitince uyut", "Kapalı", "-"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +201,51 @@ TEST_F(SchedulerDialogTest, AddsJobsAsTheEditorSetsThem) {
         EXPECT_EQ(added.enabled, c.enabled);
         EXPECT_EQ(row(table->rowCount() - 1), c.shown);
         EXPECT_EQ(table->item(table->rowCount() - 1, 0)->data(Qt::UserRole).toString(), added.id);
+    }
+}
+
+// One way of writing times and dates, the language's: in the table, in the editor, in the speed
+// limiter's editors and in the download list.
+TEST_F(SchedulerDialogTest, TimesAndDatesReadAsTheLanguageWritesThem) {
+    struct Case {
+        QString language, time, next, date, day;
+    };
+    const Case cases[] = {
+        {"en", "5:12 PM", "3/13/26 5:12 PM", "3/14/26", "Mon"},
+        {"de", "17:12", "13.03.26 17:12", "14.03.26", "Mo."},
+        {"ar", "٥:١٢ م", "١٣‏/٣‏/٢٠٢٦ ٥:١٢ م", "١٤‏/٣‏/٢٠٢٦", "الاثنين"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        test::WithLanguage with(c.language);
+        QSettings().remove("scheduler/jobs");
+        ScheduledJob once;
+        once.time = QTime(2, 0);
+        once.date = QDate(2026, 3, 14);
+        once.days = 0;
+        runner->upsertJob(once);
+        const ScheduledJob daily = addDaily(QTime(17, 12));
+        EXPECT_EQ(row(0)[1], c.date);
+        EXPECT_EQ(row(1)[0], c.time);
+        EXPECT_EQ(row(1)[4], c.next);
+        EXPECT_EQ(gui::shortDateTimeText(daily.next), c.next);  // as the download list writes it
+
+        table->setCurrentCell(1, 0);  // selectRow finds no column under a mirrored, wider viewport
+        ASSERT_EQ(selectedRows(), 1);
+        // The editor's labels are in the language now: its widgets are found by kind.
+        QString edited;
+        QStringList boxes;
+        const auto seen = whenEditorOpens([&](const Editor& e) {
+            edited = e.dialog->findChild<QTimeEdit*>()->text();
+            for (auto* box : e.dialog->findChildren<QCheckBox*>()) boxes << box->text();
+            e.dialog->reject();
+        });
+        button("Düzenle")->click();  // the dialog was made before the language changed
+        EXPECT_TRUE(*seen);
+        EXPECT_EQ(edited, c.time);
+        EXPECT_TRUE(boxes.contains(c.day)) << boxes.join(' ').toStdString();
+        runner->removeJob(daily.id);
+        runner->removeJob(runner->jobs().first().id);
     }
 }
 

@@ -252,7 +252,6 @@ TEST_F(SettingsDialogTest, FreshStoreShowsTheDefaultsInFiveTabs) {
     EXPECT_EQ(dialog->windowTitle(), "Settings");
     EXPECT_EQ(dialog->minimumSize(), QSize(600, 500));
     EXPECT_TRUE(dialog->isModal());
-    EXPECT_FALSE(dialog->applied);
 
     auto* tabs = dialog->findChild<QTabWidget*>();
     QStringList titles;
@@ -599,6 +598,7 @@ TEST_F(SettingsDialogTest, LanguageNoticeSpeaksTheChosenLanguage) {
 
 TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {
     auto dialog = open();
+    QSignalSpy saved(dialog.get(), &SettingsDialog::saved);
     auto* concurrent = fieldOf<QSpinBox>(dialog.get(), "Maximum concurrent downloads:");
     auto* theme = fieldOf<QComboBox>(dialog.get(), "Theme:");
     bool stayedOpen = false;
@@ -613,16 +613,17 @@ TEST_F(SettingsDialogTest, ApplyThenCancelKeepsTheAppliedValues) {
     });
     EXPECT_EQ(dialog->exec(), QDialog::Rejected);
     EXPECT_TRUE(stayedOpen);
-    EXPECT_TRUE(dialog->applied);
+    EXPECT_EQ(saved.count(), 1);  // the caller re-applies the theme then, with the dialog still open
     expectStored({{"download/max_concurrent", 9}, {"appearance/theme", "light"}});
     EXPECT_EQ(manager->max_concurrent.load(), 9);
 
     // Cancel alone stores nothing and leaves the flag down.
     auto other = open();
+    QSignalSpy otherSaved(other.get(), &SettingsDialog::saved);
     fieldOf<QSpinBox>(other.get(), "Maximum concurrent downloads:")->setValue(3);
     buttonOf(other.get(), QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(other->result(), QDialog::Rejected);
-    EXPECT_FALSE(other->applied);
+    EXPECT_EQ(otherSaved.count(), 0);
     expectStored({{"download/max_concurrent", 9}});
     EXPECT_EQ(manager->max_concurrent.load(), 9);
 }
@@ -693,6 +694,118 @@ TEST_F(SettingsDialogTest, AnEmptyFolderKeepsTheStoredOne) {
     typeInto(fieldOf<QLineEdit>(dialog.get(), "Default download folder:"), "   ");
     buttonOf(dialog.get(), QDialogButtonBox::Ok)->click();
     EXPECT_EQ(QSettings().value("download/default_dir").toString(), stored);
+}
+
+// A folder downloads could not go to is refused by OK and by Apply alike, before anything is
+// stored; the dialog stays open on it. A usable one that does not exist yet is made.
+TEST_F(SettingsDialogTest, AFolderThatCannotTakeDownloadsIsRefusedBeforeAnythingIsStored) {
+    const auto aFile = dir.path() / "a-file";
+    write_file(aFile, "");
+    struct Case {
+        QString folder, problem;
+    };
+    const Case cases[] = {
+        {"/proc/x", "The folder /proc/x cannot be created."},
+        {"/proc", "Nothing can be saved in the folder /proc."},
+        {qs(aFile), "The folder " + qs(aFile) + " cannot be created."},
+        {"Downloads/mine", "Give the download folder's full path, starting with /."},
+    };
+    for (const auto& c : cases) {
+        for (const auto which : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
+            SCOPED_TRACE(c.folder.toStdString() + (which == QDialogButtonBox::Ok ? " OK" : " Apply"));
+            auto dialog = open();
+            QSignalSpy saved(dialog.get(), &SettingsDialog::saved);
+            auto* tabs = dialog->findChild<QTabWidget*>();
+            tabs->setCurrentIndex(0);
+            fieldOf<QSpinBox>(dialog.get(), "Maximum concurrent downloads:")->setValue(7);
+            auto* folder = fieldOf<QLineEdit>(dialog.get(), "Default download folder:");
+            typeInto(folder, c.folder);
+            auto box = answerNextMessageBox(QMessageBox::Ok);
+            buttonOf(dialog.get(), which)->click();
+            EXPECT_TRUE(box->seen);
+            EXPECT_EQ(box->title, "Zandrel");
+            EXPECT_EQ(box->text, c.problem + "\n\nChoose another folder. The settings were not saved.");
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Downloads");
+            EXPECT_TRUE(QSettings().allKeys().isEmpty());
+            EXPECT_EQ(saved.count(), 0);
+            EXPECT_EQ(manager->max_concurrent.load(), 4);
+            EXPECT_EQ(folder->text(), c.folder);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("/proc/x"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(aFile));
+
+    // A folder stored before, unusable today (a drive not plugged in), keeps nothing else from
+    // being saved and is not made.
+    const auto unplugged = dir.path() / "unplugged" / "Downloads";
+    QSettings().setValue("download/default_dir", qs(unplugged));
+    {
+        auto dialog = open();
+        fieldOf<QSpinBox>(dialog.get(), "Maximum concurrent downloads:")->setValue(7);
+        BoxWatch watch;
+        buttonOf(dialog.get(), QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(watch.boxes.empty());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(QSettings().value("download/max_concurrent"), 7);
+        EXPECT_FALSE(std::filesystem::exists(unplugged.parent_path()));
+    }
+
+    const auto fresh = dir.path() / "new" / "deeper";
+    auto dialog = open();
+    typeInto(fieldOf<QLineEdit>(dialog.get(), "Default download folder:"), qs(fresh));
+    BoxWatch watch;
+    buttonOf(dialog.get(), QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(QSettings().value("download/default_dir").toString(), qs(fresh));
+    // Made, and empty: the check leaves nothing of its own behind.
+    EXPECT_TRUE(std::filesystem::is_directory(fresh));
+    EXPECT_TRUE(std::filesystem::is_empty(fresh));
+}
+
+// The folder hint names the kinds of files in the user's language, beside the folders they go
+// to; the refusal of a folder is in that language too.
+TEST_F(SettingsDialogTest, TheFolderTextsSpeakTheUsersLanguage) {
+    struct Case {
+        QString language, hint, refusal;
+    };
+    const Case cases[] = {
+        {"en",
+         "Unless you choose another folder, files land here in a subfolder for their kind: Videos, Music, Pictures, "
+         "Documents, Programs, and Compressed.",
+         "The folder /proc/x cannot be created.\n\nChoose another folder. The settings were not saved."},
+        {"de",
+         "Wenn Sie keinen anderen Ordner wählen, landen Dateien hier in einem Unterordner für ihre Art: Videos, "
+         "Musik (Music), Bilder (Pictures), Dokumente (Documents), Programme (Programs) und Archive (Compressed).",
+         "Der Ordner /proc/x kann nicht angelegt werden.\n\nWählen Sie einen anderen Ordner. Die Einstellungen "
+         "wurden nicht gespeichert."},
+        {"tr",
+         "Klasör seçilmezse dosyalar burada türlerine göre bir alt klasöre iner: Video (Videos), Müzik (Music), "
+         "Resimler (Pictures), Belgeler (Documents), Programlar (Programs) ve Sıkıştırılmış (Compressed).",
+         "/proc/x klasörü oluşturulamıyor.\n\nBaşka bir klasör seç. Ayarlar kaydedilmedi."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        WithLanguage with(c.language);
+        auto dialog = open();
+        EXPECT_NE(withText<QLabel>(dialog.get(), c.hint), nullptr);
+        typeInto(dialog->findChild<QLineEdit*>("defaultDir"), "/proc/x");
+        auto box = answerNextMessageBox(QMessageBox::Ok);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply)->click();
+        EXPECT_EQ(box->text, c.refusal);
+    }
+}
+
+// Return is for OK whichever button was clicked before it.
+TEST_F(SettingsDialogTest, ReturnPressesOkAfterApply) {
+    auto dialog = open();
+    auto* apply = buttonOf(dialog.get(), QDialogButtonBox::Apply);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_TRUE(dialog->isVisible());
+    QTest::keyClick(apply, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(SettingsDialogTest, BrowseReplacesTheFolderAndCancelKeepsIt) {

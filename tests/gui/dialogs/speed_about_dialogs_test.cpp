@@ -27,6 +27,7 @@
 
 #include "core/version.h"
 #include "engine/http/rate_limiter.h"
+#include "gui/common/Formatting.h"
 #include "gui/settings/EngineSettings.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
@@ -154,7 +155,9 @@ TEST_F(SpeedLimitDialogTest, FreshStoreShowsDefaultsWithTheValuesDisabled) {
         EXPECT_EQ(limit->maximum(), 1'000'000);
         EXPECT_EQ(limit->suffix(), " KB/s");
     }
-    for (QTimeEdit* edit : {v.from, v.to}) EXPECT_EQ(edit->displayFormat(), "HH:mm");
+    // Times as everywhere else in the program.
+    EXPECT_EQ(v.from->text(), gui::shortTimeText(QTime(9, 0)));
+    EXPECT_EQ(v.to->text(), gui::shortTimeText(QTime(18, 0)));
 
     for (const QString& note :
          {QStringLiteral("Bu saatler arasında genel sınırın yerine bu sınır geçerli olur. Gece yarısını geçebilir, "

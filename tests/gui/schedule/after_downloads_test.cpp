@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "gui/platform/LogindPower.h"
@@ -24,13 +25,18 @@ std::string readText(const std::filesystem::path& path) {
 // A private dbus-daemon with a stand-in for logind on it, so that nothing reaches the system bus.
 class PrivateLogind {
 public:
-    explicit PrivateLogind(bool refuse = false)
+    enum Logind { Answers, Refuses, Absent };
+    explicit PrivateLogind(Logind logind = Answers)
         : daemon_({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1",
                    "--address=unix:path=" + (dir_.path() / "bus").string()}) {
         address_ = daemon_.line();
+        if (logind == Absent) {
+            ready_ = true;
+            return;
+        }
         std::vector<std::string> argv = {"/usr/bin/python3", ZANDREL_SOURCE_DIR "/tests/support/fake_logind.py",
                                          address_, calls_.string()};
-        if (refuse) argv.push_back("--refuse");
+        if (logind == Refuses) argv.push_back("--refuse");
         logind_ = std::make_unique<ChildProcess>(argv);
         ready_ = logind_->line() == "READY";
     }
@@ -238,7 +244,7 @@ TEST_F(AfterDownloadsTest, CancellingInAnyWayCallsNothing) {
 
 TEST(AfterDownloadsRefused, ARefusalIsLogged) {
     TempDir dir;
-    PrivateLogind logind(true);
+    PrivateLogind logind(PrivateLogind::Refuses);
     ASSERT_TRUE(logind.ready());
     const auto logFile = dir.path() / "log.txt";
     engine::Logger::instance().open(logFile.string());
@@ -254,6 +260,53 @@ TEST(AfterDownloadsRefused, ARefusalIsLogged) {
         << log;
     EXPECT_NE(log.find("Sleep failed: Interactive authentication required."), std::string::npos) << log;
     EXPECT_NE(log.find("[WRN]"), std::string::npos) << log;
+}
+
+// Whatever stops the computer from going down is told with its reason, also after a countdown
+// (the act-now button here); a call that went through tells nothing.
+TEST_F(AfterDownloadsTest, AFailedCallIsToldWithItsReason) {
+    const QString noBus = QString::fromStdString("unix:path=" + (dir.path() / "no-bus").string());
+    struct Case {
+        const char* name;
+        std::optional<PrivateLogind::Logind> logind;  // none: no bus at all
+        int action;
+        QString what, why;
+    };
+    const Case cases[] = {
+        {"no bus", std::nullopt, gui::AfterDownloads::Shutdown, "Bilgisayar kapatılamadı.",
+         "Sistemin D-Bus hizmetine bağlanılamadı."},
+        {"no logind on the bus", PrivateLogind::Absent, gui::AfterDownloads::Sleep, "Bilgisayar uyku moduna alınamadı.",
+         "Güç yönetimi hizmeti (systemd-logind) çalışmıyor."},
+        {"refused", PrivateLogind::Refuses, gui::AfterDownloads::Shutdown, "Bilgisayar kapatılamadı.",
+         "Sistem bu kullanıcıya izin vermedi."},
+        {"done", PrivateLogind::Answers, gui::AfterDownloads::Sleep, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<PrivateLogind> bus;
+        if (c.logind) {
+            ASSERT_TRUE(bus.emplace(*c.logind).ready());
+        }
+        after->setPower(std::make_shared<gui::LogindPower>(bus ? bus->address() : noBus));
+        QSignalSpy failed(after.get(), &gui::AfterDownloads::powerActionFailed);
+        after->showCountdown(c.action)->findChild<QPushButton*>("actNow")->click();
+        if (c.what.isEmpty()) {
+            EXPECT_EQ(bus->calls(), "Suspend false\n");
+            EXPECT_EQ(failed.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.at(0).at(0).toString(), c.what);
+        EXPECT_EQ(failed.at(0).at(1).toString(), c.why);
+    }
+    // In the user's language.
+    WithLanguage german("de");
+    after->setPower(std::make_shared<gui::LogindPower>(noBus));
+    QSignalSpy failed(after.get(), &gui::AfterDownloads::powerActionFailed);
+    after->performPowerAction(gui::AfterDownloads::Sleep);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "Der Computer konnte nicht in den Energiesparmodus versetzt werden.");
+    EXPECT_EQ(failed.at(0).at(1).toString(), "Keine Verbindung zum D-Bus-Dienst des Systems.");
 }
 
 }  // namespace

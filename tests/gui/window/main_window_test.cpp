@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QSplashScreen>
 #include <QStyleOptionMenuItem>
 #include <QStandardItemModel>
@@ -677,6 +680,20 @@ TEST_F(Window, TitleFollowsTheActiveCountAtEveryTick) {
         << window->windowTitle().toStdString();
 }
 
+TEST_F(Window, AListThatCannotBeSavedIsToldInTheStatusBarUntilItCanAgain) {
+    build();
+    const auto list = dir.path() / "data" / "list";
+    write_file(list, "in the way");  // no list file can be written
+    auto* status = window->findChild<QLabel*>("statusLabel");
+    ASSERT_NE(status, nullptr);
+    manager->add_download(record("/later.bin"));
+    ASSERT_TRUE(waitUntil([&] { return status->text().startsWith("İndirme listesi kaydedilemiyor: "); }))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(QString::fromStdString(list.string()))) << status->text().toStdString();
+    std::filesystem::remove(list);
+    EXPECT_TRUE(waitUntil([&] { return status->text() == "Hazır"; })) << status->text().toStdString();
+}
+
 TEST_F(Window, WithoutASystemTrayTheWindowNeverHides) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());  // offscreen: no tray to come back from
     QSettings().setValue("general/minimize_to_tray", true);
@@ -792,6 +809,35 @@ TEST_F(Window, TrayMenuStopsButNeverResumes) {
     window->hide();
     tray.onActivated(QSystemTrayIcon::Context);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Apply shows the theme, the font and the tray choice at once, while the settings stay open.
+TEST_F(Window, SettingsApplyShowsThemeFontAndTrayChoiceAtOnce) {
+    const QFont font = QApplication::font();
+    build();
+    ASSERT_EQ(QApplication::palette().color(QPalette::Window), QColor(21, 24, 30));  // dark by default
+    QColor background;
+    int pointSize = 0;
+    bool toTray = false, open = false;
+    auto settings = closeNextDialog<gui::SettingsDialog>([&](gui::SettingsDialog* d) {
+        auto* theme = d->findChild<QComboBox*>("theme");
+        theme->setCurrentIndex(theme->findData("light"));
+        d->findChild<QSpinBox*>("fontSize")->setValue(15);
+        d->findChild<QCheckBox*>("minimizeToTray")->setChecked(true);
+        d->findChild<QCheckBox*>("startWithSession")->setChecked(false);  // no autostart entry left behind
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply)->click();
+        open = d->isVisible();
+        background = QApplication::palette().color(QPalette::Window);
+        pointSize = QApplication::font().pointSize();
+        toTray = action("actionToggleTray")->isChecked();
+    });
+    action("actionSettings")->trigger();
+    QApplication::setFont(font);
+    EXPECT_TRUE(*settings);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(background, QColor(243, 245, 248));
+    EXPECT_EQ(pointSize, 15);
+    EXPECT_TRUE(toTray);
 }
 
 TEST_F(Window, ActionsAndIntakeOpenTheirDialogs) {

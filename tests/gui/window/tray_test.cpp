@@ -8,6 +8,8 @@
 #include <xcb/xcb.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QSystemTrayIcon>
@@ -16,6 +18,9 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "gui/platform/LogindPower.h"
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/settings/Settings.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SystemTray.h"
 #include "gui/platform/SettingsFormat.h"
@@ -142,6 +147,45 @@ TEST_F(TrayWindow, StartingInTheTrayKeepsTheWindowThere) {
     window->showAtStart(MainWindow::StartAs::Window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
+}
+
+// A shutdown that did not happen is told where the user looks: over the window while it is
+// open, from the tray while the window is hidden there.
+TEST_F(TrayWindow, AFailedPowerActionIsToldInTheWindowOrFromTheTray) {
+    build();
+    window->afterDownloads()->setPower(
+        std::make_shared<gui::LogindPower>(QString::fromStdString("unix:path=" + (dir.path() / "no-bus").string())));
+    const QString what = "Bilgisayar kapatılamadı.", why = "Sistemin D-Bus hizmetine bağlanılamadı.";
+    const auto box = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "powerFailure" && w->isVisible()) return qobject_cast<QMessageBox*>(w);
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    const auto balloonSays = [](const QString& text) {
+        QWidget* balloon = visibleTrayBalloon();
+        if (balloon == nullptr) return false;
+        for (const QLabel* label : balloon->findChildren<QLabel*>()) {
+            if (label->text() == text) return true;
+        }
+        return false;
+    };
+
+    window->show();
+    window->afterDownloads()->performPowerAction(gui::AfterDownloads::Shutdown);
+    ASSERT_TRUE(waitUntil([&] { return box() != nullptr; }));
+    EXPECT_EQ(box()->text(), what);
+    EXPECT_EQ(box()->informativeText(), why);
+    EXPECT_EQ(visibleTrayBalloon(), nullptr);
+    box()->accept();
+
+    gui::setting::trayHintShown.set(true);  // the first close's own message would take the bubble
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+    window->afterDownloads()->performPowerAction(gui::AfterDownloads::Shutdown);
+    EXPECT_TRUE(waitUntil([&] { return balloonSays(what + ' ' + why); }));
+    EXPECT_EQ(box(), nullptr);
+    visibleTrayBalloon()->close();
 }
 
 }  // namespace
