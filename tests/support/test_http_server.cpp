@@ -328,6 +328,8 @@ std::vector<RecordedRequest> TestHttpServer::requests() const {
         r.method = item.at("method").get<std::string>();
         r.path = item.at("path").get<std::string>();
         r.range = item.at("range").get<std::string>();
+        r.connection = item.at("connection").get<std::string>();
+        r.tls_resumed = item.at("tls_resumed").get<bool>();
         for (const auto& [name, value] : item.at("headers").items()) r.headers[name] = value.get<std::string>();
         out.push_back(std::move(r));
     }

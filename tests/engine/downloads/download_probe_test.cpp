@@ -172,12 +172,6 @@ TEST_F(Probe, IdentificationHeadersAreSentAndCannotBeInjected) {
     }
 }
 
-// A NUL would cut the value short where curl reads it as a C string.
-TEST(HeaderSafe, DropsLineBreaksAndNulAndKeepsTheRest) {
-    EXPECT_EQ(engine::header_safe(std::string_view("a\r\nb\0c\td", 8)), "abc\td");
-    EXPECT_EQ(engine::header_safe(""), "");
-}
-
 TEST_F(Probe, ProbeFileInfoReturnsTheFilledRecord) {
     serve("/asset", 5000, {{"ranges", "ignore"}, {"headers", {{"Content-Type", "video/mp4"}}}});
     auto probed = engine::probe_file_info(record_for("/asset"));

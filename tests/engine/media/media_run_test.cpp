@@ -330,6 +330,25 @@ TEST_F(MediaRun, TheWorkFolderGoesOnAndGoesOnlyByItsIdentity) {
     EXPECT_FALSE(fs::exists(work));
 }
 
+// A kill between making a work folder and saving the record that names it leaves the folder
+// empty and named by no one: the next run there sweeps such folders, never one holding anything.
+TEST_F(MediaRun, AnEmptyWorkFolderNoOneHoldsIsSweptByTheNextRun) {
+    namespace fs = std::filesystem;
+    const fs::path left = out_dir() / ".zandrel-media-Ab12Cd";
+    const fs::path holding = out_dir() / ".zandrel-media-Ef34Gh";
+    const fs::path recent = out_dir() / ".zandrel-media-Ij56Kl";
+    for (const auto& folder : {left, holding, recent}) fs::create_directories(folder);
+    write_file(holding / "Clip.mp4.part", "partial");
+    for (const auto& folder : {left, holding}) {
+        fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    DownloadTask task(media_record());
+    ASSERT_FALSE(engine::run_media_download(task, stand_in_tools(dir.path(), "echo 'ERROR: cut off'; exit 1")));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(read_file(holding / "Clip.mp4.part"), "partial");
+    EXPECT_TRUE(fs::exists(recent));
+}
+
 // A media file list from before the check (or from anywhere else) still never reaches outside,
 // and names without identity inside are no proof either.
 TEST_F(MediaRun, CancelDeletesNoMediaFileOutsideTheFolder) {
