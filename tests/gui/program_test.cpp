@@ -1,20 +1,19 @@
 // The built program as a user starts it: real processes, offscreen, in a private home.
 #include <signal.h>
-
-#include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 #include <set>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "platform/unique_fd.h"
-
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"

@@ -1,8 +1,7 @@
 #include "engine/downloads/list_files.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +13,10 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 

@@ -25,10 +25,10 @@
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
-#include "gui/language/Languages.h"
-#include "gui/settings/Settings.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/SubtitleOptions.h"
+#include "gui/language/Languages.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 

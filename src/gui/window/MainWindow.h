@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/record/when_done.h"
-#include "gui/window/ActionIcons.h"
 #include "gui/common/FinishedDownloads.h"
+#include "gui/window/ActionIcons.h"
 
 class QAction;
 class QDockWidget;

@@ -15,8 +15,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSet>
+#include <QSettings>
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -29,23 +29,23 @@
 #include "engine/util/file_kinds.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/window/DownloadListWidget.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/AppFont.h"
-#include "gui/window/SystemTray.h"
-#include "gui/update/Updater.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
-#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
 #include "gui/settings/Settings.h"
+#include "gui/update/Updater.h"
+#include "gui/window/AppFont.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SystemTray.h"
 
 namespace zandrel::gui {
 

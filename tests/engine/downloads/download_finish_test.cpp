@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <sys/xattr.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <set>

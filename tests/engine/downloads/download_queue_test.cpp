@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
 #include <functional>
 #include <future>
 #include <mutex>

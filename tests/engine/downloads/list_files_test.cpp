@@ -1,19 +1,20 @@
 #include "engine/downloads/list_files.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
 #include <array>
 #include <future>
 
 #include "core/error_codes.h"
 #include "engine/download_fixture.h"
-#include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::test {

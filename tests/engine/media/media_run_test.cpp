@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "core/error_codes.h"
-#include "support/child_process.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_task.h"
 #include "engine/util/file_names.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {

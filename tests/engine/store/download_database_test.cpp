@@ -1,7 +1,8 @@
 #include "engine/store/download_database.h"
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <gtest/gtest.h>
 
 #include "core/error_codes.h"
 #include "support/test_files.h"

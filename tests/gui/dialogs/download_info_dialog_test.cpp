@@ -1,6 +1,4 @@
 #include "gui/dialogs/DownloadInfoDialog.h"
-#include "gui/dialogs/DownloadProgressDialog.h"
-#include "gui/dialogs/SubtitleOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +15,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "gui/dialogs/DownloadProgressDialog.h"
+#include "gui/dialogs/SubtitleOptions.h"
 #include "gui/gui_fixture.h"
 
 namespace zandrel::test {

@@ -6,8 +6,8 @@
 #include <latch>
 #include <thread>
 
-#include "gui/image/ImageProcessor.h"
 #include "gui/gui_fixture.h"
+#include "gui/image/ImageProcessor.h"
 #include "image_fixture.h"
 #include "support/wait.h"
 

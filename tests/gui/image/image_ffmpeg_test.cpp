@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "core/error_codes.h"
-#include "gui/image/ImageProcessor.h"
 #include "gui/gui_fixture.h"
-#include "support/child_process.h"
+#include "gui/image/ImageProcessor.h"
 #include "image_fixture.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {

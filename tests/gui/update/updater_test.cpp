@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/update/signing_key.h"
-#include "gui/window/MainWindow.h"
-#include "gui/update/Updater.h"
 #include "gui/gui_fixture.h"
+#include "gui/update/Updater.h"
+#include "gui/window/MainWindow.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {

@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <string>
 
-#include "gui/window/MainWindow.h"
 #include "gui/dialogs/NewDownloadDialog.h"
-#include "gui/platform/SettingsFormat.h"
 #include "gui/gui_fixture.h"
-#include "support/child_process.h"
+#include "gui/platform/SettingsFormat.h"
 #include "gui/private_home.h"
+#include "gui/window/MainWindow.h"
 #include "gui/xvfb.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {

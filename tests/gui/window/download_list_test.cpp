@@ -1,20 +1,20 @@
 #include "gui/window/DownloadListWidget.h"
 
-#include <set>
-
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QVBoxLayout>
+
+#include <set>
 
 #include "engine/util/clock.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
 #include "gui/gui_fixture.h"
+#include "gui/window/MainWindow.h"
 
 namespace zandrel::test {
 namespace {

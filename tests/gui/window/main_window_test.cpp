@@ -1,51 +1,50 @@
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QDropEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QScrollBar>
-#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplashScreen>
-#include <QStyleOptionMenuItem>
 #include <QStandardItemModel>
+#include <QStyleOptionMenuItem>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include <QClipboard>
-#include <QDropEvent>
-#include <QLineEdit>
-
 #include <map>
 #include <vector>
 
-#include "gui/schedule/AfterDownloads.h"
-#include "gui/window/DownloadListWidget.h"
-#include "gui/schedule/ScheduleRunner.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
+#include "gui/gui_fixture.h"
+#include "gui/legibility.h"
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/window/DownloadListWidget.h"
 #include "gui/window/SystemTray.h"
 #include "gui/window/ThemeStyle.h"
-#include "gui/legibility.h"
-#include "gui/gui_fixture.h"
 
 namespace zandrel::test {
 namespace {

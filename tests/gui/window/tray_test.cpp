@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QAction>
 #include <QLabel>
@@ -14,19 +13,21 @@
 #include <QSplashScreen>
 #include <QSystemTrayIcon>
 
+#include <nlohmann/json.hpp>
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
+#include "gui/gui_fixture.h"
 #include "gui/platform/LogindPower.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui/private_home.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/settings/Settings.h"
+#include "gui/stand_in_tray.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SystemTray.h"
-#include "gui/platform/SettingsFormat.h"
-#include "gui/gui_fixture.h"
-#include "gui/private_home.h"
-#include "gui/stand_in_tray.h"
 #include "gui/xvfb.h"
 
 namespace zandrel::test {
