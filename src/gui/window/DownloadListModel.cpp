@@ -1,7 +1,5 @@
 #include "gui/window/DownloadListModel.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -10,16 +8,18 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QPalette>
-#include <QTextDocument>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/clock.h"
 #include "engine/util/file_names.h"
-#include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui {
 
