@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Für dieses Video gab es keine Untertitel</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>Die Download-Datenbank hat einen Fehler gemeldet: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

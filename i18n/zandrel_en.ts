@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>No subtitles were available for this video</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>The download database reported an error: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

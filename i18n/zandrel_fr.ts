@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>La base de données des téléchargements a signalé une erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

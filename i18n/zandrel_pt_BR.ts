@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Tarefa não encontrada</translation>
+        <translation>Download não encontrado</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>O ID da tarefa já existe</translation>
+        <translation>Já existe um download com este ID</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>ID de tarefa inválido</translation>
+        <translation>ID de download inválido</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -323,6 +323,10 @@
     <message>
         <source>No subtitles were available for this video</source>
         <translation>Não havia legendas disponíveis para este vídeo</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>O banco de dados de downloads informou um erro: %1</translation>
     </message>
 </context>
 <context>

@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Görev bulunamadı</translation>
+        <translation>İndirme bulunamadı</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>Bu görev kimliği zaten var</translation>
+        <translation>Bu kimliğe sahip bir indirme zaten var</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>Geçersiz görev kimliği</translation>
+        <translation>Geçersiz indirme kimliği</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -323,6 +323,10 @@
     <message>
         <source>No subtitles were available for this video</source>
         <translation>Bu video için altyazı yoktu</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>İndirme veritabanı bir hata bildirdi: %1</translation>
     </message>
 </context>
 <context>

@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
-#include "engine/util/logger.h"
-#include "engine/media/media_command.h"
-#include "engine/media/media_run.h"
 #include "engine/http/curl_share.h"
-#include "engine/media/media_work.h"
-#include "engine/util/file_names.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_run.h"
+#include "engine/media/media_work.h"
+#include "engine/util/clock.h"
+#include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 

@@ -15,9 +15,9 @@
 
 #include "core/error.h"
 #include "engine/http/curl_handle.h"
-#include "engine/record/download_info.h"
 #include "engine/http/rate_limiter.h"
 #include "engine/media/media_job.h"
+#include "engine/record/download_info.h"
 
 namespace zandrel::engine {
 
