@@ -56,7 +56,9 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     for (int i = 5; i < 10; ++i) EXPECT_EQ(s[i], DownloadState::Pending) << i;
 
     // Stop: Downloading pauses, Pending stays, nothing is started any more.
-    ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
+    for (int i : {0, 2, 3, 4}) {
+        ASSERT_TRUE(eventually([&] { return manager.get_task(ids[i])->state() == DownloadState::Downloading; })) << i;
+    }
     manager.stop_queue();
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
     manager.process_queue();  // what the worker's tick does
