@@ -208,10 +208,13 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     const auto task = manager.get_task(id);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(manager.start_task(id));
-    // The transfer's start is saved before its first byte: running, with its plan and temporary file.
-    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Downloading; }));
-    const json begun = list_json(id);
-    EXPECT_EQ(begun["state"], DownloadState::Downloading);
+    // The transfer's start is saved as it begins: running, with its plan and temporary file in
+    // the same write (the write follows the state's change on the task's thread).
+    json begun;
+    ASSERT_TRUE(eventually([&] {
+        begun = list_json(id);
+        return begun["state"] == DownloadState::Downloading;
+    }));
     EXPECT_EQ(begun["segments"].size(), 4u);
     EXPECT_EQ(begun["temp_path"], task->info_copy().temp_path);
     // Progress reaches the file while the download runs.
