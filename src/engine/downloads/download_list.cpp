@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <tuple>
@@ -10,6 +11,8 @@
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_work.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
@@ -20,14 +23,34 @@ namespace {
 
 // A finished or cancelled download needs no temporary file: one still there that the record
 // names with the identity it was made with was left by a program that ended before deleting it.
-void remove_left_temp_file(DownloadInfo& info) {
+// True when it went.
+bool remove_left_temp_file(DownloadInfo& info) {
     const DownloadState state = info.state;
-    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return;
-    if (!has_identity(path_from_utf8(info.temp_path), info.temp_identity)) return;
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return false;
+    if (!has_identity(path_from_utf8(info.temp_path), info.temp_identity)) return false;
     std::error_code ec;
-    if (std::filesystem::remove(path_from_utf8(info.temp_path), ec)) {
-        ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
-    }
+    if (!std::filesystem::remove(path_from_utf8(info.temp_path), ec)) return false;
+    ZLOG_INF("Removed a temporary file left behind: {}", info.temp_path);
+    info.temp_identity.clear();  // a later file of that name may get the freed inode
+    return true;
+}
+
+// A media download that ended needs no work folder: one still there with the identity it was
+// made with was left by a program that ended while cleaning up. What stays is still named.
+// True when the list of what it made changed.
+bool remove_left_media_work(ListEntry& entry) {
+    const DownloadState state = entry.info.state;
+    if (state != DownloadState::Completed && state != DownloadState::Cancelled) return false;
+    std::vector<OwnedFile> made;
+    std::ranges::copy_if(entry.media_files, std::back_inserter(made),
+                         [](const OwnedFile& file) { return !file.identity.empty(); });
+    if (made.empty()) return false;
+    remove_owned_media_files(made, media_files_folder(entry.info));
+    return std::erase_if(entry.media_files, [](const OwnedFile& file) {
+               std::error_code ec;
+               return std::filesystem::symlink_status(path_from_utf8(file.path), ec).type() ==
+                      std::filesystem::file_type::not_found;
+           }) > 0;
 }
 
 }  // namespace
@@ -121,6 +144,7 @@ void DownloadManager::restore() {
     struct Found {
         ListEntry entry;
         bool named_by_id = true;  // the file's name is its id's: later writes land on it
+        bool cleaned = false;     // a file it named is gone: the file must stop naming it
     };
     std::vector<Found> entries;
     for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
@@ -132,7 +156,8 @@ void DownloadManager::restore() {
                      to_utf8(it->path().filename()));
             continue;
         }
-        remove_left_temp_file(entry->info);
+        const bool temp_gone = remove_left_temp_file(entry->info);
+        const bool cleaned = remove_left_media_work(*entry) || temp_gone;
         const bool named_by_id = it->path().filename() == entry->info.id + ".json";
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
@@ -141,7 +166,7 @@ void DownloadManager::restore() {
         } else if (saved == DownloadState::Queued) {
             entry->info.state = DownloadState::Pending;
         }
-        entries.push_back({std::move(*entry), named_by_id});
+        entries.push_back({std::move(*entry), named_by_id, cleaned});
     }
     // In the order of adding; the id settles a tie (files of older programs hold whole seconds),
     // so that the order at least stays the same from one start to the next. Of two files of one
@@ -162,7 +187,7 @@ void DownloadManager::restore() {
             if (!found.entry.media_files.empty()) {
                 find_locked((*tracking)->id)->set_owned_media_files(std::move(found.entry.media_files));
             }
-            if (!found.named_by_id) copies.push_back(copy_for_list_locked(*tracking));
+            if (!found.named_by_id || found.cleaned) copies.push_back(copy_for_list_locked(*tracking));
         }
         ensure_worker_locked();
     }

@@ -1,8 +1,7 @@
 #include "engine/downloads/list_files.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +13,10 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -59,7 +58,7 @@ void write_field(json& j, const Field& field, const T& value) {
                           {"args", value.args},
                           {"detail", value.detail}};
         }
-    } else if constexpr (std::is_same_v<T, DownloadState>) {
+    } else if constexpr (std::is_enum_v<T>) {
         slot = static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
@@ -151,6 +150,8 @@ void read_field(const json& j, const Field& field, T& value) {
         // An unknown state number would mean nothing to any reader: it comes back as Pending.
         const int64_t state = integer<int64_t>(j, key, 0);
         value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
+    } else if constexpr (std::is_same_v<T, WhenDone>) {
+        value = when_done_from_int(integer<int32_t>(j, key, static_cast<int32_t>(value)));
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool required = field.form == ListForm::required || field.form == ListForm::required_address;
         value = required ? j.at(key).template get<std::string>() : j.value(key, value);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
 #include <functional>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 namespace zandrel::test {
 namespace {
 
+using engine::DownloadState;
 using nlohmann::json;
 
 // The helper program as a real child process.
@@ -68,7 +70,7 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 const json j = list_json(id);
-                saved = j["state"] == 3 && j["downloaded"].get<int64_t>() > 0;
+                saved = j["state"] == DownloadState::Downloading && j["downloaded"].get<int64_t>() > 0;
             } catch (const std::exception&) {
             }
         }
@@ -95,7 +97,7 @@ TEST_F(CrashRestart, KilledAfterASplitResumesEveryPieceFromItsOwnBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 saved = list_json(id);
-                split = saved["state"] == 3 && saved["segments"].size() > 4;
+                split = saved["state"] == DownloadState::Downloading && saved["segments"].size() > 4;
             } catch (const std::exception&) {
             }
         }
@@ -136,7 +138,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const std::string id = line.substr(3);
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);  // stopped by the quit: saved as running, restored paused
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);  // stopped by the quit: saved as running, restored paused
     EXPECT_FALSE(saved.contains("error")) << "a pause is no failure";
     resume_and_check(id, source);
 }
@@ -169,7 +171,7 @@ TEST_F(CrashRestart, KilledWhileConvertingFinishesWithoutDownloadingAgain) {
     first->wait();
 
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);
     EXPECT_TRUE(holds_every_byte(saved)) << saved.dump();
     EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
 
@@ -377,7 +379,7 @@ TEST_F(CrashRestart, WritesRefusedByAReadOnlyListFolderAreMadeGoodOnceItIsWritab
     EXPECT_EQ(names_in(list), (std::set<std::string>{id + ".json"}));  // no twin left behind
     std::filesystem::permissions(list, std::filesystem::perms::owner_all);
     EXPECT_EQ(first->line(), "LIST_SAVED");
-    EXPECT_EQ(list_json(id)["state"], 5);
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
     first->signal(SIGKILL);
     first->wait();
 
