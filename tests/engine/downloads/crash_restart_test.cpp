@@ -282,7 +282,7 @@ TEST_F(CrashRestart, KilledRightAfterTheMoveFindsTheFileWhereItWent) {
         }
         EXPECT_EQ(names_in(out), names);
         const json finished = saved_record(data, id);
-        EXPECT_EQ(finished["state"], 5);
+        EXPECT_EQ(finished["state"], DownloadState::Completed);
         EXPECT_TRUE(holds_every_byte(finished)) << finished.dump();
     }
 }
