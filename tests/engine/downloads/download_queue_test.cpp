@@ -226,11 +226,11 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     task->join_thread();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
-    // The add, the transfer's start, the finished bytes before their move and the completion, and
-    // between them no more than one every two seconds.
+    // The add, the transfer's start and the completion, and between them no more than one every
+    // two seconds.
     const int written = writes.of(id + ".json");
-    EXPECT_GT(written, 4);
-    EXPECT_LE(written, 4 + static_cast<int>(seconds / 2) + 1) << seconds;
+    EXPECT_GT(written, 3);
+    EXPECT_LE(written, 3 + static_cast<int>(seconds / 2) + 1) << seconds;
 }
 
 TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
@@ -243,10 +243,10 @@ TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
     const auto task = manager.get_task(id);
     ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
     task->join_thread();
-    // The add, the transfer's start, the finished bytes before their move, the completion.
-    EXPECT_EQ(writes.of(id + ".json"), 4);
+    // The add, the transfer's start, the completion.
+    EXPECT_EQ(writes.of(id + ".json"), 3);
     manager.shutdown();  // the quit writes nothing the file holds already
-    EXPECT_EQ(writes.of(id + ".json"), 4);
+    EXPECT_EQ(writes.of(id + ".json"), 3);
     EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
 }
 
