@@ -204,6 +204,22 @@ TEST_F(NewDownloadDialogTest, ReturnPressesOkAfterAnotherButton) {
     EXPECT_EQ(onlyRecord().url, server.url("/file.bin"));
 }
 
+// A button the keyboard went to keeps Return for itself, as its focus frame says: Tab to Cancel
+// and Return cancels, it never starts the download.
+TEST_F(NewDownloadDialogTest, ReturnPressesTheButtonTabWentTo) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeInto(url, "https://example.com/file.bin");
+    auto* cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    url->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != cancel; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(manager->list_tasks().empty());
+}
+
 TEST_F(NewDownloadDialogTest, PasteTakesTrimmedClipboardAndIgnoresBlank) {
     auto* paste = buttonOf(dialog.get(), "Paste from Clipboard");
     QApplication::clipboard()->setText("  \thttps://example.com/one.zip \n");
