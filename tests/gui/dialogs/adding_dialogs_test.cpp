@@ -174,6 +174,7 @@ TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
     WithLanguage german("de");
     gui::NewDownloadDialog translated(manager);
     translated.show();
+    const int withoutHint = translated.height();
     translated.setUrl("htp://example.com/file.zip");
     EXPECT_EQ(translated.findChild<QLabel*>("urlProblem")->text(),
               "Zandrel kann keine Adressen herunterladen, die mit „htp://“ beginnen: Die Adresse muss mit http://, "
@@ -187,6 +188,9 @@ TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
         if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;  // sized by its box
         EXPECT_GE(edit->height(), edit->sizeHint().height()) << edit->placeholderText().toStdString();
     }
+    // Gone again, it gives its room back instead of leaving gaps between the rows.
+    translated.setUrl("https://example.com/file.zip");
+    EXPECT_EQ(translated.height(), withoutHint);
 }
 
 // After a click on another button (Paste above all), Return is for OK, not for that button again.
