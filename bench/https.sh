@@ -117,8 +117,11 @@ for http2 in 0 1; do
   nginx_start "$work/nginx" "$work/data" 0
   measure "https://127.0.0.1:$NGINX_PORT/big.bin" "$work/data/big.bin" "$REPEAT" zandrel zandrel-1 aria2c-16 curl
   nginx_stop
-  echo "  targets for zandrel: cpu <= 1.0 x aria2c-16: $(within "${cpu[zandrel]}" 1.0 "${cpu[aria2c-16]}");" \
-    "cpu <= 2 x zandrel-1: $(within "${cpu[zandrel]}" 2 "${cpu[zandrel-1]}");" \
+  # aria2c's CPU is its HTTP/1.1 one in both rounds; over HTTP/2 ours may take a little more.
+  share=0.8
+  [ "$http2" = 1 ] && share=0.9
+  echo "  targets for zandrel: cpu <= $share x aria2c-16: $(within "${cpu[zandrel]}" "$share" "${cpu[aria2c-16]}");" \
+    "cpu <= 1.5 x zandrel-1: $(within "${cpu[zandrel]}" 1.5 "${cpu[zandrel-1]}");" \
     "wall <= aria2c-16: $(within "${wall[zandrel]}" 1.0 "${wall[aria2c-16]}");" \
     "wall <= zandrel-1: $(within "${wall[zandrel]}" 1.0 "${wall[zandrel-1]}")"
 done
@@ -131,4 +134,4 @@ export NGINX_HTTP_EXTRA="map \$http_range \$first_range_rate { \"~^bytes=0-\" $S
 nginx_start "$work/nginx" "$work/data" '$first_range_rate'
 measure "http://127.0.0.1:$NGINX_PORT/slow.bin" "$work/data/slow.bin" "$REPEAT" zandrel-8 aria2c-8
 nginx_stop
-echo "  target: zandrel-8 time <= 1.0 x aria2c-8: $(within "${wall[zandrel-8]}" 1.0 "${wall[aria2c-8]}")"
+echo "  target: zandrel-8 time <= 0.3 x aria2c-8: $(within "${wall[zandrel-8]}" 0.3 "${wall[aria2c-8]}")"

@@ -1,6 +1,7 @@
 // How the download manager copes with many downloads: restoring 10,000 list files at start-up
-// and one statistics pass over 10,000 tasks (run on every progress report of every download).
+// and one statistics pass over 10,000 tasks (the worker's recount, once a second).
 //   manager_bench [COUNT]
+//   manager_bench --write LIST_FOLDER COUNT   only writes the list files (for bench/startup.sh)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/util/clock.h"
 #include "engine/util/logger.h"
 
 using namespace zandrel::engine;
@@ -22,9 +23,9 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 }
 
 // A paused download with an eight-segment plan, like a real one in the middle of its transfer.
-std::string sample_list_file(int i) {
+std::string sample_list_file(int i, const std::string& id) {
     DownloadInfo info;
-    info.id = make_download_id();
+    info.id = id;
     info.url = "https://downloads.example.test/files/archive-" + std::to_string(i) + ".zip";
     info.referer = "https://example.test/page";
     info.output_path = "/home/user/Downloads/archive-" + std::to_string(i) + ".zip";
@@ -40,20 +41,26 @@ std::string sample_list_file(int i) {
     return list_file_text(info, segments, {});
 }
 
+// Named by their ids, as the program names every list file.
+bool write_list_files(const std::filesystem::path& folder, int count) {
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < count; ++i) {
+        const std::string id = make_download_id();
+        if (!write_list_file((folder / (id + ".json")).string(), sample_list_file(i, id))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") return write_list_files(argv[2], std::atoi(argv[3])) ? 0 : 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : 10'000;
     Logger::instance().console = false;
     char pattern[] = "/tmp/zandrel-manager-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return 1;
     const std::filesystem::path data = pattern;
-    std::filesystem::create_directories(data / "list");
-    for (int i = 0; i < count; ++i) {
-        const std::string text = sample_list_file(i);
-        auto written = write_list_file((data / "list" / (std::to_string(i) + ".json")).string(), text);
-        if (!written) return 1;
-    }
+    if (!write_list_files(data / "list", count)) return 1;
 
     int rc = 0;
     {
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < passes; ++i) manager.update_stats();
         const double stats_ms = seconds_since(stats_start) * 1000.0 / passes;
 
-        std::printf("downloads=%d restore_seconds=%.3f (target 2) stats_pass_ms=%.4f (target 1)\n", count, restore_s,
+        std::printf("downloads=%d restore_seconds=%.3f (target 1.2) stats_pass_ms=%.4f (target 1)\n", count, restore_s,
                     stats_ms);
     }
     std::filesystem::remove_all(data);

@@ -2,12 +2,16 @@
 # Time from launch until the main window is on screen: the built program in a private home with an
 # empty list, on a private Xvfb with a window manager (openbox) when one is installed, RUNS (7)
 # times; prints every run and the median. Target: at most 0.7 s, the 0.5 s splash included.
+# LIST_FILES=N starts each run with N list files of paused downloads instead (made by
+# build/bench/manager_bench --write); target then (10,000): at most 1.2 s.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 PROGRAM="${PROGRAM:-$ROOT/build/zandrel}"
 RUNS="${RUNS:-7}"
+LIST_FILES="${LIST_FILES:-0}"
 TARGET_MS=700
+[[ "$LIST_FILES" -gt 0 ]] && TARGET_MS=1200
 
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "startup: $tool is not installed" >&2; exit 1; }
@@ -52,6 +56,9 @@ for run in $(seq "$RUNS"); do
     # No session entry and no extension offer: only the window is measured.
     echo '{"general/start_with_windows": false, "browser/extension_connected": true}' \
         >"$home/config/Zandrel/Zandrel.conf"
+    if [[ "$LIST_FILES" -gt 0 ]]; then
+        "$ROOT/build/bench/manager_bench" --write "$home/data/Zandrel/Zandrel/list" "$LIST_FILES"
+    fi
     start=$(now_ms)
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
         QT_QPA_PLATFORM=xcb "$PROGRAM" >"$WORK/program-$run.log" 2>&1 &

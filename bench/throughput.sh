@@ -165,12 +165,12 @@ nginx_stop
 first=${engine_tools[0]}
 last=${engine_tools[${#engine_tools[@]} - 1]}
 awk -v lo="$first" -v hi="$last" -v c1="${cpu[$first]}" -v cn="${cpu[$last]}" -v cr="${cpu_ratio[$last]}" \
-  -v sr="${speed_ratio[$last]}" -v m="${rss[$last]}" -v size="$SIZE_MIB" 'BEGIN {
+  -v sr="${speed_ratio[$last]}" -v m="${rss[$last]}" -v ma="${rss[aria2c]}" -v size="$SIZE_MIB" 'BEGIN {
   yn = "no yes"; split(yn, w, " ")
   printf "  targets for %s: cpu <= 1.5 x %s (x%.2f): %s; cpu <= 0.8 x aria2c (x%.2f): %s;\n", hi, lo,
     (c1 > 0 ? cn / c1 : 999), w[1 + (cn <= 1.5 * c1)], cr, w[1 + (cr <= 0.8)]
-  printf "  throughput >= 4 x aria2c (x%.2f): %s; peak RSS <= 64 MiB for %d MiB (%.1f): %s\n", sr, w[1 + (sr >= 4)],
-    size, m, w[1 + (m <= 64)]
+  printf "  throughput >= 4 x aria2c (x%.2f): %s; peak RSS <= 64 MiB for %d MiB (%.1f): %s; peak RSS <= aria2c (%.1f): %s\n",
+    sr, w[1 + (sr >= 4)], size, m, w[1 + (m <= 64)], ma, w[1 + (m <= ma)]
 }'
 
 throttled_bytes=$((THROTTLED_SIZE_MIB * 1048576))

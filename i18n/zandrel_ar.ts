@@ -1399,6 +1399,18 @@ Bağlantı: %5</source>
         <translation>يستمر البرنامج في العمل في الخلفية. لإغلاقه، انقر بزر الماوس الأيمن على أيقونته في علبة النظام واختر «خروج».</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>لا يوجد إذن بالكتابة في هذا المجلد</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>تعذّر حفظ قائمة التنزيلات: %1 (%2). تجري إعادة المحاولة.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>تنزيلات المتصفح التي تنتظر التأكيد: %1</translation>
     </message>

@@ -1392,6 +1392,18 @@ stoppen</translation>
         <translation>Das Programm läuft im Hintergrund weiter. Zum Beenden klicken Sie mit der rechten Maustaste auf sein Symbol im Infobereich und wählen Sie „Beenden“.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>keine Berechtigung, in diesen Ordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Die Downloadliste kann nicht gespeichert werden: %1 (%2). Neuer Versuch läuft.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Browser-Downloads, die auf Bestätigung warten: %1</translation>
     </message>

@@ -1387,6 +1387,18 @@ Connections: %5</translation>
         <translation>The program keeps running in the background. To close it, right-click its icon in the system tray and choose Quit.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no permission to write to this folder</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>The download list cannot be saved: %1 (%2). Trying again.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Browser downloads waiting for confirmation: %1</translation>
     </message>

@@ -1387,6 +1387,18 @@ Conexiones: %5</translation>
         <translation>El programa sigue funcionando en segundo plano. Para cerrarlo, haz clic con el botón derecho en su icono de la bandeja del sistema y elige «Salir».</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>no hay permiso para escribir en esta carpeta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>No se puede guardar la lista de descargas: %1 (%2). Se vuelve a intentar.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Descargas del navegador pendientes de confirmación: %1</translation>
     </message>

@@ -1387,6 +1387,18 @@ Connexions&#xa0;: %5</translation>
         <translation>Le programme continue de fonctionner en arrière-plan. Pour le fermer, faites un clic droit sur son icône dans la zone de notification et choisissez «&#xa0;Quitter&#xa0;».</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>pas le droit d’écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Impossible d’enregistrer la liste des téléchargements : %1 (%2). Nouvel essai en cours.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Téléchargements du navigateur en attente de confirmation : %1</translation>
     </message>

@@ -1384,6 +1384,18 @@ Koneksi: %5</translation>
         <translation>Program tetap berjalan di latar belakang. Untuk menutupnya, klik kanan ikonnya di baki sistem, lalu pilih Keluar.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>tidak ada izin menulis ke folder ini</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Daftar unduhan tidak dapat disimpan: %1 (%2). Mencoba lagi.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Unduhan browser yang menunggu konfirmasi: %1</translation>
     </message>

@@ -1387,6 +1387,18 @@ Conexões: %5</translation>
         <translation>O programa continua em execução em segundo plano. Para fechá-lo, clique com o botão direito no ícone dele na bandeja do sistema e escolha “Sair”.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>sem permissão para gravar nesta pasta</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Não foi possível salvar a lista de downloads: %1 (%2). Tentando novamente.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Downloads do navegador aguardando confirmação: %1</translation>
     </message>

@@ -1390,6 +1390,18 @@ Bağlantı: %5</source>
         <translation>Программа продолжает работать в фоне. Чтобы закрыть её, щёлкните правой кнопкой мыши по её значку в системном трее и выберите «Выход».</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>нет прав на запись в эту папку</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Не удаётся сохранить список загрузок: %1 (%2). Повторная попытка.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Загрузки из браузера, ожидающие подтверждения: %1</translation>
     </message>

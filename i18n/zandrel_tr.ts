@@ -1384,6 +1384,18 @@ Bağlantı: %5</translation>
         <translation>Program arka planda çalışmaya devam ediyor. Kapatmak için sistem tepsisindeki simgeye sağ tıklayıp Çıkış&apos;ı seç.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>bu klasöre yazma izni yok</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Onay bekleyen tarayıcı indirmesi: %1</translation>
     </message>

@@ -1384,6 +1384,18 @@ Kết nối: %5</translation>
         <translation>Chương trình vẫn đang chạy nền. Để đóng chương trình, hãy nhấp chuột phải vào biểu tượng của nó trong khay hệ thống và chọn Thoát.</translation>
     </message>
     <message>
+        <source>bu klasöre yazma izni yok</source>
+        <translation>không có quyền ghi vào thư mục này</translation>
+    </message>
+    <message>
+        <source>disk dolu</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.</source>
+        <translation>Không thể lưu danh sách tải xuống: %1 (%2). Đang thử lại.</translation>
+    </message>
+    <message>
         <source>Onay bekleyen tarayıcı indirmesi: %1</source>
         <translation>Lượt tải xuống từ trình duyệt đang chờ xác nhận: %1</translation>
     </message>

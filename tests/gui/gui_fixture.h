@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
-#include "engine/util/logger.h"
 #include "engine/http/network_config.h"
 #include "engine/store/download_database.h"
+#include "engine/util/logger.h"
 #include "gui/language/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"

@@ -6,7 +6,9 @@ Usage: http_test_server.py [--tls CERT KEY] [--exit-on-stdin-eof]
 Binds 127.0.0.1 on a free port, prints "PORT <n>" and serves until SIGTERM.
 Control endpoints (never recorded):
   PUT  /__route?path=<url-encoded path>   JSON body of route options
-  GET  /__requests                        JSON array of recorded requests
+  GET  /__requests                        JSON array of recorded requests (each with the
+                                          client's address and port, which names its connection,
+                                          and whether its TLS session was resumed)
   POST /__reset                           forget routes and requests
 
 A route is matched by the exact request target, else by its path without the query.
@@ -16,6 +18,9 @@ Route options (all optional):
                      "probe" (206 only for "bytes=0-0", the whole file with 200 to any other range)
   content_length     false: no Content-Length; the body ends with the connection
   status             answer with this status (body: "body"/"file", else a short text)
+  status_count       only the first this many requests get "status" (default -1, all)
+  range_shift        a ranged answer starts this many bytes after the asked start (its
+                     Content-Range says so): a server that sends other bytes than asked for
   redirect           a Location value; redirect_status (default 302)
   headers            extra headers, replacing defaults of the same name; a list repeats one
   header_charset     how the header lines are encoded (default "utf-8"; "latin-1" sends
@@ -57,6 +62,7 @@ class State:
         self.lock = threading.Lock()
         self.routes = {}
         self.drops_left = {}
+        self.statuses_left = {}
         self.requests = []
 
     def route_for(self, target):
@@ -71,12 +77,19 @@ class State:
 
     def take_drop(self, key):
         """Whether this response is to be dropped; counts it against drop_count."""
+        return self.take(self.drops_left, key)
+
+    def take_status(self, key):
+        """Whether this response gets the route's status; counts it against status_count."""
+        return self.take(self.statuses_left, key)
+
+    def take(self, counters, key):
         with self.lock:
-            left = self.drops_left.get(key, -1)
+            left = counters.get(key, -1)
             if left == 0:
                 return False
             if left > 0:
-                self.drops_left[key] = left - 1
+                counters[key] = left - 1
             return True
 
 
@@ -213,6 +226,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with STATE.lock:
                 STATE.routes[target] = options
                 STATE.drops_left[target] = int(options.get("drop_count", -1))
+                STATE.statuses_left[target] = int(options.get("status_count", -1))
             return self.simple(200, "ok\n")
         if path == "/__requests" and self.command == "GET":
             with STATE.lock:
@@ -222,6 +236,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with STATE.lock:
                 STATE.routes.clear()
                 STATE.drops_left.clear()
+                STATE.statuses_left.clear()
                 STATE.requests.clear()
             return self.simple(200, "ok\n")
         return self.simple(405, "wrong method for a control endpoint\n")
@@ -247,6 +262,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     "path": target,
                     "headers": headers,
                     "range": headers.get("range", ""),
+                    "connection": "%s:%d" % self.client_address[:2],
+                    "tls_resumed": bool(getattr(self.request, "session_reused", False)),
                 })
             self.read_body()
 
@@ -296,7 +313,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
         body, size, opener = self.body_source(options)
 
-        if "status" in options:
+        if "status" in options and STATE.take_status(key):
             status = int(options["status"])
             if body is None:
                 data = f"status {status}\n".encode("utf-8")
@@ -341,6 +358,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
         if span is not None:
             start, end = span
+            start = min(start + int(options.get("range_shift", 0)), end)
             length = end - start + 1
             defaults.append(("Content-Range", f"bytes {start}-{end}/{announced}"))
             if use_length:

@@ -1,15 +1,13 @@
 #include "support/test_http_server.h"
 
-#include "support/test_files.h"
-
-#include <curl/curl.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "support/test_files.h"
 
 #ifndef ZANDREL_TEST_SERVER_SCRIPT
 #error "ZANDREL_TEST_SERVER_SCRIPT must name http_test_server.py"
@@ -328,6 +328,8 @@ std::vector<RecordedRequest> TestHttpServer::requests() const {
         r.method = item.at("method").get<std::string>();
         r.path = item.at("path").get<std::string>();
         r.range = item.at("range").get<std::string>();
+        r.connection = item.at("connection").get<std::string>();
+        r.tls_resumed = item.at("tls_resumed").get<bool>();
         for (const auto& [name, value] : item.at("headers").items()) r.headers[name] = value.get<std::string>();
         out.push_back(std::move(r));
     }

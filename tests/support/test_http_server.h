@@ -1,8 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <sys/types.h>
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +22,8 @@ struct RecordedRequest {
     std::string path;                            // the full request target, query included
     std::map<std::string, std::string> headers;  // lower-case names; repeated headers joined with ", "
     std::string range;                           // the Range header, or ""
+    std::string connection;                      // the client's address and port: one per connection
+    bool tls_resumed = false;                    // its connection resumed an earlier TLS session
 
     std::string header(std::string_view lower_name) const;  // "" when absent
     bool has_header(std::string_view lower_name) const;

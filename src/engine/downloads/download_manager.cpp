@@ -23,7 +23,7 @@ DownloadManager::~DownloadManager() {
     }
     if (worker_.joinable()) worker_.join();
     // Tasks die outside the lock: their destruction joins threads whose last callbacks lock it.
-    std::map<std::string, TaskPtr, std::less<>> doomed;
+    std::map<std::string, Entry, std::less<>> doomed;
     std::vector<TaskPtr> retired, ordered;
     {
         std::lock_guard lock(mutex_);
@@ -40,24 +40,36 @@ std::filesystem::path DownloadManager::list_dir() const { return data_dir_.empty
 
 DownloadManager::TaskPtr DownloadManager::find_locked(std::string_view id) const {
     auto it = tasks_.find(id);
-    return it == tasks_.end() ? nullptr : it->second;
+    return it == tasks_.end() ? nullptr : it->second.task;
 }
 
-DownloadTask::Callbacks DownloadManager::callbacks_for(const std::string& id) {
+DownloadManager::TrackingPtr DownloadManager::tracking_locked(std::string_view id) const {
+    auto it = tasks_.find(id);
+    return it == tasks_.end() ? nullptr : it->second.tracking;
+}
+
+DownloadTask::Callbacks DownloadManager::callbacks_for(const TrackingPtr& tracking) {
+    auto account = [this, tracking] {
+        std::lock_guard lock(mutex_);
+        account_locked(*tracking);
+    };
     return {
-        .progress = [this] { update_stats(); },
-        .state =
-            [this, id](DownloadState state, const std::string&) {
-                update_stats();
-                if (is_final(state)) save_task_by_id(id);
+        .progress =
+            [this, tracking] {
+                std::lock_guard lock(mutex_);
+                account_locked(*tracking);
+                if (tracking->bytes != tracking->saved_bytes) mark_dirty_locked(tracking);
             },
-        .complete = [this](const core::Result<>&) { update_stats(); },
-        .finished = [this, id] { save_task_by_id(id); },
-        .checkpoint = [this, id] { save_task_by_id(id); },
+        .state = [this, tracking](DownloadState state, const std::string&) { on_state(tracking, state); },
+        .complete = [account](const core::Result<>&) { account(); },
+        .finished = [this, tracking] { on_thread_end(tracking); },
+        .checkpoint = [this, tracking] { save_now(tracking); },
     };
 }
 
-core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info) { return add_task(info, true); }
+core::Result<std::string> DownloadManager::add_download(const DownloadInfo& info, core::Result<>* saved) {
+    return add_task(info, true, saved);
+}
 
 void DownloadManager::set_task_callbacks(TaskCallback added, TaskCallback removed) {
     std::lock_guard lock(mutex_);
@@ -65,27 +77,48 @@ void DownloadManager::set_task_callbacks(TaskCallback added, TaskCallback remove
     on_task_removed_ = std::move(removed);
 }
 
-core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log) {
+void DownloadManager::set_list_trouble_callback(ListTroubleCallback callback) {
+    std::lock_guard lock(mutex_);
+    on_list_trouble_ = std::move(callback);
+}
+
+core::Result<DownloadManager::TrackingPtr> DownloadManager::insert_locked(DownloadInfo info, bool log) {
+    if (info.id.empty()) info.id = make_download_id();
+    // The id names the list file: one the program would not give could name any path.
+    if (!is_download_id(info.id)) return core::fail(core::Kind::invalid_task_id);
+    if (tasks_.contains(info.id)) return core::fail(core::Kind::task_id_exists);
+    if (info.created_at == 0) info.created_at = now_ticks();
+    auto tracking = std::make_shared<Tracking>();
+    tracking->id = info.id;
+    auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(tracking));
+    tracking->task = task.get();
+    tracking->listed = true;
+    tracking->state = DownloadState::Cancelled;  // counted nowhere yet
+    account_locked(*tracking);
+    tracking->saved_bytes = tracking->bytes;
+    tracking->saved_state = tracking->state;
+    tasks_.emplace(tracking->id, Entry{task, tracking});
+    order_.push_back(task);
+    stats.task_count.fetch_add(1);
+    if (log) ZLOG_INF("Added download: {} ({})", tracking->id, task->snapshot().url);
+    if (on_task_added_) on_task_added_(tracking->id);
+    return tracking;
+}
+
+core::Result<std::string> DownloadManager::add_task(DownloadInfo info, bool log, core::Result<>* saved) {
     std::vector<ListCopy> copy;
     std::string id;
     {
         std::lock_guard lock(mutex_);
-        if (info.id.empty()) info.id = make_download_id();
-        // The id names the list file: one the program would not give could name any path.
-        if (!is_download_id(info.id)) return core::fail(core::Kind::invalid_task_id);
-        if (tasks_.contains(info.id)) return core::fail(core::Kind::task_id_exists);
-        if (info.created_at == 0) info.created_at = now_ticks();
-        id = info.id;
-        auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(id));
-        tasks_.emplace(id, task);
-        order_.push_back(task);
-        stats.task_count.fetch_add(1);
-        if (log) ZLOG_INF("Added download: {} ({})", id, task->snapshot().url);
-        if (on_task_added_) on_task_added_(id);
-        if (!list_dir().empty()) copy.push_back(copy_for_list_locked(*task));
+        auto tracking = insert_locked(std::move(info), log);
+        if (!tracking) return std::unexpected(tracking.error());
+        id = (*tracking)->id;
+        if (!list_dir().empty()) copy.push_back(copy_for_list_locked(*tracking));
         if (queue_running) process_queue();
     }
-    write_list(copy);
+    core::Result<> written;
+    if (!copy.empty()) written = write_list(copy.front());
+    if (saved != nullptr) *saved = written;
     return id;
 }
 
@@ -97,9 +130,9 @@ core::Result<> DownloadManager::cancel_task(std::string_view id) {
 }
 
 core::Result<> DownloadManager::pause_task(std::string_view id) {
-    std::lock_guard lock(mutex_);
-    TaskPtr task = find_locked(id);
+    const TaskPtr task = get_task(id);
     if (!task) return task_not_found();
+    // Outside the lock, as a cancel: the pause saves the task's list file.
     return task->pause();
 }
 
@@ -135,7 +168,9 @@ core::Result<> DownloadManager::remove_task(std::string_view id) {
         std::lock_guard lock(mutex_);
         task = find_locked(id);
         if (!task) return task_not_found();
-        tasks_.erase(tasks_.find(id));
+        const auto it = tasks_.find(id);
+        forget_locked(*it->second.tracking);
+        tasks_.erase(it);
         order_.erase(std::find(order_.begin(), order_.end(), task));
         stats.task_count.fetch_sub(1);
         if (on_task_removed_) on_task_removed_(key);
@@ -147,6 +182,7 @@ core::Result<> DownloadManager::remove_task(std::string_view id) {
     if (state != DownloadState::Completed && state != DownloadState::Cancelled) (void)task->cancel();
     if (!list_dir().empty()) lists_.remove(key, ticket);
     retire(std::move(task));
+    process_queue();  // its slot is free
     return {};
 }
 
@@ -184,8 +220,8 @@ void DownloadManager::clear_failed() {
     std::vector<std::string> ids;
     {
         std::lock_guard lock(mutex_);
-        for (const auto& [id, task] : tasks_) {
-            const DownloadState s = task->state();
+        for (const auto& [id, entry] : tasks_) {
+            const DownloadState s = entry.task->state();
             if (s == DownloadState::Failed || s == DownloadState::Cancelled) ids.push_back(id);
         }
     }
@@ -193,10 +229,7 @@ void DownloadManager::clear_failed() {
 }
 
 void DownloadManager::pause_all() {
-    std::lock_guard lock(mutex_);
-    for (const auto& [id, task] : tasks_) {
-        if (task->state() == DownloadState::Downloading) (void)task->pause();
-    }
+    for (const auto& task : tasks_in_state(DownloadState::Downloading)) (void)task->pause();
 }
 
 void DownloadManager::resume_all() {
@@ -218,8 +251,8 @@ std::shared_ptr<DownloadTask> DownloadManager::get_task(std::string_view id) con
 std::vector<std::shared_ptr<DownloadTask>> DownloadManager::tasks_in_state(DownloadState state) const {
     std::lock_guard lock(mutex_);
     std::vector<TaskPtr> out;
-    for (const auto& [id, task] : tasks_) {
-        if (task->state() == state) out.push_back(task);
+    for (const auto& [id, entry] : tasks_) {
+        if (entry.task->state() == state) out.push_back(entry.task);
     }
     return out;
 }

@@ -1,17 +1,20 @@
 // HTTP requests of a download: the common handle options and the probe.
 #include <curl/curl.h>
 
-#include <charconv>
+#include <ctime>
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
+#include "engine/http/curl_request.h"
+#include "engine/http/curl_share.h"
+#include "engine/http/http_headers.h"
+#include "engine/http/network_config.h"
+#include "engine/http/response_file_name.h"
+#include "engine/http/retry_after.h"
+#include "engine/http/tls_trust.h"
+#include "engine/http/transfer_error.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
-#include "engine/http/curl_request.h"
-#include "engine/http/response_file_name.h"
-#include "engine/http/network_config.h"
-#include "engine/http/transfer_error.h"
-#include "engine/http/tls_trust.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
@@ -22,29 +25,17 @@ int transfer_abort_check(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_of
     return static_cast<const std::atomic<bool>*>(stop)->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-size_t discard_body(char*, size_t, size_t, void*) { return 0; }
+// The probe's answer is one byte, or the start of a whole file: a few bytes are taken, so that
+// a complete short answer keeps its connection open for the transfer, and more end the request.
+constexpr size_t probe_body_limit = 1024;
+
+size_t discard_body(char*, size_t size, size_t count, void* taken) {
+    size_t& total = *static_cast<size_t*>(taken);
+    total += size * count;
+    return total <= probe_body_limit ? size * count : 0;
+}
 
 }  // namespace
-
-bool http_status_heals(long status, bool sent_credentials) {
-    switch (status) {
-        case 401:
-        case 404:
-        case 410: return false;
-        case 403: return sent_credentials;
-        default: return true;
-    }
-}
-
-int64_t content_range_total(std::string_view value) {
-    const size_t slash = value.rfind('/');
-    if (slash == std::string_view::npos || slash + 1 >= value.size() || value[slash + 1] == '*') return -1;
-    const std::string digits = trim(value.substr(slash + 1));
-    int64_t total = -1;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), total);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return -1;
-    return total;
-}
 
 std::string if_range_validator(const DownloadInfo& info) {
     // If-Range takes only a strong validator: a weak ETag would make every answer the whole file.
@@ -52,14 +43,15 @@ std::string if_range_validator(const DownloadInfo& info) {
     return info.last_modified;
 }
 
-std::string header_safe(std::string_view text) { return remove_chars(text, std::string_view("\r\n\0", 3)); }
-
-std::string response_header(CURL* handle, const char* name) {
-    curl_header* header = nullptr;
-    if (curl_easy_header(handle, name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK || header == nullptr ||
-        header->value == nullptr)
-        return {};
-    return header->value;
+bool DownloadTask::asked_to_wait(CURL* handle, long status) {
+    if (!status_may_ask_to_wait(status)) return false;
+    const std::optional<int64_t> seconds = retry_after_seconds(response_header(handle, "Retry-After"),
+                                                               std::time(nullptr));
+    if (!seconds) return false;
+    int64_t longest = retry_after_.load();
+    while (longest < *seconds && !retry_after_.compare_exchange_weak(longest, *seconds)) {
+    }
+    return true;
 }
 
 CurlHandle DownloadTask::make_curl_handle() const {
@@ -78,6 +70,7 @@ CurlHandle DownloadTask::make_curl_handle() const {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, transfer_abort_check);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_requested);
     tls_trust().apply(h);
+    run_share().apply(h);
     return handle;
 }
 
@@ -93,6 +86,12 @@ TlsTrust& DownloadTask::tls_trust() const {
     return *tls_trust_;
 }
 
+CurlShare& DownloadTask::run_share() const {
+    std::lock_guard lock(tls_mutex_);
+    if (!share_) share_ = std::make_unique<CurlShare>();
+    return *share_;
+}
+
 core::Result<> DownloadTask::read_file_info() {
     CurlHandle handle = make_curl_handle();
     if (!handle) return core::fail(core::Kind::cannot_create_request);
@@ -100,15 +99,21 @@ core::Result<> DownloadTask::read_file_info() {
     CurlHeaders headers = authorization_headers(info);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
+    size_t body_taken = 0;
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_taken);
 
     CURLcode rc = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_HTTP_RETURNED_ERROR) {
-        curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
-        rc = curl_easy_perform(h);
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        // A busy server that says when to come back is not asked again before then.
+        if (!asked_to_wait(h, status)) {
+            curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
+            rc = curl_easy_perform(h);
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            if (rc == CURLE_HTTP_RETURNED_ERROR) (void)asked_to_wait(h, status);
+        }
         if (rc == CURLE_HTTP_RETURNED_ERROR) {
             if (!http_status_heals(status, !info.auth.empty())) auto_retry_allowed = false;
             return std::unexpected(
@@ -145,6 +150,9 @@ core::Result<> DownloadTask::read_file_info() {
         info.content_type = response_header(h, "Content-Type");
     }
     detected_filename = fix_extension_from_content_type(name, info.content_type);
+    // Its options are the transfer's but for the header list, which goes with this call.
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    probe_handle_ = std::move(handle);
     return {};
 }
 

@@ -4,29 +4,31 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <functional>
 #include <system_error>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/downloads/download_task.h"
+#include "engine/downloads/segment_scheduler.h"
+#include "engine/downloads/segment_writer.h"
+#include "engine/http/http_headers.h"
+#include "engine/http/network_config.h"
+#include "engine/http/transfer_error.h"
+#include "engine/util/clock.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
-#include "engine/http/network_config.h"
-#include "engine/http/transfer_error.h"
-#include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
 namespace zandrel::engine {
 
 // One connection of a download: its handle, the segment it is receiving, and what it has taken
-// of that segment. A connection that finishes its range takes the next free segment or the far
-// part of the slowest remainder, so that no connection holds the download back.
+// of that segment. A connection that finishes its range asks the scheduler for the next free
+// segment or the far part of the slowest remainder, so that no connection holds the download back.
 struct SegmentTransfer {
     DownloadTask* task = nullptr;
-    size_t index = 0;
+    const std::atomic<bool>* task_stop = nullptr;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
     CURL* handle = nullptr;
@@ -36,19 +38,15 @@ struct SegmentTransfer {
     bool range_ignored = false;
     bool write_failed = false;
     bool reached_end = false;  // the segment ended before the answer did (it was split)
-    // Guards the four below, and with the task's segment_mutex the end of the segment held: the
-    // body writer takes only this one, uncontended unless a free connection looks at this one.
-    std::mutex bounds;
-    // Bytes taken for the segment (written or pending), and the current request's start and
-    // bytes, which tell how fast this connection is.
-    int64_t received = 0;
-    int64_t request_began = 0;  // steady nanoseconds
-    int64_t request_bytes = 0;
-    int64_t last_rate = 0;  // bytes per second of the connection's last finished segment; 0 unknown
-    // Received bytes not yet written: libcurl hands over 16 KiB at a time, and writing such small
-    // pieces costs many times more per byte than writing large ones.
+    ConnectionPace pace;       // what the scheduler sees of this connection
+    // Received bytes not yet written: over TLS and HTTP/2 libcurl hands over 16 KiB at a time,
+    // and writing such small pieces costs many times more per byte than writing large ones.
+    // Larger pieces are written from libcurl's buffer as they come.
     std::vector<char> pending;
     int64_t flushed_at = 0;  // steady nanoseconds; slow transfers still show progress promptly
+    // Set when the connection runs on the task thread: publishes the download's progress.
+    std::function<void()> publish_progress;
+    int64_t published_at = 0;  // steady nanoseconds
 };
 
 namespace {
@@ -57,18 +55,14 @@ constexpr int64_t KiB = 1024;
 constexpr int64_t MiB = 1024 * KiB;
 constexpr int64_t GiB = 1024 * MiB;
 constexpr int segment_attempts = 3;
-constexpr long receive_buffer = 256 * 1024;  // fewer, larger reads from the socket
-constexpr size_t write_batch = 1024 * 1024;
+// What a connection holds in memory: libcurl's receive buffer and the batch. Reads and writes of
+// these sizes already cost little per byte; larger ones only cost memory, 32 times over.
+constexpr long receive_buffer = 128 * 1024;
+constexpr size_t write_batch = 256 * 1024;
+// A piece at least this large is written as libcurl hands it over, without a copy.
+constexpr size_t direct_write = 64 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
-// A remainder is split only when the part given away is at least this large: smaller pieces cost
-// a new request for little gain.
-constexpr int64_t min_piece = 1 * MiB;
-// What a connection keeps of its remainder at the least when the far part is given away.
-constexpr int64_t min_kept = 64 * KiB;
-// A connection's speed counts only after this long into its request; before, slow starts look slow.
-constexpr int64_t rate_settle_ns = 500'000'000;
-// A remainder due within this many seconds is left to its connection.
-constexpr double min_wait_seconds = 1.0;
+constexpr int64_t progress_interval_ns = 100'000'000;
 // How often a free connection looks again for a remainder worth taking over.
 constexpr auto free_connection_poll = std::chrono::milliseconds(100);
 
@@ -80,33 +74,45 @@ uint32_t segments_for_size(int64_t total) {
     return 32;
 }
 
-// Writes the batched bytes at the segment's next offset; only written bytes count as downloaded,
-// so a resume always starts right after what is on disk.
-bool flush_pending(SegmentTransfer& transfer) {
-    if (transfer.pending.empty()) return true;
+// Writes bytes at the segment's next offset; only written bytes count as downloaded, so a resume
+// always starts right after what is on disk.
+bool write_received(SegmentTransfer& transfer, const char* data, size_t size) {
     Segment& segment = *transfer.segment;
-    const bool ok = transfer.writer->write(transfer.pending.data(), transfer.pending.size(),
-                                           segment.start + segment.downloaded);
+    const bool ok = transfer.writer->write(data, size, segment.start + segment.downloaded);
     if (ok) {
-        segment.downloaded = segment.downloaded + static_cast<int64_t>(transfer.pending.size());
+        segment.downloaded = segment.downloaded + static_cast<int64_t>(size);
         segment.published = segment.downloaded.load();
     } else {
         transfer.write_failed = true;
     }
-    transfer.pending.clear();
     transfer.flushed_at = steady_nanos();
     return ok;
 }
 
-// The first byte a 206 answer carries, from "bytes a-b/total"; -1 when unreadable.
-int64_t content_range_start(std::string_view value) {
-    const size_t space = value.find(' ');
-    if (space == std::string_view::npos) return -1;
-    const std::string_view rest = value.substr(space + 1);
-    int64_t start = -1;
-    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), start);
-    if (ec != std::errc() || end == rest.data() + rest.size() || *end != '-') return -1;
-    return start;
+bool flush_pending(SegmentTransfer& transfer) {
+    if (transfer.pending.empty()) return true;
+    const bool ok = write_received(transfer, transfer.pending.data(), transfer.pending.size());
+    transfer.pending.clear();
+    return ok;
+}
+
+// The download's progress from a connection on the task thread, at most every interval.
+void publish_now_and_then(SegmentTransfer& transfer) {
+    if (!transfer.publish_progress) return;
+    const int64_t now = steady_nanos();
+    if (now - transfer.published_at < progress_interval_ns) return;
+    transfer.published_at = now;
+    transfer.publish_progress();
+}
+
+// libcurl's progress callback of a connection on the task thread: the stop check, and the
+// progress while nothing arrives. While bytes arrive the body writer publishes it: libcurl reads
+// on without calling this while its socket has data, for seconds under a speed limit.
+int progress_on_task_thread(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<SegmentTransfer*>(context);
+    if (transfer.task_stop->load(std::memory_order_relaxed)) return 1;
+    publish_now_and_then(transfer);
+    return 0;
 }
 
 }  // namespace
@@ -235,21 +241,16 @@ core::Result<> DownloadTask::transfer_segments() {
     if (!file) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
 
+    SegmentScheduler scheduler(info.segments, segment_mutex, ranged && info.total_size > 0);
     size_t pending = 0;
     {
         std::lock_guard lock(segment_mutex);
-        // Room for the pieces splits add, made now: a running connection holds its segment by
-        // reference, so the list must never move while they run.
-        info.segments.reserve(std::max<size_t>(info.segments.size(), max_pieces));
-        owners_.assign(info.segments.capacity(), Claim::free);
-        transfers_.assign(info.segments.capacity(), nullptr);
         for (const Segment& s : info.segments) {
             if (!s.complete) ++pending;
         }
     }
     const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info.segment_count, 1, max_segments));
     std::vector<core::Result<>> results(info.segments.capacity());
-    std::atomic<size_t> remaining{connections};
     write_errno_ = 0;
     SegmentWriter writer(
         [this, fd = file.get()](const char* data, size_t size, int64_t offset) {
@@ -259,27 +260,36 @@ core::Result<> DownloadTask::transfer_segments() {
             return false;
         },
         &stop_requested);
-    std::vector<std::thread> workers;
-    workers.reserve(connections);
-    for (size_t slot = 0; slot < connections; ++slot) {
-        workers.emplace_back([this, &results, &remaining, &writer] {
-            segment_worker(writer, results);
-            if (remaining.fetch_sub(1) == 1) {
-                std::lock_guard lock(wake_mutex_);
-                wake_.notify_all();
-            }
-        });
-    }
-    {
-        std::unique_lock lock(wake_mutex_);
-        while (remaining.load() != 0) {
-            wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining.load() == 0; });
-            lock.unlock();
-            update_progress();
-            lock.lock();
+    // The first connection goes on with the probe's handle and its open connection. A single one
+    // runs on this thread: a small file costs one connection and no thread of its own.
+    CurlHandle first = std::move(probe_handle_);
+    if (connections == 1) {
+        segment_worker(writer, scheduler, results, std::move(first), true);
+    } else if (connections > 1) {
+        std::atomic<size_t> remaining{connections};
+        std::vector<std::thread> workers;
+        workers.reserve(connections);
+        for (size_t slot = 0; slot < connections; ++slot) {
+            workers.emplace_back(
+                [this, &results, &remaining, &writer, &scheduler, handle = std::move(first)]() mutable {
+                    segment_worker(writer, scheduler, results, std::move(handle), false);
+                    if (remaining.fetch_sub(1) == 1) {
+                        std::lock_guard lock(wake_mutex_);
+                        wake_.notify_all();
+                    }
+                });
         }
+        {
+            std::unique_lock lock(wake_mutex_);
+            while (remaining.load() != 0) {
+                wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining.load() == 0; });
+                lock.unlock();
+                update_progress();
+                lock.lock();
+            }
+        }
+        for (auto& w : workers) w.join();
     }
-    for (auto& w : workers) w.join();
     update_progress();
     file.reset();
 
@@ -309,8 +319,9 @@ core::Result<> DownloadTask::transfer_segments() {
     return {};
 }
 
-void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Result<>>& results) {
-    CurlHandle handle = make_curl_handle();
+void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
+                                  std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
+    if (!handle) handle = make_curl_handle();
     CurlHeaders headers = authorization_headers(info);
     const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
     if (!validator.empty()) {
@@ -318,22 +329,32 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     }
     SegmentTransfer transfer;
     transfer.task = this;
+    transfer.task_stop = &stop_requested;
     transfer.writer = &writer;
     transfer.handle = handle.get();
     transfer.ranged = info.supports_range;
     transfer.validated = !validator.empty();
     if (handle) {
         CURL* h = handle.get();
-        if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        // A handle that made the probe asks the address it ended at, as a new one would.
+        if (!effective_url.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url.c_str());
+        curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receive_body);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receive_buffer);
+        if (on_task_thread) {
+            transfer.publish_progress = [this] { update_progress(); };
+            curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress_on_task_thread);
+            curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+        }
     }
     // One handle for every piece this connection takes: its connection and TLS session carry over.
     for (;;) {
         bool later = false;
         const uint64_t ends_seen = segment_ends_.load();
-        const std::optional<size_t> index = next_segment(transfer, later);
+        const bool stopping = stop_requested || source_changed_ || ranges_refused_;
+        const std::optional<size_t> index = scheduler.next(transfer.pace, later, steady_nanos(), stopping);
         if (!index && later) {
             // A remainder may become worth taking over once its pace is known; the end of any
             // segment may also leave nothing to wait for.
@@ -342,13 +363,11 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
             continue;
         }
         if (!index) return;
+        transfer.segment = &info.segments[*index];  // room for every split was made: it stays put
         core::Result<> result = handle ? download_segment(*index, transfer)
                                        : core::fail(core::Kind::cannot_create_request);
-        {
-            std::lock_guard lock(segment_mutex);
-            owners_[*index] = Claim::done;
-            transfer.segment = nullptr;
-        }
+        scheduler.release(*index);
+        transfer.segment = nullptr;
         {
             std::lock_guard lock(free_mutex_);
             ++segment_ends_;
@@ -360,74 +379,6 @@ void DownloadTask::segment_worker(SegmentWriter& writer, std::vector<core::Resul
     }
 }
 
-std::optional<size_t> DownloadTask::next_segment(SegmentTransfer& transfer, bool& later) {
-    later = false;
-    std::lock_guard lock(segment_mutex);
-    for (size_t i = 0; i < info.segments.size(); ++i) {
-        if (owners_[i] == Claim::free && !info.segments[i].complete) return claim_segment(i, transfer);
-    }
-    if (!transfer.ranged || info.total_size <= 0 || info.segments.size() >= info.segments.capacity()) return {};
-    if (stop_requested || source_changed_ || ranges_refused_) return {};
-
-    // The remainder that would take longest at its connection's pace gives its far part away,
-    // once that pace is known and the wait is worth a new request.
-    const int64_t now = steady_nanos();
-    const double own_rate = static_cast<double>(transfer.last_rate);
-    size_t victim = 0;
-    double best_wait = 0;
-    double best_share = 0;
-    for (size_t i = 0; i < info.segments.size(); ++i) {
-        SegmentTransfer* other = owners_[i] == Claim::owned ? transfers_[i] : nullptr;
-        if (!other || other == &transfer) continue;
-        std::lock_guard bounds(other->bounds);
-        const int64_t left = info.segments[i].length - other->received;
-        if (left < min_piece + min_kept) continue;
-        later = true;
-        const int64_t elapsed = now - other->request_began;
-        if (elapsed < rate_settle_ns) continue;
-        const double rate = static_cast<double>(other->request_bytes) * 1e9 / static_cast<double>(elapsed);
-        const double wait = rate > 0 ? static_cast<double>(left) / rate : 1e300;
-        if (wait < min_wait_seconds || wait <= best_wait) continue;
-        // Both parts should end together: the slower the other connection, the less it keeps.
-        best_share = own_rate > 0 ? rate / (rate + own_rate) : 0.5;
-        best_wait = wait;
-        victim = i;
-    }
-    if (best_wait == 0) return {};
-    Segment& old_piece = info.segments[victim];
-    std::lock_guard bounds(transfers_[victim]->bounds);
-    // The other connection went on since it was looked at: cut from where it is now.
-    const int64_t left = old_piece.length - transfers_[victim]->received;
-    if (left < min_piece + min_kept) return {};
-    const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * best_share), min_kept,
-                                             left - min_piece);
-    const int64_t best_gift = left - kept;
-    later = false;
-    Segment piece;
-    piece.index = static_cast<int32_t>(info.segments.size());
-    piece.end = old_piece.end;
-    piece.start = old_piece.end - best_gift + 1;
-    piece.length = best_gift;
-    old_piece.end = piece.start - 1;
-    old_piece.length = piece.start - old_piece.start;
-    info.segments.push_back(piece);
-    // No id here: it is read under run_mutex, which is never taken after segment_mutex.
-    ZLOG_INF("Bytes {}-{} of a slow connection go to a free one", piece.start, piece.end);
-    return claim_segment(info.segments.size() - 1, transfer);
-}
-
-size_t DownloadTask::claim_segment(size_t index, SegmentTransfer& transfer) {
-    owners_[index] = Claim::owned;
-    transfers_[index] = &transfer;
-    transfer.index = index;
-    transfer.segment = &info.segments[index];
-    std::lock_guard bounds(transfer.bounds);
-    transfer.received = transfer.segment->downloaded;
-    transfer.request_began = steady_nanos();
-    transfer.request_bytes = 0;
-    return index;
-}
-
 core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& transfer) {
     CURL* h = transfer.handle;
     Segment& segment = info.segments[index];
@@ -436,7 +387,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
     auto finished = [&] {
         segment.complete = true;
         const int64_t elapsed = std::max<int64_t>(steady_nanos() - began, 1);
-        transfer.last_rate = (segment.downloaded - had_at_start) * 1'000'000'000 / elapsed;
+        transfer.pace.last_rate = (segment.downloaded - had_at_start) * 1'000'000'000 / elapsed;
         return core::Result<>{};
     };
 
@@ -452,16 +403,12 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
                 const std::string range = fmt::format("{}-{}", segment.start + segment.downloaded, segment.end);
                 curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
             }
-            std::lock_guard bounds(transfer.bounds);
-            transfer.received = segment.downloaded;
-            transfer.request_began = steady_nanos();
-            transfer.request_bytes = 0;
+            SegmentScheduler::begin_request(transfer.pace, segment.downloaded, steady_nanos());
         }
         if (!transfer.ranged) {
             segment.downloaded = 0;
             segment.published = 0;
-            std::lock_guard bounds(transfer.bounds);
-            transfer.received = 0;
+            SegmentScheduler::begin_request(transfer.pace, 0, steady_nanos());
         }
         transfer.checked_range = false;
         transfer.reached_end = false;
@@ -493,9 +440,11 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         if (outcome == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         const bool heals = status == 0 || http_status_heals(status, !info.auth.empty());
         if (!heals) auto_retry_allowed = false;
+        // A busy server that says when to come back gets its wait before the next run.
+        const bool wait_asked = status > 0 && asked_to_wait(h, status);
         // A server may end every answer early; only attempts that bring nothing use up the budget.
         fruitless = segment.downloaded > had ? 0 : fruitless + 1;
-        if (heals && fruitless < segment_attempts && transfer.ranged) {
+        if (heals && !wait_asked && fruitless < segment_attempts && transfer.ranged) {
             ZLOG_WRN("Segment {} retry {}: {}", segment.index, attempt, curl_easy_strerror(outcome));
             continue;
         }
@@ -541,59 +490,41 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
             source_changed_ = true;
             return 0;
         }
-        // A 206 for other bytes than those asked for would be written to the wrong place.
-        const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
-        if (status != 206 || content_range_start(content_range) != expected) {
+        if (status != 206) {
             transfer.range_ignored = true;
+            return 0;
+        }
+        // A 206 for other bytes than those asked for would be written to the wrong place. Its
+        // version decides as for a whole-file answer: the same one is fetched over one
+        // connection from the first byte, another one starts over.
+        const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
+        if (content_range_start(content_range) != expected) {
+            if (same_version(transfer.handle)) {
+                ranges_refused_ = true;
+            } else {
+                source_changed_ = true;
+            }
             return 0;
         }
         transfer.checked_range = true;
     }
-    int64_t take = static_cast<int64_t>(n);
-    {
-        // The segment's end moves when a free connection takes its far part: what is taken here
-        // and what is given away are decided under one lock, so no byte is written twice.
-        std::lock_guard bounds(transfer.bounds);
-        if (segment.length > 0) take = std::clamp<int64_t>(segment.length - transfer.received, 0, take);
-        transfer.received += take;
-        transfer.request_bytes += take;
-        transfer.reached_end = segment.length > 0 && transfer.received >= segment.length;
-    }
+    const int64_t take = SegmentScheduler::take(transfer.pace, segment, static_cast<int64_t>(n), transfer.reached_end);
     if (take > 0) {
-        if (transfer.pending.size() + static_cast<size_t>(take) > write_batch && !flush_pending(transfer)) return 0;
-        if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
-        transfer.pending.insert(transfer.pending.end(), data, data + take);
-        if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
+        const auto size = static_cast<size_t>(take);
+        if (transfer.pending.size() + size > write_batch && !flush_pending(transfer)) return 0;
+        if (transfer.pending.empty() && size >= direct_write) {
+            if (!write_received(transfer, data, size)) return 0;
+        } else {
+            if (transfer.pending.capacity() < write_batch) transfer.pending.reserve(write_batch);
+            transfer.pending.insert(transfer.pending.end(), data, data + take);
+            if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
+        }
         if (!limiter_.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
+        publish_now_and_then(transfer);
     }
     // Bytes past a split belong to another connection: this answer ends here.
     if (transfer.reached_end && take < static_cast<int64_t>(n)) return 0;
     return n;
-}
-
-void DownloadTask::update_progress() {
-    int64_t sum = 0;
-    {
-        std::lock_guard lock(segment_mutex);
-        for (const Segment& s : info.segments) sum += s.published;
-    }
-    info.downloaded = sum;
-    const int64_t now = steady_nanos();
-    const int64_t elapsed = now - info.speed_sampled_at;
-    if (elapsed > 499'999'999) {
-        speed_ = (sum - bytes_at_last_sample) * 1000 / (elapsed / 1'000'000);
-        bytes_at_last_sample = sum;
-        info.speed_sampled_at = now;
-    }
-    if (callbacks_.progress) callbacks_.progress();
-}
-
-int64_t DownloadTask::eta_ms() const {
-    const int64_t rate = speed();
-    const int64_t total = info.total_size;
-    if (rate <= 0 || total <= 0) return 0;
-    const int64_t remaining = total - info.downloaded;
-    return remaining > 0 ? remaining * 1000 / rate : 0;
 }
 
 }  // namespace zandrel::engine

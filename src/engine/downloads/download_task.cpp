@@ -6,14 +6,15 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
-#include "engine/util/logger.h"
+#include "engine/http/curl_share.h"
+#include "engine/http/network_config.h"
+#include "engine/http/tls_trust.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
 #include "engine/media/media_work.h"
+#include "engine/util/clock.h"
 #include "engine/util/file_names.h"
-#include "engine/http/network_config.h"
-#include "engine/http/tls_trust.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -232,6 +233,11 @@ void DownloadTask::thread_main() {
     for (;;) {
         run();
         {
+            // What the run's handles shared is not kept for a download that may never run again.
+            std::lock_guard lock(tls_mutex_);
+            share_.reset();
+        }
+        {
             std::lock_guard lock(run_mutex);
             running_ = false;
             if (cancel_requested_) remove_partial_files();
@@ -253,19 +259,23 @@ void DownloadTask::thread_main() {
 
 bool DownloadTask::wait_for_retry(int64_t seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    retry_at_ = steady_nanos() + seconds * 1'000'000'000;
     while (std::chrono::steady_clock::now() < until) {
-        if (stop_requested) return false;
+        if (stop_requested) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    retry_at_ = 0;
     return !stop_requested;
 }
 
 void DownloadTask::run() {
     ensure_curl_global_init();
+    probe_handle_.reset();
     {
         // Each run reads the certificates anew, so a changed bundle counts from the next run.
         std::lock_guard lock(tls_mutex_);
         tls_trust_.reset();
+        share_.reset();
     }
     {
         std::lock_guard lock(run_mutex);  // with set_speed_limit: the limiter follows the record
@@ -273,6 +283,7 @@ void DownloadTask::run() {
     }
     for (;;) {
         core::Result<> result;
+        retry_after_ = 0;
         const bool media = !info.media_format.empty();
         if (media) {
             result = run_media_download(*this);
@@ -304,6 +315,7 @@ void DownloadTask::run() {
                     }
                 }
                 if (result) result = run_segments();
+                probe_handle_.reset();  // unused when the transfer never began
             }
             if (result) result = post_process();
         }
@@ -322,8 +334,12 @@ void DownloadTask::run() {
         const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
         if (!final_failure) {
             const int32_t count = info.retry_count.fetch_add(1) + 1;
+            // The server's own wait, when it named one, counts as one retry like any other.
+            const int64_t asked = retry_after_.load();
+            const int64_t wait = asked > 0 ? asked : static_cast<int64_t>(config.retry_delay) * count;
+            if (asked > 0) ZLOG_INF("Task {}: the server asks to wait {} s before the next attempt", id(), asked);
             if (!enter_state(DownloadState::Retrying, result.error())) return;
-            if (!wait_for_retry(static_cast<int64_t>(config.retry_delay) * count)) return;
+            if (!wait_for_retry(wait)) return;
             continue;
         }
         if (!enter_state(DownloadState::Failed, result.error())) return;
@@ -342,8 +358,12 @@ bool DownloadTask::keep_temp_file(bool& made_now) {
         info.temp_identity = identity_of(temp);
         return true;
     }
-    // A list file of an older version names no identity: its file is resumed, never deleted.
-    return info.temp_identity.empty() || owns_temp_file();
+    if (!info.temp_identity.empty()) return owns_temp_file();
+    // A list file of an older version names no identity: its file is resumed, never deleted, and
+    // only while it can be one this program made, not a link to another file.
+    std::error_code ec;
+    return std::filesystem::symlink_status(temp, ec).type() == std::filesystem::file_type::regular &&
+           std::filesystem::hard_link_count(temp, ec) == 1;
 }
 
 void DownloadTask::remove_partial_files() {

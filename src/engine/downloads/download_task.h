@@ -15,12 +15,13 @@
 
 #include "core/error.h"
 #include "engine/http/curl_handle.h"
-#include "engine/record/download_info.h"
 #include "engine/http/rate_limiter.h"
 #include "engine/media/media_job.h"
+#include "engine/record/download_info.h"
 
 namespace zandrel::engine {
 
+class CurlShare;
 class TlsTrust;
 
 // The process-wide image hook: (finished file, target image format, remove background, the name the
@@ -135,12 +136,14 @@ private:
     void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
+    CurlShare& run_share() const;         // one per run, shared by its handles
     void remove_partial_files();          // caller holds run_mutex
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
     core::Result<> transfer_segments();
-    void segment_worker(class SegmentWriter& writer, std::vector<core::Result<>>& results);
-    std::optional<size_t> next_segment(struct SegmentTransfer& transfer, bool& later);
-    size_t claim_segment(size_t index, struct SegmentTransfer& transfer);  // caller holds segment_mutex
+    // One connection: `handle` when it is given (the probe's, whose connection is open), else a
+    // new one. On the task thread it also publishes the progress, as no one else is left to.
+    void segment_worker(class SegmentWriter& writer, class SegmentScheduler& scheduler,
+                        std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread);
     core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
     // The body of a segment's answer, as libcurl hands it over; `context` is its SegmentTransfer.
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
@@ -150,6 +153,9 @@ private:
     void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
+    // True when the answer of `status` names the wait a busy server asks for; the longest one a
+    // run was asked for is the wait before its next attempt.
+    bool asked_to_wait(CURL* handle, long status);
     // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
     int64_t completed_bytes() const;
     // True when an earlier run moved the finished file into place and ended before finishing it:
@@ -187,12 +193,10 @@ private:
     std::atomic<int64_t> speed_{0};
     std::atomic<bool> source_changed_{false};  // a segment saw another version of the file
     std::atomic<bool> ranges_refused_{false};  // a segment got the same version whole: no ranges past the probe
+    std::atomic<int64_t> retry_after_{0};      // seconds the server asked this run to wait; 0 none
+    std::atomic<int64_t> retry_at_{0};         // steady nanoseconds of the waiting retry's start; 0 none
     std::atomic<int> write_errno_{0};          // why the last write into the temporary file failed
-    // Which connection holds each segment during a transfer, under segment_mutex.
-    enum class Claim : uint8_t { free, owned, done };
-    std::vector<Claim> owners_;
-    std::vector<struct SegmentTransfer*> transfers_;
-    std::atomic<uint64_t> segment_ends_{0};  // wakes free connections waiting for work
+    std::atomic<uint64_t> segment_ends_{0};    // wakes free connections waiting for work
     std::mutex free_mutex_;
     std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
@@ -206,6 +210,10 @@ private:
     std::condition_variable wake_;
     mutable std::mutex tls_mutex_;
     mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
+    mutable std::unique_ptr<CurlShare> share_;     // under tls_mutex_
+    // Task thread only: the probe's handle, whose open connection the transfer's first request
+    // goes on with. Declared after the share, so that it goes first.
+    CurlHandle probe_handle_;
 };
 
 // A new plan for the record's file: up to `max_segments` touching ranges of its `segment_count`,
@@ -218,23 +226,8 @@ CurlHeaders authorization_headers(const DownloadInfo& info);
 // The probe for callers outside the manager: the record filled with what the server says.
 core::Result<DownloadInfo> probe_file_info(DownloadInfo record);
 
-// The response header of the handle's last request, or empty.
-std::string response_header(CURL* handle, const char* name);
-
-// Whether an HTTP error status may go away by asking again later: a missing or forbidden file
-// (404, 410, 401, and 403 to a request without credentials) stays so, a busy or failing server
-// (408, 429, 5xx) may answer the next time.
-bool http_status_heals(long status, bool sent_credentials);
-
-// The total of a Content-Range value ("bytes a-b/total"); -1 when it is unknown or unreadable.
-int64_t content_range_total(std::string_view value);
-
 // The value for If-Range that keeps a ranged request to the probed version of the file: the
 // ETag when it is strong, else Last-Modified; empty when the server gave neither.
 std::string if_range_validator(const DownloadInfo& info);
-
-// Removes CR and LF so that a text can never start a header of its own, and NUL, which would
-// cut it short.
-std::string header_safe(std::string_view text);
 
 }  // namespace zandrel::engine

@@ -1,8 +1,7 @@
 #include "engine/downloads/list_files.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +13,10 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/http/network_config.h"
 #include "engine/media/media_command.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -59,7 +58,7 @@ void write_field(json& j, const Field& field, const T& value) {
                           {"args", value.args},
                           {"detail", value.detail}};
         }
-    } else if constexpr (std::is_same_v<T, DownloadState>) {
+    } else if constexpr (std::is_enum_v<T>) {
         slot = static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
@@ -151,6 +150,8 @@ void read_field(const json& j, const Field& field, T& value) {
         // An unknown state number would mean nothing to any reader: it comes back as Pending.
         const int64_t state = integer<int64_t>(j, key, 0);
         value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
+    } else if constexpr (std::is_same_v<T, WhenDone>) {
+        value = when_done_from_int(integer<int32_t>(j, key, static_cast<int32_t>(value)));
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool required = field.form == ListForm::required || field.form == ListForm::required_address;
         value = required ? j.at(key).template get<std::string>() : j.value(key, value);
@@ -320,16 +321,30 @@ core::Result<DownloadInfo> read_list_entry(const std::string& path) {
 }
 
 namespace {
-core::Result<> cannot_write_list() { return core::fail(core::Kind::cannot_write_list, {std::strerror(errno)}); }
+
+std::error_code last_system_error() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+// The system's reason when the file could not be written; the twin is gone then.
+std::error_code write_through_twin(const std::string& path, const std::string& text) {
+    const std::string twin = path + ".tmp";
+    std::error_code failure;
+    {
+        platform::UniqueFd out = platform::open_for_writing(path_from_utf8(twin), true);
+        if (!out) return last_system_error();
+        errno = 0;
+        if (!platform::write_all(out.get(), text)) failure = last_system_error();
+    }
+    if (!failure && std::rename(twin.c_str(), path.c_str()) != 0) failure = last_system_error();
+    if (failure) std::remove(twin.c_str());
+    return failure;
+}
+
 }  // namespace
 
 core::Result<> write_list_file(const std::string& path, const std::string& text) {
-    const std::string twin = path + ".tmp";
-    {
-        platform::UniqueFd out = platform::open_for_writing(path_from_utf8(twin), true);
-        if (!out || !platform::write_all(out.get(), text)) return cannot_write_list();
+    if (const std::error_code failure = write_through_twin(path, text)) {
+        return core::fail(core::Kind::cannot_write_list, {failure.message()});
     }
-    if (std::rename(twin.c_str(), path.c_str()) != 0) return cannot_write_list();
     return {};
 }
 
@@ -340,16 +355,14 @@ bool ListFolder::newest_locked(const std::string& id, uint64_t ticket) {
     return true;
 }
 
-core::Result<> ListFolder::write(const std::string& id, uint64_t ticket, const std::string& text) {
-    if (!is_download_id(id)) return core::fail(core::Kind::invalid_task_id);
+std::error_code ListFolder::write(const std::string& id, uint64_t ticket, const std::string& text) {
+    if (!is_download_id(id)) return std::make_error_code(std::errc::invalid_argument);
     std::lock_guard lock(mutex_);
     if (!newest_locked(id, ticket)) return {};  // a newer copy is on disk already
-    try {
-        std::filesystem::create_directories(dir_);
-        return write_list_file(to_utf8(dir_ / (id + ".json")), text);
-    } catch (const std::exception& e) {
-        return core::make_error(core::code::cannot_write, e.what());
-    }
+    std::error_code failure;
+    std::filesystem::create_directories(dir_, failure);
+    if (failure) return failure;
+    return write_through_twin(to_utf8(dir_ / (id + ".json")), text);
 }
 
 void ListFolder::remove(const std::string& id, uint64_t ticket) {

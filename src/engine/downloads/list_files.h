@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/error.h"
@@ -47,7 +48,8 @@ core::Result<ListEntry> read_list_file(const std::string& path);
 // The entry a list file's text holds, checked as read_list_file checks it.
 core::Result<ListEntry> list_entry_from_text(std::string_view text);
 
-// Writes `text` to `path` through its ".tmp" twin and a replacing rename.
+// Writes `text` to `path` through its ".tmp" twin and a replacing rename; a failed write leaves
+// no twin behind.
 core::Result<> write_list_file(const std::string& path, const std::string& text);
 
 // Writes and deletes the files of one list folder. Their texts are copied under the manager's
@@ -59,7 +61,9 @@ public:
 
     // Orders a copy: taken together with the copy, under the lock that orders the copies.
     uint64_t ticket() { return ++tickets_; }
-    core::Result<> write(const std::string& id, uint64_t ticket, const std::string& text);
+    // The system's reason when the file could not be written; none when written or superseded.
+    std::error_code write(const std::string& id, uint64_t ticket, const std::string& text);
+    const std::filesystem::path& dir() const { return dir_; }
     void remove(const std::string& id, uint64_t ticket);
 
 private:

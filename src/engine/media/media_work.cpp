@@ -2,6 +2,7 @@
 #include "engine/media/media_work.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "engine/media/media_command.h"
@@ -13,6 +14,9 @@
 namespace zandrel::engine {
 
 namespace {
+
+// A work folder not held and unchanged this long is not one a run is just making.
+constexpr auto abandoned_after = std::chrono::minutes(1);
 
 bool lies_in(const std::filesystem::path& file, const std::filesystem::path& folder) {
     const auto relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
@@ -38,6 +42,9 @@ std::optional<MediaWork> open_media_work(const std::vector<OwnedFile>& owned, co
             return MediaWork{path, entry.identity, std::move(held)};
         }
     }
+    // A run killed between making its folder and saving the record that names it left the folder
+    // empty and named by no one; one holding anything may still be a download's to go on in.
+    platform::remove_abandoned_work_folders(folder, media_work_prefix, {}, abandoned_after);
     platform::WorkFolder made = platform::make_work_folder(folder, media_work_prefix);
     if (!made.held) return std::nullopt;
     std::string identity = identity_text(platform::file_identity(made.held.get()));

@@ -1,12 +1,5 @@
 #include "engine/update/ytdlp_update.h"
 
-#include "core/error_codes.h"
-#include "engine/media/media_tools.h"
-#include "engine/update/update_download.h"
-#include "engine/update/version_compare.h"
-#include "platform/child_process.h"
-#include "platform/process_paths.h"
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +10,13 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "core/error_codes.h"
+#include "engine/media/media_tools.h"
+#include "engine/update/update_download.h"
+#include "engine/update/version_compare.h"
+#include "platform/child_process.h"
+#include "platform/process_paths.h"
 
 namespace zandrel::engine {
 
@@ -142,8 +142,10 @@ bool extract_zip(const fs::path& archive, const fs::path& target, std::chrono::m
         const auto size = unpacked_size(target);
         return !size || *size <= size_limit;
     };
-    if (!platform::run_to_completion({bsdtar.string(), "-xf", archive.string(), "-C", target.string()},
-                                     {.time_limit = time_limit, .keep_going = not_too_large})
+    // Run as root bsdtar would give each entry the owner the archive names: the files are ours.
+    if (!platform::run_to_completion(
+             {bsdtar.string(), "--no-same-owner", "-xf", archive.string(), "-C", target.string()},
+             {.time_limit = time_limit, .keep_going = not_too_large})
              .succeeded())
         return false;
     const auto size = unpacked_size(target);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/error.h"
-#include "engine/update/update_manifest.h"
-#include "platform/process_paths.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "core/error.h"
+#include "engine/update/update_manifest.h"
+#include "platform/process_paths.h"
 
 namespace zandrel::engine {
 
@@ -28,9 +28,9 @@ std::string read_text_file(const std::filesystem::path& path);
 // listed first and refused, before anything is written, when an entry has an absolute path or a
 // ".." part; after unpacking, anything but plain files and folders (a symbolic link, say) is
 // refused too, and so is an unpacking whose files grow beyond `size_limit` bytes in all (it is
-// stopped as soon as that is seen). Every entry loses set-id bits and write access for group and
-// others, whoever runs the unpacking. A refused or failed unpacking may leave files in `target`,
-// never outside it.
+// stopped as soon as that is seen). Every entry is the user's own and loses set-id bits and write
+// access for group and others, whoever runs the unpacking. A refused or failed unpacking may
+// leave files in `target`, never outside it.
 bool extract_zip(const std::filesystem::path& archive, const std::filesystem::path& target,
                  std::chrono::milliseconds time_limit = unpack_time_limit, uint64_t size_limit = unpacked_size_limit);
 

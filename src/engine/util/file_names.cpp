@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -101,15 +102,40 @@ std::filesystem::path unique_path(const std::filesystem::path& path) {
     }
 }
 
+namespace {
+
+enum class Claim { claimed, taken, unclaimable };
+
+Claim try_claim(const std::filesystem::path& candidate, std::string_view claim_suffix) {
+    if (!is_free(candidate)) return Claim::taken;
+    switch (platform::create_new_file(std::filesystem::path(candidate.string() + std::string(claim_suffix)))) {
+        case platform::CreateResult::created: return Claim::claimed;
+        case platform::CreateResult::exists: return Claim::taken;
+        case platform::CreateResult::failed: return Claim::unclaimable;
+    }
+    return Claim::unclaimable;
+}
+
+}  // namespace
+
 std::filesystem::path claim_unique_path(const std::filesystem::path& path, std::string_view claim_suffix) {
-    for (unsigned long long n = 0;; ++n) {
+    // The name itself, the usual case, costs two calls. Past a taken one the folder is read
+    // once, instead of two calls for each of maybe thousands of numbered names already there.
+    const auto first = numbered(path, 0, claim_suffix.size());
+    if (try_claim(first, claim_suffix) != Claim::taken) return first;
+    std::unordered_set<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        names.insert(it->path().filename().string());
+    }
+    for (unsigned long long n = 1;; ++n) {
         auto candidate = numbered(path, n, claim_suffix.size());
-        if (!is_free(candidate)) continue;
-        switch (platform::create_new_file(std::filesystem::path(candidate.string() + std::string(claim_suffix)))) {
-            case platform::CreateResult::created: return candidate;
-            case platform::CreateResult::exists: continue;
-            case platform::CreateResult::failed: return candidate;
-        }
+        const std::string name = candidate.filename().string();
+        if (names.contains(name) || names.contains(name + std::string(claim_suffix))) continue;
+        // Whatever came in since the folder was read is still found here.
+        if (try_claim(candidate, claim_suffix) != Claim::taken) return candidate;
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>

@@ -24,12 +24,12 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/common/Formatting.h"
 #include "gui/common/FinishedDownloads.h"
-#include "gui/language/Languages.h"
+#include "gui/common/Formatting.h"
 #include "gui/dialogs/SegmentBar.h"
-#include "gui/settings/Settings.h"
+#include "gui/language/Languages.h"
 #include "gui/platform/ShowInFolder.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 

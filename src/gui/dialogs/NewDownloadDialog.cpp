@@ -1,7 +1,5 @@
 #include "gui/dialogs/NewDownloadDialog.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,11 +18,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "engine/downloads/download_manager.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/language/Languages.h"
 #include "gui/dialogs/PlaylistDialog.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui {
 

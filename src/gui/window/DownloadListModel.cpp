@@ -1,7 +1,5 @@
 #include "gui/window/DownloadListModel.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -14,11 +12,13 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "engine/downloads/download_manager.h"
 #include "engine/util/clock.h"
 #include "engine/util/file_names.h"
-#include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui {
 
@@ -232,7 +232,9 @@ std::pair<int, int> DownloadListModel::show(Row& row, Values values) {
     cells[QueueMark] = v.state == DownloadState::Queued ? listText("K") : QString();
     cells[Size] = v.total >= 1 ? formatBytes(static_cast<uint64_t>(v.total), 1) : QString();
     cells[Status] = downloadStatusText(v.state, percent);
-    cells[Remaining] = downloading && v.eta > 0 ? remainingTimeText(v.eta) : QString();
+    // A waiting retry's remaining time is its wait.
+    const bool counting = downloading || v.state == DownloadState::Retrying;
+    cells[Remaining] = counting && v.eta > 0 ? remainingTimeText(v.eta) : QString();
     cells[Rate] = downloading && v.speed > 0 ? formatSpeed(static_cast<uint64_t>(v.speed), 1) : QString();
     cells[LastTry] = v.when != 0 ? shortDateTimeText(QDateTime::fromSecsSinceEpoch(engine::ticks_to_seconds(v.when)))
                                  : QString();

@@ -21,13 +21,13 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/window/ActionIcons.h"
 #include "gui/schedule/AfterDownloads.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/settings/Settings.h"
+#include "gui/window/ActionIcons.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/ThemeColours.h"
-#include "gui/settings/EngineSettings.h"
-#include "gui/schedule/ScheduleRunner.h"
-#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -69,6 +69,7 @@ MainWindow::~MainWindow() {
     saveSettings();
     // The manager may outlive the window; its callbacks must not reach a destroyed one.
     manager_->set_task_callbacks(nullptr, nullptr);
+    manager_->set_list_trouble_callback(nullptr);
 }
 
 Qt::DockWidgetArea MainWindow::categorySide() const {
@@ -263,6 +264,7 @@ void MainWindow::setupToolBar() {
 
 void MainWindow::setupStatusBar() {
     statusLabel_ = new QLabel(tr("Hazır"));
+    statusLabel_->setObjectName("statusLabel");
     statusLabel_->setMinimumWidth(200);
     statusBar()->addWidget(statusLabel_, 1);
     speedLabel_ = new QLabel;

@@ -15,34 +15,37 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSet>
+#include <QSettings>
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/downloads/download_manager.h"
 #include "engine/util/file_kinds.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/window/DownloadListWidget.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/AppFont.h"
-#include "gui/window/SystemTray.h"
-#include "gui/update/Updater.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
-#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
 #include "gui/settings/Settings.h"
+#include "gui/update/Updater.h"
+#include "gui/window/AppFont.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SystemTray.h"
 
 namespace zandrel::gui {
 
@@ -109,7 +112,39 @@ void MainWindow::setupConnections() {
             QMetaObject::invokeMethod(this, "onTaskRemoved", Qt::QueuedConnection,
                                       Q_ARG(QString, QString::fromStdString(id)));
         });
+    manager_->set_list_trouble_callback([this](const std::string& folder, std::error_code reason) {
+        QMetaObject::invokeMethod(this, "onListTrouble", Qt::QueuedConnection,
+                                  Q_ARG(QString, QString::fromStdString(folder)), Q_ARG(int, reason.value()));
+    });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateActions);
+}
+
+namespace {
+
+// Why a folder cannot be written, in the user's language where the reason is a common one.
+QString writeFailureReason(int systemError) {
+    switch (systemError) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return MainWindow::tr("bu klasöre yazma izni yok");
+        case ENOSPC:
+        case EDQUOT: return MainWindow::tr("disk dolu");
+        default: return QString::fromStdString(std::error_code(systemError, std::generic_category()).message());
+    }
+}
+
+}  // namespace
+
+void MainWindow::onListTrouble(const QString& folder, int systemError) {
+    if (systemError == 0) {
+        statusLabel_->setText(tr("Hazır"));
+        return;
+    }
+    // Told once: the engine keeps trying and says when the files are written again.
+    const QString text = tr("İndirme listesi kaydedilemiyor: %1 (%2). Tekrar deneniyor.")
+                             .arg(QDir::toNativeSeparators(folder), writeFailureReason(systemError));
+    statusLabel_->setText(text);
+    if (!isVisible() && trayUsable(tray_)) tray_->showMessage("Zandrel", text, QSystemTrayIcon::Warning, 10000);
 }
 
 void MainWindow::onNewDownload() {
@@ -356,13 +391,14 @@ void MainWindow::openFinished(const QString& taskId) {
     const auto task = manager_->get_task(taskId.toStdString());
     if (!task) return;
     const engine::DownloadInfo info = task->snapshot();
-    if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
+    if (info.open_when_done != engine::WhenDone::Nothing)
+        openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
 }
 
-void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {
+void MainWindow::openFinishedFile(const QString& path, engine::WhenDone openWhenDone) {
     const QFileInfo file(path);
     if (!file.exists()) return;
-    if (openWhenDone == 1 && !opensFolderInstead(path)) {
+    if (openWhenDone == engine::WhenDone::OpenFile && !opensFolderInstead(path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
         showInFolder(path);

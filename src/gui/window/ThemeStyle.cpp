@@ -1,11 +1,11 @@
 #include "gui/window/ThemeStyle.h"
 
-#include <algorithm>
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace zandrel::gui {
 

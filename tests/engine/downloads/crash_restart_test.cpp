@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 namespace zandrel::test {
 namespace {
 
+using engine::DownloadState;
 using nlohmann::json;
 
 // The helper program as a real child process.
@@ -61,13 +64,13 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
         const std::string line = first->line();
         ASSERT_TRUE(line.starts_with("ID ")) << line;
         id = line.substr(3);
-        // Running downloads are saved every ten seconds: wait for the first such save, then kill.
+        // A running download's progress is saved within two seconds: wait for such a save, then kill.
         bool saved = false;
         for (int i = 0; i < 300 && !saved; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 const json j = list_json(id);
-                saved = j["state"] == 3 && !j["segments"].empty();
+                saved = j["state"] == DownloadState::Downloading && j["downloaded"].get<int64_t>() > 0;
             } catch (const std::exception&) {
             }
         }
@@ -94,7 +97,7 @@ TEST_F(CrashRestart, KilledAfterASplitResumesEveryPieceFromItsOwnBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 saved = list_json(id);
-                split = saved["state"] == 3 && saved["segments"].size() > 4;
+                split = saved["state"] == DownloadState::Downloading && saved["segments"].size() > 4;
             } catch (const std::exception&) {
             }
         }
@@ -135,7 +138,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const std::string id = line.substr(3);
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);  // stopped by the quit: saved as running, restored paused
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);  // stopped by the quit: saved as running, restored paused
     EXPECT_FALSE(saved.contains("error")) << "a pause is no failure";
     resume_and_check(id, source);
 }
@@ -168,7 +171,7 @@ TEST_F(CrashRestart, KilledWhileConvertingFinishesWithoutDownloadingAgain) {
     first->wait();
 
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);
     EXPECT_TRUE(holds_every_byte(saved)) << saved.dump();
     EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
 
@@ -217,6 +220,122 @@ TEST_F(CrashRestart, KilledBeforeTheMoveFinishesWithoutDownloadingAgain) {
     EXPECT_EQ(read_file(out / "big.bin"), read_file(source));
     EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
     EXPECT_EQ(server.requests_for("/big.bin").size(), requests);
+}
+
+// The list file of `id` in `data`, or null while there is none that parses.
+json saved_record(const std::filesystem::path& data, const std::string& id) {
+    try {
+        return json::parse(read_file(data / "list" / (id + ".json")));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool says_running(const json& j) {
+    return j.is_object() && engine::is_active(engine::state_from_int(j["state"].get<int>()));
+}
+
+// A kill at any moment of a run: the next start finds the download running, goes on with it by
+// itself, and ends with the file's bytes under its own name and no other file.
+TEST_F(CrashRestart, KilledAtAnyMomentGoesOnByItselfAtTheNextStart) {
+    constexpr int64_t size = 4 * MiB;
+    const auto source = serve("/big.bin", size);
+    const struct {
+        const char* moment;
+        json route;
+        // Holds until the moment to kill has come; `out` is the download's folder.
+        std::function<bool(const json& saved, const std::filesystem::path& out)> now;
+    } cases[] = {
+        {"before the probe ends", {{"delay_ms", 30000}}, [](const json& j, const auto&) { return says_running(j); }},
+        {"0.5 s into the transfer",
+         {{"rate", 128 * KiB}},
+         [](const json& j, const auto&) {
+             if (!says_running(j) || j["segments"].empty()) return false;
+             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+             return true;
+         }},
+        {"in the middle of the transfer",
+         {{"rate", 128 * KiB}},
+         [](const json& j, const auto&) { return says_running(j) && j["downloaded"].get<int64_t>() >= size / 2; }},
+        // Folders take every name the move would try, so the run waits before its move.
+        {"at the finishing move",
+         {{"rate", 2 * MiB}},
+         [](const json& j, const std::filesystem::path& out) {
+             if (std::filesystem::exists(out / "big.bin.zandrelpart") && !std::filesystem::exists(out / "big.bin")) {
+                 std::filesystem::create_directory(out / "big.bin");
+                 for (unsigned n = 1; n < engine::max_free_name_tries; ++n) {
+                     std::filesystem::create_directory(out / fmt::format("big ({}).bin", n));
+                 }
+             }
+             return says_running(j) && holds_every_byte(j);
+         }},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moment);
+        const auto data = dir.path() / fmt::format("data-{}", round);
+        const auto out = dir.path() / fmt::format("out-{}", round++);
+        json route = c.route;
+        route["file"] = source.string();
+        server.route("/big.bin", route);
+        auto first = helper({data.string(), "start", server.url("/big.bin"), out.string()});
+        const std::string line = first->line();
+        ASSERT_TRUE(line.starts_with("ID ")) << line;
+        const std::string id = line.substr(3);
+        ASSERT_TRUE(eventually([&] { return c.now(saved_record(data, id), out); }, std::chrono::seconds(60)));
+        first->signal(SIGKILL);
+        first->wait();
+        std::filesystem::create_directories(out);  // not made yet when the probe never ended
+        for (const auto& entry : std::filesystem::directory_iterator(out)) {
+            if (entry.is_directory()) std::filesystem::remove(entry.path());
+        }
+
+        server.route("/big.bin", {{"file", source.string()}});  // full speed now
+        auto second = helper({data.string(), "restart", id});
+        EXPECT_EQ(second->line(), "STATE 4");  // restored paused as it was running, then goes on
+        EXPECT_EQ(second->line(), "DONE 5 " + (out / "big.bin").string());
+        EXPECT_EQ(second->wait(), 0);
+        EXPECT_EQ(sha256_of_file(out / "big.bin"), sha256_of_file(source));
+        EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
+    }
+}
+
+TEST_F(CrashRestart, WritesRefusedByAReadOnlyListFolderAreMadeGoodOnceItIsWritable) {
+    const auto source = serve("/big.bin", 2 * MiB, {{"rate", 128 * KiB}});
+    const auto list = data() / "list";
+    const auto out = dir.path() / "out";
+    auto first = helper({data().string(), "start", server.url("/big.bin"), out.string()});
+    const std::string line = first->line();
+    ASSERT_TRUE(line.starts_with("ID ")) << line;
+    const std::string id = line.substr(3);
+    ASSERT_TRUE(eventually([&] { return says_running(saved_record(data(), id)); }));
+    std::filesystem::permissions(list, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // The download completes while no write gets through; the trouble is told once.
+    std::set<std::string> heard;
+    while (heard.size() < 2) {
+        const std::string next = first->line();
+        ASSERT_FALSE(next.empty());
+        if (next.starts_with("LIST_TROUBLE ")) {
+            EXPECT_EQ(next, "LIST_TROUBLE " + std::make_error_code(std::errc::permission_denied).message());
+            EXPECT_FALSE(heard.contains("trouble"));
+            heard.insert("trouble");
+        } else if (next == "COMPLETED") {
+            heard.insert("completed");
+        }
+    }
+    EXPECT_TRUE(says_running(saved_record(data(), id)));
+    EXPECT_EQ(names_in(list), (std::set<std::string>{id + ".json"}));  // no twin left behind
+    std::filesystem::permissions(list, std::filesystem::perms::owner_all);
+    EXPECT_EQ(first->line(), "LIST_SAVED");
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
+    first->signal(SIGKILL);
+    first->wait();
+
+    auto second = helper({data().string(), "restart", id});
+    EXPECT_EQ(second->line(), "STATE 5");
+    EXPECT_EQ(second->line(), "DONE 5 " + (out / "big.bin").string());
+    EXPECT_EQ(second->wait(), 0);
+    EXPECT_EQ(sha256_of_file(out / "big.bin"), sha256_of_file(source));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
 #include <sys/xattr.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <set>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 #include "platform/files.h"
 
@@ -42,7 +44,7 @@ TEST_F(Finish, WebPageInsteadOfAnImageIsDeletedAndNotRetried) {
     EXPECT_EQ(info.retry_count, 0);
     EXPECT_FALSE(std::filesystem::exists(out_dir() / "photo.jpg"));
     EXPECT_TRUE(info.segments.empty());  // a later restart probes anew
-    EXPECT_EQ(watcher->results().at(0).error().code, 1003);
+    EXPECT_EQ(watcher->results().at(0).error().code, core::code::transfer_failed);
 }
 
 TEST_F(Finish, WebPageUnderAnotherNameIsKept) {
@@ -258,7 +260,7 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
 
     engine::set_image_processor(
         [](const std::string&, const std::string&, bool, const std::string&) -> core::Result<std::string> {
-            return core::make_error(5004, "Model missing");
+            return core::make_error(core::code::processing_failed, "Model missing");
         });
     info.output_path = (dir.path() / "second").string() + "/";
     done = download(info);

@@ -156,6 +156,51 @@ TEST_F(Ownership, ARestartGoesOnInItsOwnTemporaryFileOnly) {
     }
 }
 
+// A list file without identities (as older versions wrote them, or crafted like one) resumes in
+// its temporary file only when that is a file of its own: never through a link to another file.
+TEST_F(Ownership, AnOlderListResumesInNoLinkToAnotherFile) {
+    const int64_t half = 128 * KiB;
+    const auto source = serve("/big.bin", 2 * half);
+    struct Case {
+        const char* name;
+        bool symbolic;
+    };
+    const Case cases[] = {{"symbolic link", true}, {"hard link", false}};
+    uint64_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir.path() / ("out" + std::to_string(++n));
+        fs::create_directories(out);
+        const fs::path victim = dir.path() / ("victim" + std::to_string(n));
+        const std::string users(2 * half, 'u');
+        write_file(victim, users);
+        const fs::path temp = out / "big.bin.zandrelpart";
+        if (c.symbolic) {
+            fs::create_symlink(victim, temp);
+        } else {
+            fs::create_hard_link(victim, temp);
+        }
+        const std::string id = write_list(
+            n, {{"url", server.url("/big.bin")},
+                {"output_path", (out / "big.bin").string()},
+                {"temp_path", temp.string()},
+                {"total_size", 2 * half},
+                {"downloaded", half},
+                {"supports_range", true},
+                {"state", static_cast<int>(DownloadState::Downloading)},
+                {"segments",
+                 {{{"start", 0}, {"total", half}, {"downloaded", half}, {"complete", true}},
+                  {{"start", half}, {"total", half}, {"downloaded", 0}, {"complete", false}}}}});
+        engine::DownloadManager manager(data());
+        const DownloadInfo done = restore_and_finish(manager, id);
+        EXPECT_TRUE(read_file(victim) == users) << "the linked file was written";
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
+        EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+        EXPECT_TRUE(fs::symlink_status(temp).type() != fs::file_type::not_found);
+        fs::remove_all(data());
+    }
+}
+
 // The temporary file goes with a cancel, or at start when its download no longer needs it, only
 // when its identity is the one recorded; an older list file's, recorded without one, stays.
 TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
@@ -192,6 +237,14 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
             write_list(n, json::parse(engine::list_file_text(info, {}, {})));
             engine::DownloadManager manager(data());
             manager.restore();
+            // A later file under that name may get the freed inode: the record names none of it.
+            const auto task = manager.get_task(test_id(n));
+            ASSERT_TRUE(task);
+            if (c.gone) {
+                EXPECT_EQ(task->info_copy().temp_identity, "");
+                const json saved = json::parse(read_file(data() / "list" / (test_id(n) + ".json")));
+                EXPECT_EQ(saved.value("temp_identity", ""), "");
+            }
         } else {
             DownloadTask task(info);
             ASSERT_TRUE(task.cancel());
@@ -200,6 +253,53 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
         if (*c.log_line != '\0') {
             EXPECT_NE(read_file(log()).find(c.log_line), std::string::npos);
         }
+        fs::remove_all(data());
+    }
+}
+
+// A media download killed while its cancel or its end was cleaning up leaves its work folder: at
+// the next start it goes when its identity is the recorded one; one that is still to go on stays.
+TEST_F(Ownership, AMediaWorkFolderLeftByAnEndedDownloadGoesAtRestore) {
+    struct Case {
+        const char* name;
+        DownloadState state;
+        bool same_folder;  // the folder under that name is still the one recorded
+        bool gone;
+    };
+    const Case cases[] = {
+        {"cancelled", DownloadState::Cancelled, true, true},
+        {"completed", DownloadState::Completed, true, true},
+        {"failed: a restart goes on in it", DownloadState::Failed, true, false},
+        {"cancelled, another folder now", DownloadState::Cancelled, false, false},
+    };
+    uint64_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir.path() / ("out" + std::to_string(++n));
+        const fs::path work = out / ".zandrel-media-Ab12Cd";
+        fs::create_directories(work);
+        write_file(work / "Clip.mp4.part", "partial");
+        const std::string identity = engine::identity_of(work);
+        if (!c.same_folder) {
+            fs::rename(work, dir.path() / ("moved" + std::to_string(n)));
+            fs::create_directories(work);
+            write_file(work / "Clip.mp4.part", "someone else's");
+        }
+        write_file(out / "Clip.mp4", "the finished clip");
+        const bool completed = c.state == DownloadState::Completed;
+        write_list(n, {{"url", "https://video.test/watch?v=1"},
+                       {"media_format", "best"},
+                       {"output_path", completed ? (out / "Clip.mp4").string() : out.string() + "/"},
+                       {"state", static_cast<int>(c.state)},
+                       {"media_files",
+                        {{{"path", work.string()}, {"identity", identity}}, (work / "Clip.mp4.part").string()}}});
+        engine::DownloadManager manager(data());
+        manager.restore();
+        EXPECT_EQ(!fs::exists(work), c.gone);
+        // The list file names no longer what went, so that a later folder of that name stays.
+        const json saved = json::parse(read_file(data() / "list" / (test_id(n) + ".json")));
+        EXPECT_EQ(saved.at("media_files").empty(), c.gone) << saved.at("media_files");
+        EXPECT_EQ(read_file(out / "Clip.mp4"), "the finished clip");
         fs::remove_all(data());
     }
 }

@@ -1,15 +1,20 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
+#include <functional>
 #include <future>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/list_writes.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::test {
@@ -152,11 +157,11 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
         EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
     }
     const json r = list_json(running);
-    EXPECT_EQ(r["state"], 3);  // saved as running, so that the next start goes on with it
+    EXPECT_EQ(r["state"], DownloadState::Downloading);  // saved as running, so that the next start goes on with it
     EXPECT_FALSE(r.contains("error")) << "a pause is no failure";
     EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
     EXPECT_EQ(r["segments"].size(), 4u);
-    EXPECT_EQ(list_json(queued)["state"], 0);
+    EXPECT_EQ(list_json(queued)["state"], DownloadState::Pending);
 }
 
 // The next start goes on with what the quit stopped, from where it was; what the user paused or
@@ -175,7 +180,7 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
         ASSERT_TRUE(eventually([&] { return manager.get_task(running)->downloaded() > 20 * KiB; }));
         manager.shutdown();
     }
-    EXPECT_EQ(list_json(paused)["state"], 4);
+    EXPECT_EQ(list_json(paused)["state"], DownloadState::Paused);
     const int64_t saved = list_json(running)["downloaded"];
 
     server.route("/slow.bin", {{"file", source.string()}});  // full speed now
@@ -193,18 +198,125 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
     EXPECT_GT(server.requests_for("/slow.bin").size(), before);
 }
 
-TEST_F(Queue, WorkerRewritesDownloadingTasksEveryTenthTick) {
-    serve("/slow.bin", 4 * MiB, {{"rate", 64 * KiB}});
+TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
+    serve("/slow.bin", 1536 * KiB, {{"rate", 64 * KiB}});  // four connections: about six seconds
+    ListWrites writes(data() / "list");
     DownloadManager manager(data());
-    manager.restore();  // starts the worker: tick 1 is now
-    const auto started = std::chrono::steady_clock::now();
     const std::string id = *manager.add_download(record_for("/slow.bin"));
+    const auto task = manager.get_task(id);
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(manager.start_task(id));
-    ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }, std::chrono::seconds(60)));
-    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_GE(first, 8.5);  // not before the tenth tick
-    EXPECT_GT(list_json(id)["downloaded"].get<int64_t>(), 0);
-    EXPECT_FALSE(list_json(id)["segments"].empty());
+    // The transfer's start is saved before its first byte: running, with its plan and temporary file.
+    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Downloading; }));
+    const json begun = list_json(id);
+    EXPECT_EQ(begun["state"], DownloadState::Downloading);
+    EXPECT_EQ(begun["segments"].size(), 4u);
+    EXPECT_EQ(begun["temp_path"], task->info_copy().temp_path);
+    // Progress reaches the file while the download runs.
+    ASSERT_TRUE(eventually([&] { return task->downloaded() > 256 * KiB; }));
+    const int64_t seen = task->downloaded();
+    EXPECT_TRUE(
+        eventually([&] { return list_json(id)["downloaded"].get<int64_t>() >= seen; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
+    task->join_thread();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
+    // The add, the transfer's start, the finished bytes before their move and the completion, and
+    // between them no more than one every two seconds.
+    const int written = writes.of(id + ".json");
+    EXPECT_GT(written, 4);
+    EXPECT_LE(written, 4 + static_cast<int>(seconds / 2) + 1) << seconds;
+}
+
+TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
+    serve("/quick.bin", 64 * KiB);
+    ListWrites writes(data() / "list");
+    DownloadManager manager(data());
+    manager.restore();  // the worker runs, as in the program
+    const std::string id = *manager.add_download(record_for("/quick.bin"));
+    ASSERT_TRUE(manager.start_task(id));
+    const auto task = manager.get_task(id);
+    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
+    task->join_thread();
+    // The add, the transfer's start, the finished bytes before their move, the completion.
+    EXPECT_EQ(writes.of(id + ".json"), 4);
+    manager.shutdown();  // the quit writes nothing the file holds already
+    EXPECT_EQ(writes.of(id + ".json"), 4);
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
+}
+
+// The names in a folder.
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
+    const auto list = data() / "list";
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& twin)> break_it;
+        std::function<void()> mend;
+    } cases[] = {
+        // The first write fails on the full device and takes its twin away: the next one succeeds.
+        {"a full disk", [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); },
+         [] {}},
+        {"a list folder that is a file",
+         [&](const std::filesystem::path&) {
+             std::filesystem::remove_all(list);
+             write_file(list, "in the way");
+         },
+         [&] { std::filesystem::remove(list); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data());
+        std::filesystem::create_directories(list);
+        DownloadManager manager(data());
+        manager.restore();  // the worker runs, as in the program
+        std::mutex mutex;
+        std::vector<std::pair<std::string, std::error_code>> told;
+        manager.set_list_trouble_callback([&](const std::string& folder, std::error_code reason) {
+            std::lock_guard lock(mutex);
+            told.emplace_back(folder, reason);
+        });
+        auto told_count = [&] {
+            std::lock_guard lock(mutex);
+            return told.size();
+        };
+        engine::DownloadInfo info = record_for("/idle.bin");
+        info.id = test_id(1);
+        c.break_it(list / (info.id + ".json.tmp"));
+        core::Result<> saved;
+        ASSERT_TRUE(manager.add_download(info, &saved));
+        EXPECT_FALSE(saved);  // the caller learns that the download is not safe yet
+        // A second failure while the first is not mended is not told again.
+        engine::DownloadInfo other = record_for("/idle.bin");
+        other.id = test_id(2);
+        ASSERT_TRUE(manager.add_download(other));
+        {
+            std::lock_guard lock(mutex);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].first, list.string());
+            EXPECT_TRUE(told[0].second);
+        }
+        c.mend();
+        ASSERT_TRUE(eventually(
+            [&] {
+                return std::filesystem::exists(list / (info.id + ".json")) &&
+                       std::filesystem::exists(list / (other.id + ".json"));
+            },
+            std::chrono::seconds(10)));
+        EXPECT_EQ(list_json(info.id)["url"], info.url);
+        ASSERT_TRUE(eventually([&] { return told_count() == 2; }));
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_FALSE(told[1].second);  // told once every file is written again
+        }
+        EXPECT_EQ(names_in(list), (std::set<std::string>{info.id + ".json", other.id + ".json"}));
+        manager.set_list_trouble_callback(nullptr);
+    }
 }
 
 // Turns a list file's ".tmp" twin into a FIFO that is already full: a save of that download stays
@@ -254,24 +366,32 @@ TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
         const char* save;
         const char* path;
         int state;
-    } cases[] = {{"the worker's tenth tick", "/slow.bin", 3},
-                 {"a download's end", "/missing.bin", 6},
-                 {"a cancel", "/slow.bin", 7}};
+        bool periodic;
+    } cases[] = {{"a transfer's start", "/slow.bin", 3, false},
+                 {"the worker's periodic save", "/slow.bin", 3, true},
+                 {"a download's end", "/missing.bin", 6, false},
+                 {"a cancel", "/slow.bin", 7, false}};
     for (const auto& c : cases) {
         DownloadManager manager(data());
-        if (c.state == 3) manager.restore();  // starts the worker
+        manager.restore();  // starts the worker
         const std::string id = *manager.add_download(record_for(c.path));
-        StalledTwin twin(data() / "list" / (id + ".json"));
+        std::unique_ptr<StalledTwin> twin;
+        if (!c.periodic) twin = std::make_unique<StalledTwin>(data() / "list" / (id + ".json"));
         std::future<core::Result<>> cancel;
         if (c.state == 7) {
             cancel = std::async(std::launch::async, [&] { return manager.cancel_task(id); });
         } else {
             ASSERT_TRUE(manager.start_task(id));
         }
-        ASSERT_TRUE(eventually([&] { return twin.save_waiting(); }, std::chrono::seconds(20))) << c.save;
+        if (c.periodic) {
+            // Once the transfer's start is on disk, the next write is the worker's.
+            ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == DownloadState::Downloading; }));
+            twin = std::make_unique<StalledTwin>(data() / "list" / (id + ".json"));
+        }
+        ASSERT_TRUE(eventually([&] { return twin->save_waiting(); }, std::chrono::seconds(20))) << c.save;
         auto other_caller = std::async(std::launch::async, [&] { return manager.list_tasks().size(); });
         const bool answered = other_caller.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        const std::string text = twin.release();
+        const std::string text = twin->release();
         EXPECT_TRUE(answered) << c.save;
         EXPECT_EQ(json::parse(text)["state"], c.state) << c.save;
         if (cancel.valid()) {

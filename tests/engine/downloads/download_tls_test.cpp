@@ -2,6 +2,8 @@
 // certificates, read once, and refuses what it refused before.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/download_fixture.h"
 
 namespace zandrel::test {
@@ -19,28 +21,52 @@ protected:
         config.ca_file = ca_file.string();
         engine::set_network_config(config);
     }
+
+    // Fetches `path` from `https` over four connections, trusting its certificate; the file
+    // arrives whole.
+    void fetch_in_four(const TestHttpServer& https, const std::string& path, const std::filesystem::path& source) {
+        trust(https.ca_file());
+        DownloadInfo info;
+        info.url = https.url(path);
+        info.output_path = out_dir().string() + "/";
+        info.dynamic_segmentation = false;
+        info.segment_count = 4;
+        DownloadTask task(info);
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo done = task.info_copy();
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
+        EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    }
 };
 
 TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
     TestHttpServer https(Certificate::valid);
     const auto source = write_random_file(dir.path() / "secure.bin", 6 * MiB, 3);
     https.route("/secure.bin", {{"file", source.string()}});
-    trust(https.ca_file());
-    DownloadInfo info;
-    info.url = https.url("/secure.bin");
-    info.output_path = out_dir().string() + "/";
-    info.dynamic_segmentation = false;
-    info.segment_count = 4;
-    DownloadTask task(info);
-    TaskWatcher watcher(task);
-    ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_finished());
-    const DownloadInfo done = task.info_copy();
-    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
-    EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    ASSERT_NO_FATAL_FAILURE(fetch_in_four(https, "/secure.bin", source));
     size_t ranged = 0;
     for (const auto& r : https.requests_for("/secure.bin")) ranged += r.range != "bytes=0-0" ? 1 : 0;
     EXPECT_GE(ranged, 4u);
+}
+
+// Every connection but the probe's resumes the probe's TLS session instead of a full handshake.
+TEST_F(Https, ConnectionsResumeTheProbesSession) {
+    TestHttpServer https(Certificate::valid);
+    const auto source = write_random_file(dir.path() / "resumed.bin", 4 * MiB, 5);
+    // Slow answers, so that every connection gets a segment of its own.
+    https.route("/resumed.bin", {{"file", source.string()}, {"delay_ms", 200}});
+    ASSERT_NO_FATAL_FAILURE(fetch_in_four(https, "/resumed.bin", source));
+    const auto asked = https.requests_for("/resumed.bin");
+    ASSERT_EQ(asked.size(), 5u);
+    std::set<std::string> resumed;
+    for (const auto& r : asked) {
+        if (r.connection == asked[0].connection) continue;
+        EXPECT_TRUE(r.tls_resumed) << r.range;
+        resumed.insert(r.connection);
+    }
+    EXPECT_EQ(resumed.size(), 3u);
 }
 
 TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {

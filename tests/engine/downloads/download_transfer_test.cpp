@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <set>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 
 namespace zandrel::test {
@@ -194,6 +196,38 @@ TEST_F(Transfer, PauseThenResumeContinuesEachSegmentWhereItStopped) {
     EXPECT_EQ(server.requests_for("/big.bin").size() - all.size(), 1u);
 }
 
+// The probe's connection carries the transfer's first request: a small file costs one
+// connection, a file in four segments at most four.
+TEST_F(Transfer, TheProbesConnectionCarriesTheFirstSegment) {
+    const struct {
+        int64_t size;
+        uint32_t connections;
+    } cases[] = {{16 * KiB, 1}, {4 * MiB, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        set_config(0, c.connections);
+        const std::string path = fmt::format("/kept-{}.bin", c.size);
+        const auto source = serve(path, c.size);
+        DownloadTask task(record_for(path));
+        TaskWatcher watcher(task);
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
+        EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+        const auto asked = server.requests_for(path);
+        std::set<std::string> connections;
+        for (const auto& r : asked) connections.insert(r.connection);
+        EXPECT_EQ(asked.size(), c.connections + 1u);  // the probe and one request per segment
+        // A connection that ends its segment before the others have begun takes the next one.
+        EXPECT_LE(connections.size(), c.connections);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_GE(std::count_if(asked.begin(), asked.end(),
+                                [&](const RecordedRequest& r) { return r.connection == asked[0].connection; }),
+                  2);
+    }
+}
+
 TEST_F(Transfer, DroppedConnectionsAreRecoveredBySegmentRetries) {
     set_config(0, 4);
     const auto source = serve("/flaky.bin", 2 * MiB, {{"drop_after", 100 * KiB}, {"drop_count", 3}});
@@ -243,7 +277,7 @@ TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
     EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 2);
     EXPECT_GE(seconds, 3.0);  // waits of 1 s and 2 s
     ASSERT_EQ(watcher.results().size(), 1u);
-    EXPECT_EQ(watcher.results()[0].error().code, 1003);
+    EXPECT_EQ(watcher.results()[0].error().code, core::code::transfer_failed);
     // Three runs of two segments, three attempts each.
     EXPECT_EQ(transfers("/broken.bin").size(), 3u * 2u * 3u);
 }
@@ -262,7 +296,7 @@ TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
     ASSERT_EQ(results.size(), 1u);
     const auto& result = results[0];
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, 4000);
+    EXPECT_EQ(result.error().code, core::code::range_ignored);
     EXPECT_EQ(result.error().to_string(), "Server ignored range request");
     EXPECT_EQ(transfers("/switch.bin").size(), task.segments_snapshot().size());  // no retries
 }
@@ -304,7 +338,7 @@ TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
     EXPECT_TRUE(task.segments_snapshot().empty());
     EXPECT_EQ(task.state(), DownloadState::Cancelled);
     ASSERT_EQ(watcher.results().size(), 1u);
-    EXPECT_EQ(watcher.results()[0].error().code, 5002);
+    EXPECT_EQ(watcher.results()[0].error().code, core::code::cancelled);
 }
 
 TEST_F(Transfer, StartWhileActiveAndPauseOutsideDownloadingChangeNothing) {
@@ -390,6 +424,101 @@ TEST_F(Transfer, SegmentStatusDecidesWhetherTheDownloadIsRetried) {
         EXPECT_EQ(info.retry_count, retried ? 1 : 0);
         // Two segments: asked for once each, or three attempts each in each of two runs.
         EXPECT_EQ(transfers(path).size(), retried ? 2u * 3u * 2u : 2u);
+    }
+}
+
+// A busy server that names its wait, in seconds or as a date, is asked again after that wait
+// instead of the configured one, and only then; the wait shows as the time left and is one retry.
+TEST_F(Transfer, BusyServerIsAskedAgainAfterTheWaitItNames) {
+    engine::NetworkConfig config;
+    config.retry_delay = 600;  // a run that waited this instead could not end within the test
+    config.max_retries = 3;
+    engine::set_network_config(config);
+    auto http_date = [](int seconds_ahead) {
+        const std::time_t when = std::time(nullptr) + seconds_ahead;
+        std::tm parts{};
+        gmtime_r(&when, &parts);
+        char text[64];
+        std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+        return std::string(text);
+    };
+    const struct {
+        const char* name;
+        int status;
+        std::string retry_after;
+        bool in_transfer;  // the segment's request is answered so, not the probe's
+        double least_seconds;
+        int64_t most_eta_ms;
+    } cases[] = {
+        {"probe, seconds", 503, "2", false, 1.9, 2000},
+        {"probe, date", 429, http_date(3), false, 1.0, 3000},
+        {"segment, seconds", 503, "2", true, 1.9, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = fmt::format("/busy-{}-{}.bin", c.status, c.in_transfer);
+        const nlohmann::json busy = {
+            {"status", c.status}, {"status_count", 1}, {"headers", {{"Retry-After", c.retry_after}}}};
+        const auto source = serve(path, 256 * KiB, c.in_transfer ? nlohmann::json::object() : busy);
+        DownloadTask task(record_for(path));
+        TaskWatcher watcher(
+            task, {.state = [&](DownloadState state, const std::string&) {
+                if (c.in_transfer && state == DownloadState::Downloading && task.snapshot().retry_count == 0) {
+                    nlohmann::json options = busy;
+                    options["file"] = source.string();
+                    server.route(path, options);
+                }
+            }});
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.eta_ms() > 0; }));
+        EXPECT_EQ(task.state(), DownloadState::Retrying);
+        EXPECT_LE(task.eta_ms(), c.most_eta_ms);
+        ASSERT_TRUE(watcher.wait_finished());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const DownloadInfo info = task.info_copy();
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
+        EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+        EXPECT_EQ(info.retry_count, 1);
+        EXPECT_GE(seconds, c.least_seconds);
+        // Not asked again before the wait: a probe and a transfer, one of them answered busy, and
+        // the one request the next run needs.
+        EXPECT_EQ(server.requests_for(path).size(), 3u);
+    }
+}
+
+// A ranged answer that starts elsewhere than asked is not written; the same version of the file
+// is fetched over one connection in the same run, another version starts over.
+TEST_F(Transfer, RangeAnsweredFromTheWrongStart) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "another version" : "the same version");
+        const std::string path = fmt::format("/shifted-{}.bin", changed);
+        // A weak tag sends no If-Range, so only the answer's own tag can tell the versions apart.
+        const auto source = serve(path, 2 * MiB, {{"headers", {{"ETag", "W/\"1\""}}}});
+        set_config(0, 4);
+        DownloadTask task(record_for(path));
+        TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                                if (state != DownloadState::Downloading) return;
+                                server.route(path, {{"file", source.string()},
+                                                    {"range_shift", 1000},
+                                                    {"headers", {{"ETag", changed ? "W/\"2\"" : "W/\"1\""}}}});
+                            }});
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const DownloadInfo info = task.info_copy();
+        if (changed) {
+            EXPECT_EQ(info.state, DownloadState::Failed);
+            EXPECT_EQ(info.error.kind, core::Kind::file_changed_on_server);
+            EXPECT_FALSE(std::filesystem::exists(info.temp_path));
+            continue;
+        }
+        ASSERT_EQ(info.state, DownloadState::Completed) << info.error.to_string();
+        EXPECT_EQ(sha256_of_file(info.output_path), sha256_of_file(source));
+        EXPECT_EQ(info.retry_count, 0);
+        EXPECT_FALSE(info.supports_range);
+        const auto asked = transfers(path);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().range, "");  // the last request took the whole file
     }
 }
 

@@ -1,4 +1,16 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
 
 #include "core/error_codes.h"
 #include "engine/update/ytdlp_update.h"
@@ -6,18 +18,6 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <string>
 
 namespace zandrel::test {
 namespace {
@@ -28,12 +28,14 @@ using nlohmann::json;
 
 // Writes a zip with Python's zipfile, which keeps any entry name and mode it is given. An entry
 // with mode null carries no Unix mode at all, as zips made on Windows; one with "repeat" holds
-// its data that many times over, compressed.
+// its data that many times over, compressed; one with "owner" names that user and group.
 const char* const make_zip = R"(
-import json, sys, zipfile
+import json, struct, sys, zipfile
 with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     for item in json.loads(sys.argv[2]):
         info = zipfile.ZipInfo(item['name'])
+        if 'owner' in item:  # Info-ZIP's Unix extra field: version, then uid and gid of 4 bytes
+            info.extra = struct.pack('<HHBBIBI', 0x7875, 11, 1, 4, item['owner'], 4, item['owner'])
         if item.get('mode', 0) is None:
             info.create_system = 0
             info.external_attr = 0
@@ -204,12 +206,15 @@ TEST_F(YtdlpUpdate, UnpackedYtdlpIsRunnableWhateverModeTheArchiveGaveIt) {
     }
 }
 
-// bsdtar run as root, or under an open umask, keeps what the archive says: a set-id helper or a
-// folder anyone may write into would be run or changed with the user's rights.
+// bsdtar run as root, or under an open umask, keeps what the archive says: a set-id helper, a
+// folder anyone may write into or a file of another owner would be run or changed with the
+// user's rights.
 TEST_F(YtdlpUpdate, NoUnpackedEntryKeepsSetIdOrWriteForOthers) {
     install_current("2026.01.01");
-    const UpdateEntry entry = offer({stand_in_ytdlp("new"), file("helper", "#!/bin/sh\n", 04777),
-                                     file("lib/", "", 042777), file("lib/module.py", "x = 1\n", 0666)});
+    json helper = file("helper", "#!/bin/sh\n", 04777);
+    helper["owner"] = 4321;  // another user, whom bsdtar run as root makes its owner
+    const UpdateEntry entry =
+        offer({stand_in_ytdlp("new"), helper, file("lib/", "", 042777), file("lib/module.py", "x = 1\n", 0666)});
     const mode_t old_umask = ::umask(0);
     const auto result = update(entry);
     ::umask(old_umask);
@@ -221,6 +226,9 @@ TEST_F(YtdlpUpdate, NoUnpackedEntryKeepsSetIdOrWriteForOthers) {
     for (const auto& item : fs::recursive_directory_iterator(tools / "yt-dlp")) {
         ++entries;
         EXPECT_EQ(item.symlink_status().permissions() & unsafe, fs::perms::none) << item.path();
+        struct stat st {};
+        ASSERT_EQ(::lstat(item.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid()) << item.path();
     }
     EXPECT_EQ(entries, 5);  // the three files, the folder and version.txt
     EXPECT_NE(fs::status(tools / "yt-dlp" / "helper").permissions() & fs::perms::owner_exec, fs::perms::none);

@@ -148,6 +148,19 @@ TEST(ClaimUniquePath, TwoClaimsOfOneNameNeverMeet) {
     EXPECT_EQ(claim_unique_path(nowhere, ".part"), nowhere);
 }
 
+TEST(ClaimUniquePath, PassesEveryTakenNameAndClaimSeenInTheFolder) {
+    test::TempDir dir;
+    const auto target = dir.path() / "data.bin";
+    std::ofstream(target) << "x";
+    std::ofstream(dir.path() / "data (1).bin") << "x";
+    std::ofstream(dir.path() / "data (2).bin.part") << "x";  // claimed by a download still running
+    std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "data (3).bin");
+    std::ofstream(dir.path() / "data (5).bin") << "x";
+    EXPECT_EQ(claim_unique_path(target, ".part"), dir.path() / "data (4).bin");
+    EXPECT_EQ(claim_unique_path(target, ".part"), dir.path() / "data (6).bin");
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "data (2).bin.part"), 1u);  // nothing overwritten
+}
+
 TEST(IsInsideFolder, JudgesWhereFilesReallyAre) {
     test::TempDir dir;
     namespace fs = std::filesystem;

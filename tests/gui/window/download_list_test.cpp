@@ -1,20 +1,20 @@
 #include "gui/window/DownloadListWidget.h"
 
-#include <set>
-
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QVBoxLayout>
+
+#include <set>
 
 #include "engine/util/clock.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
 #include "gui/gui_fixture.h"
+#include "gui/window/MainWindow.h"
 
 namespace zandrel::test {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
         const QModelIndex index = model(list)->index(r, c);
         EXPECT_EQ(index.data(ListRole::Id).toString().toStdString(), running);
-        EXPECT_EQ(index.data(ListRole::State).toInt(), 3);
+        EXPECT_EQ(index.data(ListRole::State).toInt(), static_cast<int>(DownloadState::Downloading));
         EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(45, 118, 232, 28));
     }
     EXPECT_GT(model(list)->index(r, 3).data(ListRole::Percent).toDouble(), 0.0);
