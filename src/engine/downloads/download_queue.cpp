@@ -18,11 +18,10 @@ namespace {
 // How far a list file may lag behind a record that moved: what a crash can cost.
 constexpr int64_t list_lag_ns = 2'000'000'000;
 
-// The states whose list file a restart needs at once. A transfer's start is not one of them: a
-// download that ends within the lag saves its finished bytes before the move anyway, and one
-// that runs longer is saved once the lag has passed, so a crash costs at most that much.
+// The states whose list file a restart needs at once.
 bool saved_at_once(DownloadState state) {
     switch (state) {
+        case DownloadState::Downloading:
         case DownloadState::Paused:
         case DownloadState::Failed:
         case DownloadState::Completed:

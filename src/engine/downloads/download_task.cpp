@@ -293,6 +293,7 @@ void DownloadTask::run() {
                 std::lock_guard lock(segment_mutex);
                 unplanned = info.segments.empty() || info.temp_path.empty();
             }
+            take_back_moved_file();
             if (finished_file_in_place()) {
                 // Only the finishing steps are left: nothing is downloaded again.
                 if (!enter_state(DownloadState::Downloading, state_text::downloading)) {

@@ -56,7 +56,9 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     for (int i = 5; i < 10; ++i) EXPECT_EQ(s[i], DownloadState::Pending) << i;
 
     // Stop: Downloading pauses, Pending stays, nothing is started any more.
-    ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
+    for (int i : {0, 2, 3, 4}) {
+        ASSERT_TRUE(eventually([&] { return manager.get_task(ids[i])->state() == DownloadState::Downloading; })) << i;
+    }
     manager.stop_queue();
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
     manager.process_queue();  // what the worker's tick does
@@ -206,11 +208,13 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     const auto task = manager.get_task(id);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(manager.start_task(id));
-    // The transfer's start reaches the file within the lag: running, with its plan and temporary file.
-    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Downloading; }));
-    ASSERT_TRUE(
-        eventually([&] { return list_json(id)["state"] == DownloadState::Downloading; }, std::chrono::seconds(4)));
-    const json begun = list_json(id);
+    // The transfer's start is saved as it begins: running, with its plan and temporary file in
+    // the same write (the write follows the state's change on the task's thread).
+    json begun;
+    ASSERT_TRUE(eventually([&] {
+        begun = list_json(id);
+        return begun["state"] == DownloadState::Downloading;
+    }));
     EXPECT_EQ(begun["segments"].size(), 4u);
     EXPECT_EQ(begun["temp_path"], task->info_copy().temp_path);
     // Progress reaches the file while the download runs.
@@ -222,8 +226,8 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     task->join_thread();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
-    // The add, the finished bytes before their move and the completion, and between them no more
-    // than one every two seconds.
+    // The add, the transfer's start and the completion, and between them no more than one every
+    // two seconds.
     const int written = writes.of(id + ".json");
     EXPECT_GT(written, 3);
     EXPECT_LE(written, 3 + static_cast<int>(seconds / 2) + 1) << seconds;
@@ -239,8 +243,7 @@ TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
     const auto task = manager.get_task(id);
     ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
     task->join_thread();
-    // The add, the finished bytes before their move, the completion: the transfer's start was
-    // still lagging when the finished bytes were saved.
+    // The add, the transfer's start, the completion.
     EXPECT_EQ(writes.of(id + ".json"), 3);
     manager.shutdown();  // the quit writes nothing the file holds already
     EXPECT_EQ(writes.of(id + ".json"), 3);
