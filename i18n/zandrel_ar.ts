@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>لم يعد %1 هو الملف المؤقت الذي أنشأه هذا التنزيل</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

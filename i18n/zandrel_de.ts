@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Für dieses Video gab es keine Untertitel</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 ist nicht mehr die temporäre Datei, die dieser Download angelegt hat</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>No subtitles were available for this video</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 is no longer the temporary file this download made</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>No había subtítulos disponibles para este vídeo</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 ya no es el archivo temporal que creó esta descarga</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

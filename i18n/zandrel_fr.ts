@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 n&apos;est plus le fichier temporaire créé par ce téléchargement</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

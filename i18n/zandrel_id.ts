@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 bukan lagi berkas sementara yang dibuat oleh unduhan ini</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Não havia legendas disponíveis para este vídeo</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 não é mais o arquivo temporário criado por este download</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Для этого видео не было субтитров</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 больше не является временным файлом, созданным этой загрузкой</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

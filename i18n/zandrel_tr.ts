@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Bu video için altyazı yoktu</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 artık bu indirmenin oluşturduğu geçici dosya değil</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -324,6 +324,10 @@
         <source>No subtitles were available for this video</source>
         <translation>Không có phụ đề nào cho video này</translation>
     </message>
+    <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 không còn là tệp tạm do lượt tải xuống này tạo ra</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

@@ -92,6 +92,10 @@ bool DownloadTask::owns_temp_file() const {
     return !info.temp_path.empty() && has_identity(path_from_utf8(info.temp_path), info.temp_identity);
 }
 
+bool DownloadTask::is_own_temp_file(int fd) const {
+    return info.temp_identity.empty() || identity_text(platform::file_identity(fd)) == info.temp_identity;
+}
+
 void DownloadTask::place_output(const std::filesystem::path& file) {
     std::lock_guard lock(run_mutex);
     info.output_path = to_utf8(file);

@@ -235,10 +235,18 @@ core::Result<> DownloadTask::transfer_segments() {
     ranges_refused_ = false;
     const bool ranged = info.supports_range;
     const std::filesystem::path temp = path_from_utf8(info.temp_path);
-    // Without ranges every run starts from byte 0, unless the bytes are all there already.
-    platform::UniqueFd file = platform::open_for_writing(temp, !ranged && completed_bytes() < 0);
+    // Emptied only once it is known to be ours.
+    platform::UniqueFd file = platform::open_for_writing(temp, false);
     auto cannot_create = [&] { return core::fail(core::Kind::cannot_create_temp_file, {info.temp_path}); };
+    // Something else put there since the check: the server's bytes would go into another file.
+    const bool link_there = !file && errno == ELOOP;
+    if (link_there || (file && !is_own_temp_file(file.get()))) {
+        ZLOG_WRN("Task {}: {} was replaced; nothing is written to it", id(), info.temp_path);
+        return core::fail(core::Kind::temp_file_not_own, {info.temp_path});
+    }
     if (!file) return cannot_create();
+    // Without ranges every run starts from byte 0, unless the bytes are all there already.
+    if (!ranged && completed_bytes() < 0 && !platform::set_file_size(file.get(), 0)) return cannot_create();
     if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
 
     SegmentScheduler scheduler(info.segments, segment_mutex, ranged && info.total_size > 0);

@@ -163,6 +163,9 @@ private:
     bool finished_file_in_place() const;
     // True when the record's temporary file is there and is the one this download made.
     bool owns_temp_file() const;
+    // True when the open file is the one the record names by identity (or it names none, as an
+    // older list file): what was checked by name is what gets written.
+    bool is_own_temp_file(int fd) const;
     // Whether the plan may go on in the record's temporary file: the one this download made, one
     // an older list file names without identity, or a new one claimed where it went missing
     // (`made_now`: its plan starts over).

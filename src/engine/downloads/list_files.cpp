@@ -329,7 +329,12 @@ std::error_code write_through_twin(const std::string& path, const std::string& t
     std::error_code failure;
     {
         platform::UniqueFd out = platform::open_for_writing(path_from_utf8(twin), true);
-        if (!out) return last_system_error();
+        if (!out) {
+            failure = last_system_error();
+            // A link in the twin's place is never written through: it goes, so the next write can succeed.
+            if (failure == std::errc::too_many_symbolic_link_levels) std::remove(twin.c_str());
+            return failure;
+        }
         errno = 0;
         if (!platform::write_all(out.get(), text)) failure = last_system_error();
     }
