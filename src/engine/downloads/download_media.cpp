@@ -62,6 +62,7 @@ void DownloadTask::set_media_file(const std::string& path, int64_t size) {
         std::lock_guard lock(run_mutex);
         info.suggested_filename = to_utf8(path_from_utf8(path).filename());
         info.output_path = path;
+        info.output_is_folder = false;
         info.output_identity = identity_of(path_from_utf8(path));
     }
     info.total_size = size;

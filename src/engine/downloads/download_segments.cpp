@@ -131,8 +131,7 @@ core::Result<> DownloadTask::detect_file_info() {
     const std::string output = info.output_path;
     std::filesystem::path target = path_from_utf8(output);
     std::error_code ec;
-    const bool names_folder = output.empty() || output.back() == '/' || output.back() == '\\' ||
-                              std::filesystem::is_directory(target, ec);
+    const bool names_folder = info.output_is_folder || output.empty() || std::filesystem::is_directory(target, ec);
     if (names_folder) {
         if (info.sort_by_type && !output.empty()) {
             const std::string folder = category_folder(detected_filename);
@@ -152,6 +151,7 @@ core::Result<> DownloadTask::detect_file_info() {
         std::lock_guard lock(run_mutex);
         info.suggested_filename = to_utf8(target.filename());
         info.output_path = to_utf8(target);
+        info.output_is_folder = false;
         info.temp_path = info.output_path + ".zandrelpart";
         if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
     }

@@ -96,6 +96,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
     }
     json j = {{"version", list_file_version}, {"media_files", files}, {"segments", segs}};
     for_each_download_field([&](const auto& field) { write_field(j, field, plain_value(info.*field.member)); });
+    // Older programs know a folder only by its trailing separator.
+    if (info.output_is_folder && !info.output_path.ends_with('/')) j["output_path"] = info.output_path + "/";
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -175,6 +177,17 @@ void read_field(const json& j, const Field& field, T& value) {
     }
 }
 
+// A folder's path without the separator that older programs mark it with. Their files name no
+// flag: a path ending in a slash or a backslash is a folder there.
+void read_output_folder(const json& j, DownloadInfo& info) {
+    std::string& path = info.output_path;
+    const bool older = !j.contains("output_is_folder");
+    auto separator_last = [&] { return path.ends_with('/') || (older && path.ends_with('\\')); };
+    if (older) info.output_is_folder = separator_last();
+    if (!info.output_is_folder) return;
+    while (path.size() > 1 && separator_last()) path.pop_back();
+}
+
 DownloadInfo info_from_json(const json& j) {
     DownloadInfo info;
     for_each_download_field([&](const auto& field) {
@@ -182,6 +195,7 @@ DownloadInfo info_from_json(const json& j) {
         read_field(j, field, value);
         info.*field.member = value;
     });
+    read_output_folder(j, info);
     // Older programs wrote their state's text where the failure goes ("Paused"); it is none.
     if (info.state != DownloadState::Failed && !j.contains("error")) info.error = {};
     if (const auto it = j.find("segments"); it != j.end()) {

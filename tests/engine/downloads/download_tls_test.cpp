@@ -28,7 +28,8 @@ protected:
         trust(https.ca_file());
         DownloadInfo info;
         info.url = https.url(path);
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         info.dynamic_segmentation = false;
         info.segment_count = 4;
         DownloadTask task(info);
@@ -90,7 +91,8 @@ TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
         trust(c.trusted ? https.ca_file() : elsewhere.ca_file());
         DownloadInfo info;
         info.url = https.url("/secure.bin");
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         DownloadTask task(info);
         TaskWatcher watcher(task);
         ASSERT_TRUE(task.start());

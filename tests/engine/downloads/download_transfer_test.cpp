@@ -583,6 +583,7 @@ TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
     // A record as a saved list file gives it back: plan, progress and the temporary file.
     DownloadInfo info = record_for("/restored.bin");
     info.output_path = (out_dir() / "restored.bin").string();
+    info.output_is_folder = false;
     info.temp_path = info.output_path + ".zandrelpart";
     info.total_size = 1 * MiB;
     info.supports_range = true;

@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     if (mode == "start" && argc >= 5) {
         DownloadInfo info;
         info.url = argv[3];
-        info.output_path = std::string(argv[4]) + "/";
+        info.output_path = std::string(argv[4]);
+        info.output_is_folder = true;
         if (argc >= 7) {
             info.image_format = argv[6];
             set_image_processor(hold_conversion);
