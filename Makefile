@@ -78,7 +78,8 @@ build-fuzz: bootstrap
 	$(CMAKE_CONFIGURE) $(FUZZ_CONFIG) -S . -B build-fuzz
 	cmake --build build-fuzz -j $(JOBS)
 
-# The ordinary build's tests first, then ThreadSanitizer's, AddressSanitizer's and the fuzz runs,
+# The formatting check first, so that a file out of style fails at once; the ordinary build's
+# tests, then ThreadSanitizer's, AddressSanitizer's and the fuzz runs,
 # one test run at a time. The sanitizer and fuzz folders are built one after another while the
 # tests run, at the lowest priority so that the tests keep the processor they ask for; their
 # output goes to build.log in each folder, shown when a build fails.
@@ -88,10 +89,10 @@ test: bootstrap
 
 TEST_STEP_DONE = @echo "make test: $@ done at $$(( $$(date +%s) - $(ZANDREL_TEST_START) )) s"
 
-.PHONY: test-plain-build test-plain-run test-tsan-build test-tsan-run test-asan-build test-asan-run \
+.PHONY: test-format test-plain-build test-plain-run test-tsan-build test-tsan-run test-asan-build test-asan-run \
 	test-fuzz-build test-fuzz-run
 
-test-plain-build:
+test-plain-build: test-format
 	$(CMAKE_CONFIGURE) $(PLAIN_CONFIG) -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(TEST_STEP_DONE)
@@ -161,9 +162,21 @@ format: bootstrap
 	@echo "$(CLANG_FORMAT): formatting $(words $(FORMAT_FILES)) files"
 	@$(CLANG_FORMAT) -i $(FORMAT_FILES)
 
-format-check: bootstrap
+format-check: bootstrap test-format
+
+# The check itself, the first step of make test: it fails before anything is built, naming each
+# file clang-format would change (its first difference is in clang-format's own output above).
+test-format:
 	@echo "$(CLANG_FORMAT): checking $(words $(FORMAT_FILES)) files"
-	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_FILES)
+	@if ! out=$$(printf '%s\n' $(FORMAT_FILES) | xargs -P $(JOBS) -n 50 $(CLANG_FORMAT) --dry-run -Werror \
+			--ferror-limit=1 2>&1); then \
+		printf '%s\n' "$$out"; \
+		files=$$(printf '%s\n' "$$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/  \1/p' | sort -u); \
+		if [ -n "$$files" ]; then \
+			echo "make: not in the house style ('make format' formats them):"; printf '%s\n' "$$files"; \
+		fi; \
+		exit 1; \
+	fi
 
 clean:
 	rm -rf $(BUILD_DIR) build-tsan build-asan build-fuzz

@@ -9,18 +9,18 @@
 // (the program's minute by default).
 #include <sys/resource.h>
 
-#include <fstream>
-#include <string>
-#include <thread>
-
 #include <QGuiApplication>
 #include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/image/BackgroundRemover.h"

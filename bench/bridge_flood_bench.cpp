@@ -7,13 +7,13 @@
 // process with descriptors of its own.
 //   bridge_flood_bench [CONNECTIONS] [SETTINGS_REQUESTS] [DOWNLOAD_REQUESTS]
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <netinet/in.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,11 +35,11 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/store/download_database.h"
 #include "engine/util/logger.h"
-#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/platform/SettingsFormat.h"
+#include "gui/window/MainWindow.h"
 
 using namespace zandrel;
 using Clock = std::chrono::steady_clock;

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "engine/downloads/download_task.h"
-#include "engine/util/logger.h"
 #include "engine/http/network_config.h"
 #include "engine/http/rate_limiter.h"
+#include "engine/util/logger.h"
 
 namespace {
 

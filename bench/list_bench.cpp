@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "engine/downloads/download_manager.h"
-#include "engine/util/logger.h"
 #include "engine/store/download_database.h"
+#include "engine/util/logger.h"
 #include "gui/window/DownloadListWidget.h"
 
 using namespace zandrel;

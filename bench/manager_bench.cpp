@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
+#include "engine/util/clock.h"
 #include "engine/util/logger.h"
 
 using namespace zandrel::engine;

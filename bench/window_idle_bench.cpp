@@ -22,11 +22,11 @@
 #include "engine/store/download_database.h"
 #include "engine/util/clock.h"
 #include "engine/util/logger.h"
-#include "gui/window/DownloadListWidget.h"
 #include "gui/language/Languages.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui/window/DownloadListWidget.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/ThemeStyle.h"
-#include "gui/platform/SettingsFormat.h"
 
 using namespace zandrel;
 using Clock = std::chrono::steady_clock;

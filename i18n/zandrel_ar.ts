@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>لم يُعثر على المهمة</translation>
+        <translation>لم يُعثر على التنزيل</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>معرّف المهمة موجود بالفعل</translation>
+        <translation>يوجد تنزيل بهذا المعرّف بالفعل</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>معرّف المهمة غير صالح</translation>
+        <translation>معرّف التنزيل غير صالح</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>لم يعد %1 هو الملف المؤقت الذي أنشأه هذا التنزيل</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>أبلغت قاعدة بيانات التنزيلات عن خطأ: %1</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,10 @@
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 is no longer the temporary file this download made</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>The download database reported an error: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

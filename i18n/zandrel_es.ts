@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>No se encontró la tarea</translation>
+        <translation>No se encontró la descarga</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>El ID de tarea ya existe</translation>
+        <translation>Ya existe una descarga con este ID</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>ID de tarea no válido</translation>
+        <translation>ID de descarga no válido</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 ya no es el archivo temporal que creó esta descarga</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>La base de datos de descargas informó de un error: %1</translation>
     </message>
 </context>
 <context>

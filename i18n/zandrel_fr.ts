@@ -328,6 +328,10 @@
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 n&apos;est plus le fichier temporaire créé par ce téléchargement</translation>
     </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>La base de données des téléchargements a signalé une erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcessor</name>

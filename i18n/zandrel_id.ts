@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Tugas tidak ditemukan</translation>
+        <translation>Unduhan tidak ditemukan</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>ID tugas sudah ada</translation>
+        <translation>Unduhan dengan ID ini sudah ada</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>ID tugas tidak valid</translation>
+        <translation>ID unduhan tidak valid</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 bukan lagi berkas sementara yang dibuat oleh unduhan ini</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>Basis data unduhan melaporkan kesalahan: %1</translation>
     </message>
 </context>
 <context>

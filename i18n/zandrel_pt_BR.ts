@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Tarefa não encontrada</translation>
+        <translation>Download não encontrado</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>O ID da tarefa já existe</translation>
+        <translation>Já existe um download com este ID</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>ID de tarefa inválido</translation>
+        <translation>ID de download inválido</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 não é mais o arquivo temporário criado por este download</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>O banco de dados de downloads informou um erro: %1</translation>
     </message>
 </context>
 <context>

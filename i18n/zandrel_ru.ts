@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Задача не найдена</translation>
+        <translation>Загрузка не найдена</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>Задача с таким ID уже существует</translation>
+        <translation>Загрузка с таким ID уже существует</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>Недопустимый ID задачи</translation>
+        <translation>Недопустимый ID загрузки</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 больше не является временным файлом, созданным этой загрузкой</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>База данных загрузок сообщила об ошибке: %1</translation>
     </message>
 </context>
 <context>

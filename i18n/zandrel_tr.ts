@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Görev bulunamadı</translation>
+        <translation>İndirme bulunamadı</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>Bu görev kimliği zaten var</translation>
+        <translation>Bu kimliğe sahip bir indirme zaten var</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>Geçersiz görev kimliği</translation>
+        <translation>Geçersiz indirme kimliği</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 artık bu indirmenin oluşturduğu geçici dosya değil</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>İndirme veritabanı bir hata bildirdi: %1</translation>
     </message>
 </context>
 <context>

@@ -62,11 +62,11 @@
     </message>
     <message>
         <source>Task not found</source>
-        <translation>Không tìm thấy tác vụ</translation>
+        <translation>Không tìm thấy bản tải xuống</translation>
     </message>
     <message>
         <source>Task ID already exists</source>
-        <translation>ID tác vụ đã tồn tại</translation>
+        <translation>Đã có bản tải xuống với ID này</translation>
     </message>
     <message>
         <source>Not downloading</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Invalid task ID</source>
-        <translation>ID tác vụ không hợp lệ</translation>
+        <translation>ID tải xuống không hợp lệ</translation>
     </message>
     <message>
         <source>yt-dlp failed</source>
@@ -327,6 +327,10 @@
     <message>
         <source>%1 is no longer the temporary file this download made</source>
         <translation>%1 không còn là tệp tạm do lượt tải xuống này tạo ra</translation>
+    </message>
+    <message>
+        <source>The download database reported an error: %1</source>
+        <translation>Cơ sở dữ liệu tải xuống đã báo lỗi: %1</translation>
     </message>
 </context>
 <context>

@@ -18,23 +18,23 @@
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/download_task.h"
-#include "engine/util/logger.h"
+#include "engine/schedule/scheduler.h"
 #include "engine/store/download_database.h"
 #include "engine/update/ytdlp_update.h"
-#include "engine/schedule/scheduler.h"
-#include "gui/window/AppFont.h"
+#include "engine/util/logger.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/image/ImageProcessor.h"
 #include "gui/language/Languages.h"
-#include "gui/platform/SessionAutostart.h"
-#include "gui/window/MainWindow.h"
-#include "gui/speed/SmartSpeed.h"
-#include "gui/window/SystemTray.h"
-#include "gui/window/ThemeStyle.h"
-#include "gui/update/Updater.h"
-#include "gui/bridge/BrowserBridge.h"
 #include "gui/platform/QuitSignals.h"
+#include "gui/platform/SessionAutostart.h"
 #include "gui/platform/SettingsFormat.h"
 #include "gui/settings/Settings.h"
+#include "gui/speed/SmartSpeed.h"
+#include "gui/update/Updater.h"
+#include "gui/window/AppFont.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SystemTray.h"
+#include "gui/window/ThemeStyle.h"
 #include "platform/app_paths.h"
 #include "platform/session.h"
 #include "platform/single_instance.h"
@@ -82,7 +82,6 @@ std::optional<platform::SingleInstance> claimRunningInstance() {
 int main(int argc, char** argv) {
     QElapsedTimer launched;  // the window is due half a second after launch, splash included
     launched.start();
-    platform::restrict_library_search();
     // Qt 6 always scales for high-DPI screens and uses high-DPI pixmaps.
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Zandrel");

@@ -5,12 +5,12 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/local_socket.h"
 #include "platform/process_paths.h"

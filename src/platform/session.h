@@ -8,9 +8,6 @@
 
 namespace zandrel::platform {
 
-// The loader never searches the working folder on Linux, so there is nothing to restrict.
-inline void restrict_library_search() {}
-
 // The per-user runtime folder: $XDG_RUNTIME_DIR, else /tmp/zandrel-UID made with mode 0700. A
 // folder that is not the user's own or is open to others is refused.
 core::Result<std::filesystem::path> runtime_dir();

@@ -27,7 +27,7 @@ TEST(ErrorText, FollowsMessageAndDetailRules) {
 TEST(MakeError, ServesResultsWithAndWithoutValue) {
     Result<> failed = fail(Kind::not_paused);
     ASSERT_FALSE(failed.has_value());
-    EXPECT_EQ(failed.error().code, 5000);
+    EXPECT_EQ(failed.error().code, code::invalid_state);
     EXPECT_EQ(failed.error().message, "Not paused");
     EXPECT_TRUE(failed.error().detail.empty());
 

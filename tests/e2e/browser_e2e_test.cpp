@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/browser_fixture.h"
+#include "engine/record/download_info.h"
 #include "support/wait.h"
 
 namespace zandrel::test {
@@ -42,7 +43,7 @@ TEST_F(BrowserEndToEnd, ALinkFromTheBrowserIsConfirmedDownloadedAndShown) {
 
     const auto status = reported("get_status", 60s);
     ASSERT_TRUE(status) << "the download did not finish";
-    EXPECT_EQ(status->value("state", -1), 5) << *status;
+    EXPECT_EQ(status->value("state", -1), static_cast<int>(engine::DownloadState::Completed)) << *status;
     EXPECT_EQ(status->value("downloaded", int64_t{-1}), 3'000'000) << *status;
     EXPECT_EQ(status->value("output_path", ""), (downloads() / "payload.bin").string()) << *status;
     EXPECT_EQ(sha256_of_file(downloads() / "payload.bin"), sha256_of_file(served));

@@ -1,8 +1,9 @@
 #include "e2e/browser_fixture.h"
 
-#include <openssl/evp.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <deque>

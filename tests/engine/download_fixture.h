@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
-#include "engine/util/logger.h"
 #include "engine/http/network_config.h"
+#include "engine/task_watcher.h"
+#include "engine/util/logger.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait.h"
-#include "engine/task_watcher.h"
 
 namespace zandrel::test {
 

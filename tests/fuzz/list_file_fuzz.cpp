@@ -1,12 +1,14 @@
 // Any text may lie in the list folder. The reader refuses it or hands on an entry the program could
 // have written itself: one of its ids, its own temporary path, a plan that fits the file, media
-// files inside the download's folder. Written back and read again, the entry stays the same.
+// files inside the download's folder, a failure of a kind it knows. Written back and read again,
+// the entry stays the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/error_codes.h"
 #include "engine/downloads/list_files.h"
 #include "engine/media/media_command.h"
 #include "engine/util/file_names.h"
@@ -41,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto entry = list_entry_from_text(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!entry) return 0;
     check_plan(entry->info);
+    // A failure's kind is one of the table's, whatever "error" held.
+    const zandrel::core::Kind kind = entry->info.error.kind;
+    if (zandrel::core::kind_entry(kind).kind != kind) std::abort();
     for (const OwnedFile& file : entry->media_files) {
         if (!is_inside_folder(path_from_utf8(file.path), media_files_folder(entry->info))) std::abort();
     }

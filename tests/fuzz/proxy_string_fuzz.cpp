@@ -1,8 +1,8 @@
 // The proxy string of the session: any text gives no proxy or one URL with a scheme, and only one.
+#include <QString>
+
 #include <cstdint>
 #include <cstdlib>
-
-#include <QString>
 
 #include "gui/platform/SystemProxy.h"
 

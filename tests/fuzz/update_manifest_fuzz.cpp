@@ -1,14 +1,13 @@
 // The manifest comes from the network and is hostile until proved. Any body is refused or gives
 // entries the updater may act on; a payload that carries a good signature (signed here with a key
 // made for the run) is read the same way: refused, or every entry it hands on is valid.
+#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/update/update_manifest.h"
 

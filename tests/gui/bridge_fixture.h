@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "gui/window/MainWindow.h"
 #include "gui/bridge/BrowserBridge.h"
+#include "gui/window/MainWindow.h"
 #include "gui_fixture.h"
 #include "platform/unique_fd.h"
 

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <chrono>
@@ -18,9 +19,9 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
-#include "engine/util/logger.h"
 #include "engine/http/network_config.h"
 #include "engine/store/download_database.h"
+#include "engine/util/logger.h"
 #include "gui/language/Languages.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
@@ -30,6 +31,13 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zandrel::test {
+
+// What a label, tool tip or message box shows of `text` in `format`: Qt reads a text that looks
+// like markup as rich text unless told it is plain.
+inline QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
+    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
 
 // Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.
 class WithLanguage {

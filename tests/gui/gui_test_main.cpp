@@ -4,11 +4,12 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "gui/dialogs/PlaylistDialog.h"
 #include "gui/platform/SettingsFormat.h"
 #include "private_home.h"
-#include <cstdlib>
-#include <filesystem>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,20 +1,19 @@
 // The built program as a user starts it: real processes, offscreen, in a private home.
 #include <signal.h>
-
-#include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
 #include <cstring>
 #include <set>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "core/version.h"
 #include "engine/downloads/download_manager.h"
 #include "platform/unique_fd.h"
-
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
@@ -24,6 +23,7 @@ namespace zandrel::test {
 namespace {
 
 using namespace std::chrono_literals;
+using engine::DownloadState;
 
 class Program : public ::testing::Test {
 protected:
@@ -235,11 +235,11 @@ TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
         const auto reply = nlohmann::json::parse(ask_program(socket_path, R"({"action":"get_downloads"})"), nullptr,
                                                  false);
         if (reply.is_object() && reply["downloads"].size() == 1) download = reply["downloads"][0];
-        const int state = download.value("state", 0);
-        if (state == 5 || state == 6) break;
+        const auto state = download.value("state", DownloadState::Pending);
+        if (state == DownloadState::Completed || state == DownloadState::Failed) break;
         std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(download.value("state", 0), 5) << download.dump();
+    EXPECT_EQ(download.value("state", DownloadState::Pending), DownloadState::Completed) << download.dump();
     const std::filesystem::path file = download.value("output_path", "");
     EXPECT_EQ(file.extension(), ".mp4");
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
@@ -271,14 +271,14 @@ TEST_F(Program, ADownloadTheQuitStoppedGoesOnAtTheNextStart) {
     auto program = start({"--tray"});
     ASSERT_TRUE(logged("Restored 1 downloads")) << log();
     const auto socket_path = home.path() / "runtime" / "ZandrelBridge";
-    int state = 0;
-    for (int i = 0; i < 600 && state != 5; ++i) {
+    auto state = DownloadState::Pending;
+    for (int i = 0; i < 600 && state != DownloadState::Completed; ++i) {
         const auto reply = nlohmann::json::parse(ask_program(socket_path, R"({"action":"get_downloads"})"), nullptr,
                                                  false);
-        if (reply.is_object() && reply["downloads"].size() == 1) state = reply["downloads"][0].value("state", 0);
-        if (state != 5) std::this_thread::sleep_for(50ms);
+        if (reply.is_object() && reply["downloads"].size() == 1) state = reply["downloads"][0].value("state", state);
+        if (state != DownloadState::Completed) std::this_thread::sleep_for(50ms);
     }
-    EXPECT_EQ(state, 5);
+    EXPECT_EQ(state, DownloadState::Completed);
     program->signal(SIGTERM);
     EXPECT_EQ(program->wait_for(10s), 0);
 }

@@ -1,12 +1,12 @@
 #include "support/child_process.h"
 
-#include <fstream>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 

@@ -1,8 +1,8 @@
 #include "support/test_files.h"
-#include "support/test_http_server.h"
+
+#include <gtest/gtest.h>
 
 #include <curl/curl.h>
-#include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/test_http_server.h"
 
 namespace zandrel::test {
 namespace {

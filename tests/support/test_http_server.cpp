@@ -1,15 +1,13 @@
 #include "support/test_http_server.h"
 
-#include "support/test_files.h"
-
-#include <curl/curl.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "support/test_files.h"
 
 #ifndef ZANDREL_TEST_SERVER_SCRIPT
 #error "ZANDREL_TEST_SERVER_SCRIPT must name http_test_server.py"

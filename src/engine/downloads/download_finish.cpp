@@ -6,6 +6,7 @@
 #include "engine/downloads/download_task.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -75,17 +76,54 @@ bool DownloadTask::finished_file_in_place() const {
     if (bytes < 0 || info.output_path.empty()) return false;
     std::error_code ec;
     if (!info.temp_path.empty() && std::filesystem::exists(path_from_utf8(info.temp_path), ec)) return false;
-    std::string temp_identity, output_identity;
+    std::string output_identity;
+    {
+        std::lock_guard lock(run_mutex);
+        output_identity = info.output_identity;
+    }
+    // The file placed by this download, and no other file of that name and size, is finished
+    // where it lies.
+    const std::filesystem::path output = path_from_utf8(info.output_path);
+    return has_identity(output, output_identity) && platform::regular_file_size(output) == bytes;
+}
+
+void DownloadTask::take_back_moved_file() {
+    std::string temp_identity;
     {
         std::lock_guard lock(run_mutex);
         temp_identity = info.temp_identity;
-        output_identity = info.output_identity;
     }
-    // A move keeps the file's identity: the finished temporary file or the file placed by this
-    // download, and no other file of that name and size, is finished where it lies.
-    const std::filesystem::path output = path_from_utf8(info.output_path);
-    if (!has_identity(output, temp_identity) && !has_identity(output, output_identity)) return false;
-    return platform::regular_file_size(output) == bytes;
+    if (temp_identity.empty() || info.output_path.empty()) return;
+    if (has_identity(path_from_utf8(info.temp_path), temp_identity)) return;  // not moved
+    // Only a whole transfer is moved, and a move keeps the inode. The planned size proves the
+    // file whole; a download of unknown size saves its finished bytes before it moves.
+    const int64_t total = info.total_size;
+    const int64_t bytes = total > 0 ? total : completed_bytes();
+    if (bytes < 0) return;
+    const auto moved = find_moved_entry(path_from_utf8(info.output_path), temp_identity);
+    if (!moved || platform::regular_file_size(*moved) != bytes) return;
+    place_output(*moved);
+    {
+        std::lock_guard lock(segment_mutex);
+        int64_t planned = 0;
+        for (const Segment& s : info.segments) planned += s.length >= 1 ? s.length : bytes + 1;
+        if (planned != bytes) {
+            // The record's plan may lag or be gone: one piece stands for the whole file.
+            Segment whole;
+            whole.length = bytes;
+            whole.end = bytes - 1;
+            info.segments.assign(1, whole);
+        }
+        for (Segment& s : info.segments) {
+            s.downloaded = s.length;
+            s.published = s.length;
+            s.complete = true;
+        }
+        info.downloaded = bytes;
+    }
+    info.total_size = bytes;
+    ZLOG_INF("Found the finished file of download {} at {}: it is not downloaded again", id(), info.output_path);
+    if (callbacks_.progress) callbacks_.progress();
 }
 
 bool DownloadTask::owns_temp_file() const {
@@ -111,15 +149,16 @@ void DownloadTask::checkpoint() {
 }
 
 core::Result<> DownloadTask::move_into_place() {
-    // A kill from here on must find the finished bytes again: the record holds them first.
-    checkpoint();
+    // A kill from here on leaves the record naming the temporary file, which the next run finds
+    // again under the name it went to by its identity; without a planned size to prove it whole,
+    // the record holds the finished bytes first.
+    if (info.total_size <= 0) checkpoint();
     const std::filesystem::path target = path_from_utf8(info.output_path);
     const auto placed = move_to_free_name(path_from_utf8(info.temp_path), target);
     if (!placed) return core::fail(core::Kind::cannot_move_finished_file);
     if (*placed != target) {
         // Something else took the name meanwhile: it stays, and the record follows the file.
         place_output(*placed);
-        checkpoint();
     } else {
         // The identity moves with the file: kept as the temporary file's it could one day match
         // another file that gets the freed inode under that name.

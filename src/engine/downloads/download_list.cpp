@@ -162,6 +162,7 @@ void DownloadManager::restore() {
         const DownloadState saved = entry->info.state;
         if (is_active(saved)) {
             entry->info.state = DownloadState::Paused;
+            entry->info.error = {};  // the reason of a retry it no longer waits for
             interrupted_.push_back(entry->info.id);
         } else if (saved == DownloadState::Queued) {
             entry->info.state = DownloadState::Pending;

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/error.h"
-#include "engine/record/download_info.h"
 #include "engine/downloads/download_task.h"
 #include "engine/downloads/list_files.h"
+#include "engine/record/download_info.h"
 
 namespace zandrel::engine {
 

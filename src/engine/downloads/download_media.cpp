@@ -1,5 +1,6 @@
 // The task's side of a media run: what the run reads and reports, under the task's own locks.
 #include "engine/downloads/download_task.h"
+
 #include "engine/util/clock.h"
 #include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"

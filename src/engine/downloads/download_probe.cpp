@@ -5,16 +5,16 @@
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
-#include "engine/util/file_kinds.h"
-#include "engine/util/file_names.h"
 #include "engine/http/curl_request.h"
 #include "engine/http/curl_share.h"
 #include "engine/http/http_headers.h"
+#include "engine/http/network_config.h"
 #include "engine/http/response_file_name.h"
 #include "engine/http/retry_after.h"
-#include "engine/http/network_config.h"
-#include "engine/http/transfer_error.h"
 #include "engine/http/tls_trust.h"
+#include "engine/http/transfer_error.h"
+#include "engine/util/file_kinds.h"
+#include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {

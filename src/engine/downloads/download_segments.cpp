@@ -8,16 +8,16 @@
 #include <system_error>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/downloads/download_task.h"
+#include "engine/downloads/segment_scheduler.h"
+#include "engine/downloads/segment_writer.h"
+#include "engine/http/http_headers.h"
+#include "engine/http/network_config.h"
+#include "engine/http/transfer_error.h"
+#include "engine/util/clock.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
-#include "engine/http/http_headers.h"
-#include "engine/http/network_config.h"
-#include "engine/downloads/segment_scheduler.h"
-#include "engine/http/transfer_error.h"
-#include "engine/downloads/segment_writer.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 

@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
-#include "engine/util/logger.h"
-#include "engine/media/media_command.h"
-#include "engine/media/media_run.h"
 #include "engine/http/curl_share.h"
-#include "engine/media/media_work.h"
-#include "engine/util/file_names.h"
 #include "engine/http/network_config.h"
 #include "engine/http/tls_trust.h"
+#include "engine/media/media_command.h"
+#include "engine/media/media_run.h"
+#include "engine/media/media_work.h"
+#include "engine/util/clock.h"
+#include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -293,6 +293,7 @@ void DownloadTask::run() {
                 std::lock_guard lock(segment_mutex);
                 unplanned = info.segments.empty() || info.temp_path.empty();
             }
+            take_back_moved_file();
             if (finished_file_in_place()) {
                 // Only the finishing steps are left: nothing is downloaded again.
                 if (!enter_state(DownloadState::Downloading, state_text::downloading)) {

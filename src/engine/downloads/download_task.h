@@ -15,9 +15,9 @@
 
 #include "core/error.h"
 #include "engine/http/curl_handle.h"
-#include "engine/record/download_info.h"
 #include "engine/http/rate_limiter.h"
 #include "engine/media/media_job.h"
+#include "engine/record/download_info.h"
 
 namespace zandrel::engine {
 
@@ -49,8 +49,9 @@ public:
         std::function<void(DownloadState, const std::string&)> state{};
         std::function<void(const core::Result<>&)> complete{};  // the run ended for good, or a cancel
         std::function<void()> finished{};                       // the task thread ends a run
-        // The record must reach its list file now: the finished file is about to move or be
-        // converted, and a kill during that must find its bytes again. Runs on the task thread.
+        // The record must reach its list file now: the finished file is about to move without a
+        // planned size, has been renamed or is about to be converted, and a kill during that must
+        // find its bytes again. Runs on the task thread.
         std::function<void()> checkpoint{};
     };
 
@@ -159,8 +160,12 @@ private:
     // The bytes of a plan whose every segment is complete; -1 without a plan or while one is not.
     int64_t completed_bytes() const;
     // True when an earlier run moved the finished file into place and ended before finishing it:
-    // the file there is the one this download made (its identity), with all its bytes.
+    // the file there is the one this download placed (its identity), with all its bytes.
     bool finished_file_in_place() const;
+    // A kill between the move into place and the next save leaves a record that still names the
+    // temporary file, its progress maybe seconds behind: the file of that identity under a name the
+    // move tries, with the planned size, becomes the download's placed file with every byte.
+    void take_back_moved_file();
     // True when the record's temporary file is there and is the one this download made.
     bool owns_temp_file() const;
     // True when the open file is the one the record names by identity (or it names none, as an

@@ -1,11 +1,11 @@
 #include "engine/downloads/list_files.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,10 +14,11 @@
 #include <utility>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
 #include "engine/http/network_config.h"
+#include "engine/http/transfer_error.h"
 #include "engine/media/media_command.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -59,7 +60,7 @@ void write_field(json& j, const Field& field, const T& value) {
                           {"args", value.args},
                           {"detail", value.detail}};
         }
-    } else if constexpr (std::is_same_v<T, DownloadState>) {
+    } else if constexpr (std::is_enum_v<T>) {
         slot = static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool address = field.form == ListForm::address || field.form == ListForm::required_address;
@@ -143,6 +144,42 @@ core::Error failure_from_json(const json& j, const char* key) {
     }
 }
 
+// Older programs wrote a failure as its English text alone: "[where] message", a server's status
+// as "HTTP 404", libcurl's own words, a path after its sentence. Read as the kinds they stand for,
+// they are worded in the user's language as those programs worded them; `url` names the server.
+core::Error older_failure(std::string_view text, std::string_view url) {
+    std::string_view detail;
+    if (const size_t end = text.find("] "); text.starts_with('[') && end != std::string_view::npos) {
+        detail = text.substr(1, end - 1);
+        text.remove_prefix(end + 2);
+    }
+    int status = 0;
+    if (text.size() == 8 && text.starts_with("HTTP ") &&
+        std::from_chars(text.data() + 5, text.data() + 8, status).ptr == text.data() + 8 && status >= 100) {
+        return http_status_error(status, 0, detail);
+    }
+    for (const CURLcode result :
+         {CURLE_UNSUPPORTED_PROTOCOL, CURLE_COULDNT_RESOLVE_HOST, CURLE_COULDNT_CONNECT, CURLE_PARTIAL_FILE,
+          CURLE_OPERATION_TIMEDOUT, CURLE_SSL_CONNECT_ERROR, CURLE_PEER_FAILED_VERIFICATION, CURLE_TOO_MANY_REDIRECTS,
+          CURLE_GOT_NOTHING, CURLE_SEND_ERROR, CURLE_RECV_ERROR}) {
+        if (text == curl_easy_strerror(result)) return transfer_error(address_host(url), result, {}, 0, detail);
+    }
+    constexpr std::string_view temp_file = "Cannot create temp file: ";
+    if (text.starts_with(temp_file) && text.size() > temp_file.size()) {
+        return core::error_of(core::Kind::cannot_create_temp_file, {std::string(text.substr(temp_file.size()))},
+                              detail);
+    }
+    if (text == "Site dosya yerine web sayfası gönderdi") {
+        return core::error_of(core::Kind::web_page_instead_of_file, {}, detail);
+    }
+    for (const core::KindEntry& entry : core::kinds) {
+        const bool whole = entry.kind != core::Kind::text &&
+                           std::string_view(entry.sentence).find('%') == std::string_view::npos;
+        if (whole && text == entry.sentence) return core::error_of(entry.kind, {}, detail);
+    }
+    return core::Error{0, std::string(text), std::string(detail), core::Kind::text, {}};
+}
+
 template <typename Field, typename T>
 void read_field(const json& j, const Field& field, T& value) {
     const char* key = field.key;
@@ -153,6 +190,8 @@ void read_field(const json& j, const Field& field, T& value) {
         // An unknown state number would mean nothing to any reader: it comes back as Pending.
         const int64_t state = integer<int64_t>(j, key, 0);
         value = state_from_int(std::in_range<int>(state) ? static_cast<int>(state) : -1);
+    } else if constexpr (std::is_same_v<T, WhenDone>) {
+        value = when_done_from_int(integer<int32_t>(j, key, static_cast<int32_t>(value)));
     } else if constexpr (std::is_same_v<T, std::string>) {
         const bool required = field.form == ListForm::required || field.form == ListForm::required_address;
         value = required ? j.at(key).template get<std::string>() : j.value(key, value);
@@ -196,8 +235,11 @@ DownloadInfo info_from_json(const json& j) {
         info.*field.member = value;
     });
     read_output_folder(j, info);
-    // Older programs wrote their state's text where the failure goes ("Paused"); it is none.
-    if (info.state != DownloadState::Failed && !j.contains("error")) info.error = {};
+    if (!j.contains("error")) {
+        // Older programs wrote their state's text where the failure goes ("Paused"); it is none.
+        if (info.state != DownloadState::Failed) info.error = {};
+        if (!info.error.empty()) info.error = older_failure(info.error.message, info.url);
+    }
     if (const auto it = j.find("segments"); it != j.end()) {
         int32_t index = 0;
         for (const json& s : it->get_ref<const json::array_t&>()) {

@@ -61,8 +61,13 @@ core::Error http_status_error(long status, int32_t code, std::string_view detail
 
 core::Error transfer_error(CURL* handle, CURLcode result, std::string_view proxy, int32_t code,
                            std::string_view detail) {
+    return transfer_error(last_host(handle), result, proxy, code, detail);
+}
+
+core::Error transfer_error(const std::string& host, CURLcode result, std::string_view proxy, int32_t code,
+                           std::string_view detail) {
     using core::Kind;
-    const auto of = [&](Kind kind) { return core::error_of(kind, {last_host(handle)}, detail, code); };
+    const auto of = [&](Kind kind) { return core::error_of(kind, {host}, detail, code); };
     const auto of_proxy = [&](Kind kind) { return core::error_of(kind, {proxy_address(proxy)}, detail, code); };
     switch (result) {
         case CURLE_UNSUPPORTED_PROTOCOL:
@@ -80,8 +85,7 @@ core::Error transfer_error(CURL* handle, CURLcode result, std::string_view proxy
         case CURLE_GOT_NOTHING: return of(Kind::empty_reply);
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR: return of(Kind::connection_lost);
-        default:
-            return core::error_of(Kind::transfer_failed, {last_host(handle), curl_easy_strerror(result)}, detail, code);
+        default: return core::error_of(Kind::transfer_failed, {host, curl_easy_strerror(result)}, detail, code);
     }
 }
 

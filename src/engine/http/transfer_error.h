@@ -18,6 +18,9 @@ core::Error http_status_error(long status, int32_t code, std::string_view detail
 // `code` says where it happened: the probe or a segment.
 core::Error transfer_error(CURL* handle, CURLcode result, std::string_view proxy, int32_t code,
                            std::string_view detail);
+// The same for a failure met with `host`.
+core::Error transfer_error(const std::string& host, CURLcode result, std::string_view proxy, int32_t code,
+                           std::string_view detail);
 
 // The host of an address ("example.com"), or the address itself when it has none.
 std::string address_host(std::string_view url);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/record/download_info.h"
 #include "engine/media/media_tools.h"
+#include "engine/record/download_info.h"
 
 namespace zandrel::engine {
 

@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "core/error_codes.h"
-#include "engine/util/clock.h"
-#include "engine/util/logger.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_output.h"
 #include "engine/media/media_work.h"
+#include "engine/util/clock.h"
 #include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 #include "platform/child_process.h"
 #include "platform/files.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "engine/record/when_done.h"
 #include "engine/util/copyable_atomic.h"
 
 namespace zandrel::engine {
@@ -102,7 +103,7 @@ struct DownloadInfo {
     bool subtitles = false;
     std::string subtitle_lang;
     bool embed_subtitles = false;
-    int32_t open_when_done = 0;  // 0 nothing, 1 open the file, 2 open its folder
+    WhenDone open_when_done = WhenDone::Nothing;
     CopyableAtomic<int64_t> total_size{-1};
     CopyableAtomic<int64_t> downloaded{0};
     std::string etag;

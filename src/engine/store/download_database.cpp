@@ -43,7 +43,7 @@ constexpr const char* schema =
 core::Result<> sqlite_error(sqlite3* db) {
     const char* text = db != nullptr ? sqlite3_errmsg(db) : nullptr;
     if (text == nullptr || text[0] == '\0') return core::fail(core::Kind::database_error);
-    return core::make_error(core::code::processing_failed, text);
+    return core::fail(core::Kind::database_failed, {text});
 }
 
 }  // namespace
@@ -68,7 +68,12 @@ core::Result<> DownloadDatabase::open(const std::string& path) {
                                "PRAGMA temp_store=MEMORY;"}) {
         (void)exec_locked(pragma);
     }
-    return exec_locked(schema);
+    // A file that is no database fails here, not at the open above.
+    if (auto made = exec_locked(schema); !made) {
+        if (made.error().kind != core::Kind::database_failed) return made;
+        return core::fail(core::Kind::database_open_failed, made.error().args);
+    }
+    return {};
 }
 
 core::Result<> DownloadDatabase::exec(const std::string& sql) {
@@ -87,7 +92,7 @@ core::Result<> DownloadDatabase::exec_locked(const std::string& sql) {
     }
     const std::string text = message;
     sqlite3_free(message);
-    return core::make_error(core::code::processing_failed, text);
+    return core::fail(core::Kind::database_failed, {text});
 }
 
 core::Result<> DownloadDatabase::remove(std::string_view id) {

@@ -1,14 +1,14 @@
 #include "engine/update/app_installer.h"
 
-#include "core/error_codes.h"
-#include "engine/update/update_download.h"
-#include "platform/detached_process.h"
-#include "platform/unique_fd.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <system_error>
+
+#include "core/error_codes.h"
+#include "engine/update/update_download.h"
+#include "platform/detached_process.h"
+#include "platform/unique_fd.h"
 
 namespace zandrel::engine {
 

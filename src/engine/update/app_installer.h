@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/error.h"
-#include "engine/update/update_manifest.h"
-
 #include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "core/error.h"
+#include "engine/update/update_manifest.h"
 
 namespace zandrel::engine {
 

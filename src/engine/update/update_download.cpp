@@ -1,20 +1,21 @@
 #include "engine/update/update_download.h"
 
-#include "core/error_codes.h"
-#include "engine/update/hex.h"
-#include "engine/update/update_request.h"
-#include "platform/files.h"
-#include "platform/unique_fd.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 #include <system_error>
 #include <vector>
+
+#include "core/error_codes.h"
+#include "engine/update/hex.h"
+#include "engine/update/update_request.h"
+#include "platform/files.h"
+#include "platform/unique_fd.h"
 
 namespace zandrel::engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/error.h"
-#include "engine/update/update_manifest.h"
-
 #include <atomic>
 #include <filesystem>
 #include <string>
+
+#include "core/error.h"
+#include "engine/update/update_manifest.h"
 
 namespace zandrel::engine {
 

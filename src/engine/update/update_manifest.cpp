@@ -1,16 +1,16 @@
 #include "engine/update/update_manifest.h"
 
-#include "core/error_codes.h"
-#include "engine/update/hex.h"
-#include "engine/update/update_request.h"
-#include "engine/util/logger.h"
-
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
 #include <memory>
 #include <optional>
+
+#include "core/error_codes.h"
+#include "engine/update/hex.h"
+#include "engine/update/update_request.h"
+#include "engine/util/logger.h"
 
 namespace zandrel::engine {
 namespace {

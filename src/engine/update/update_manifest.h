@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/error.h"
-#include "engine/update/update_source.h"
-
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/error.h"
+#include "engine/update/update_source.h"
 
 namespace zandrel::engine {
 

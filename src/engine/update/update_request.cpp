@@ -1,12 +1,12 @@
 #include "engine/update/update_request.h"
 
-#include "core/version.h"
-#include "engine/http/curl_request.h"
-#include "engine/http/network_config.h"
-
 #include <curl/curl.h>
 
 #include <string>
+
+#include "core/version.h"
+#include "engine/http/curl_request.h"
+#include "engine/http/network_config.h"
 
 namespace zandrel::engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/http/curl_handle.h"
-
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+
+#include "engine/http/curl_handle.h"
 
 namespace zandrel::engine {
 

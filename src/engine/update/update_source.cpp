@@ -1,8 +1,8 @@
 #include "engine/update/update_source.h"
 
-#include "engine/update/hex.h"
-
 #include <algorithm>
+
+#include "engine/update/hex.h"
 
 #ifndef ZANDREL_UPDATE_MANIFEST_URL
 #error "ZANDREL_UPDATE_MANIFEST_URL must be given by the build"

@@ -1,12 +1,5 @@
 #include "engine/update/ytdlp_update.h"
 
-#include "core/error_codes.h"
-#include "engine/media/media_tools.h"
-#include "engine/update/update_download.h"
-#include "engine/update/version_compare.h"
-#include "platform/child_process.h"
-#include "platform/process_paths.h"
-
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +10,13 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "core/error_codes.h"
+#include "engine/media/media_tools.h"
+#include "engine/update/update_download.h"
+#include "engine/update/version_compare.h"
+#include "platform/child_process.h"
+#include "platform/process_paths.h"
 
 namespace zandrel::engine {
 

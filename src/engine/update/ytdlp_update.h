@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/error.h"
-#include "engine/update/update_manifest.h"
-#include "platform/process_paths.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include "core/error.h"
+#include "engine/update/update_manifest.h"
+#include "platform/process_paths.h"
 
 namespace zandrel::engine {
 

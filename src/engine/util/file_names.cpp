@@ -175,6 +175,15 @@ std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::pa
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> find_moved_entry(const std::filesystem::path& path, std::string_view identity) {
+    if (identity.empty()) return std::nullopt;
+    for (unsigned n = 0; n < max_free_name_tries; ++n) {
+        auto candidate = numbered(path, n, 0);
+        if (has_identity(candidate, identity)) return candidate;
+    }
+    return std::nullopt;
+}
+
 std::string identity_text(const std::optional<platform::FileIdentity>& identity) {
     if (!identity) return {};
     return std::to_string(identity->device) + ":" + std::to_string(identity->inode);

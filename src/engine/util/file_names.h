@@ -47,6 +47,9 @@ inline constexpr unsigned max_free_name_tries = 1000;
 // The name it went to; empty when the move fails or `max_free_name_tries` names were taken.
 std::optional<std::filesystem::path> move_to_free_name(const std::filesystem::path& from,
                                                        const std::filesystem::path& path);
+// Where move_to_free_name put the entry of `identity` when it was moved towards `path`: the first
+// of the names it tries whose entry has that identity; empty when none has (or none was recorded).
+std::optional<std::filesystem::path> find_moved_entry(const std::filesystem::path& path, std::string_view identity);
 
 // A file's identity as a record keeps it, "device:inode"; empty for none.
 std::string identity_text(const std::optional<platform::FileIdentity>& identity);

@@ -9,15 +9,15 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <vector>
+
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FinishedDownloads.h"
 #include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
-#include "gui/bridge/BrowserBridge.h"
-
-#include <vector>
 
 namespace zandrel::gui {
 

@@ -12,9 +12,9 @@
 
 #include "engine/downloads/download_task.h"
 #include "engine/util/logger.h"
+#include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/language/Languages.h"
-#include "gui/bridge/BrowserBridge.h"
 
 namespace zandrel::gui {
 

@@ -3,9 +3,9 @@
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>

@@ -73,6 +73,7 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "Image processing is not available"),
     QT_TRANSLATE_NOOP("Engine", "Cannot open the download database: %1"),
     QT_TRANSLATE_NOOP("Engine", "Unknown SQLite error"),
+    QT_TRANSLATE_NOOP("Engine", "The download database reported an error: %1"),
     QT_TRANSLATE_NOOP("Engine", "Cannot read the update list"),
     QT_TRANSLATE_NOOP("Engine", "The update's signature is not valid"),
     QT_TRANSLATE_NOOP("Engine", "The update list is not valid"),

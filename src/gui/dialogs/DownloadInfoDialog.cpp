@@ -25,10 +25,10 @@
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
-#include "gui/language/Languages.h"
-#include "gui/settings/Settings.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/SubtitleOptions.h"
+#include "gui/language/Languages.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -170,9 +170,9 @@ DownloadInfoDialog::DownloadInfoDialog(std::shared_ptr<engine::DownloadManager> 
     form->addRow(noLabel, smartRow);
 
     whenDoneCombo_ = new QComboBox(this);
-    whenDoneCombo_->addItem(tr("Hiçbir şey yapma"), 0);
-    whenDoneCombo_->addItem(tr("Dosyayı aç"), 1);
-    whenDoneCombo_->addItem(tr("Klasörünü aç"), 2);
+    whenDoneCombo_->addItem(tr("Hiçbir şey yapma"), static_cast<int>(setting::WhenDone::Nothing));
+    whenDoneCombo_->addItem(tr("Dosyayı aç"), static_cast<int>(setting::WhenDone::OpenFile));
+    whenDoneCombo_->addItem(tr("Klasörünü aç"), static_cast<int>(setting::WhenDone::OpenFolder));
     whenDoneCombo_->setCurrentIndex(
         std::max(0, whenDoneCombo_->findData(static_cast<int>(setting::openWhenDone.get(settings)))));
     whenDoneCombo_->setToolTip(tr("Programlar güvenlik için kendiliğinden çalıştırılmaz, klasörleri açılır."));
@@ -267,8 +267,8 @@ void DownloadInfoDialog::submit(bool startNow) {
     // A copy, so that a second attempt after a failure starts again from the browser's record.
     engine::DownloadInfo info = info_;
     info.smart_speed = smartSpeedCheck_->isChecked();
-    info.open_when_done = whenDoneCombo_->currentData().toInt();
-    setting::openWhenDone.set(settings, static_cast<setting::WhenDone>(info.open_when_done));
+    info.open_when_done = engine::when_done_from_int(whenDoneCombo_->currentData().toInt());
+    setting::openWhenDone.set(settings, info.open_when_done);
     info.output_path = QDir::toNativeSeparators(folder).toStdString();
     info.output_is_folder = true;
     // The name may come from a web page: cleaned as a server's name is, it cannot leave the folder.

@@ -24,12 +24,12 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/common/Formatting.h"
 #include "gui/common/FinishedDownloads.h"
-#include "gui/language/Languages.h"
+#include "gui/common/Formatting.h"
 #include "gui/dialogs/SegmentBar.h"
-#include "gui/settings/Settings.h"
+#include "gui/language/Languages.h"
 #include "gui/platform/ShowInFolder.h"
+#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 
@@ -212,6 +212,7 @@ QWidget* DownloadProgressDialog::buildCompletionPage() {
     layout->addWidget(completionTitle_);
     completionMessage_ = wrappedLabel(page);
     completionMessage_->setObjectName("completionMessage");
+    completionMessage_->setTextFormat(Qt::PlainText);  // paths and a failure's words, never markup
     completionMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(completionMessage_);
     layout->addStretch();

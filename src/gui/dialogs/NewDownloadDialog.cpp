@@ -21,8 +21,8 @@
 #include "engine/downloads/download_manager.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/language/Languages.h"
 #include "gui/dialogs/PlaylistDialog.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui {
 

@@ -32,9 +32,9 @@
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/Formatting.h"
 #include "gui/common/ListingRunner.h"
+#include "gui/dialogs/SubtitleOptions.h"
 #include "gui/language/Languages.h"
 #include "gui/settings/Settings.h"
-#include "gui/dialogs/SubtitleOptions.h"
 
 namespace zandrel::gui {
 

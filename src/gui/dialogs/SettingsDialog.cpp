@@ -28,9 +28,9 @@
 #include "engine/util/logger.h"
 #include "gui/common/DialogHelpers.h"
 #include "gui/common/FileKinds.h"
-#include "gui/settings/EngineSettings.h"
 #include "gui/language/Languages.h"
 #include "gui/platform/SessionAutostart.h"
+#include "gui/settings/EngineSettings.h"
 #include "gui/settings/Settings.h"
 
 namespace zandrel::gui {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
+
 #include <array>
 #include <optional>
 #include <stdexcept>

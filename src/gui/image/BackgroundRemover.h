@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+
 #include <chrono>
 #include <condition_variable>
 #include <memory>

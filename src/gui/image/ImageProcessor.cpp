@@ -333,20 +333,6 @@ bool keepOutput(bool written, const QString& out, QString& error) {
 
 }  // namespace
 
-QString uniqueFilePath(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return path;
-    const QString folder = info.absolutePath();
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix();
-    for (int n = 1;; ++n) {
-        const QString candidate = suffix.isEmpty() ? QString("%1/%2 (%3)").arg(folder, base).arg(n)
-                                                   : QString("%1/%2 (%3).%4").arg(folder, base).arg(n).arg(suffix);
-        const QFileInfo next(candidate);
-        if (!next.exists() && !next.isSymLink()) return candidate;
-    }
-}
-
 QStringList ffmpegEncoderArgs(const QString& format, bool hasAlpha) {
     if (format == "webp") return {"-c:v", "libwebp", "-quality", "90", "-pix_fmt", hasAlpha ? "yuva420p" : "yuv420p"};
     if (format == "tiff") return {"-c:v", "tiff", "-compression_algo", "deflate"};

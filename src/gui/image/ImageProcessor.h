@@ -51,9 +51,6 @@ QStringList ffmpegEncoderArgs(const QString& format, bool hasAlpha);
 // Runs ffmpeg on local files only; true when it exited with 0, else `error` says why.
 bool runFfmpeg(const QStringList& arguments, QString& error, const FfmpegSetup& ffmpeg = {});
 
-// `path` when no file is there, else the first free "folder/name (n).suffix".
-QString uniqueFilePath(const QString& path);
-
 // The engine's image hook: UTF-8 in and out, failures as error 5004 with the text as message.
 // Conversions run one at a time in the process, so that their memory does not add up.
 core::Result<std::string> imageProcessorHook(const std::string& path, const std::string& image_format,

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+
 #include <mutex>
 
 #include "platform/process_paths.h"

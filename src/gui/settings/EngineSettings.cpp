@@ -1,11 +1,11 @@
 #include "gui/settings/EngineSettings.h"
 
-#include <openssl/crypto.h>
-
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTime>
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <limits>

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "engine/record/when_done.h"
+
 class QSettings;
 
 // Every setting of the program, each with its key, its type and the value it reads as when the
@@ -17,9 +19,9 @@ namespace zandrel::gui::setting {
 // number counts as HTTP, anything below 1 as none.
 enum class ProxyType { None = 0, Http = 1, Socks4 = 2, Socks5 = 3 };
 
-// What the download information dialog offers to do when a download completes; stored as the
-// number. An unknown number reads as the default.
-enum class WhenDone { Nothing = 0, OpenFile = 1, OpenFolder = 2 };
+// What the download information dialog offers to do when a download completes. An unknown number
+// reads as the default.
+using WhenDone = engine::WhenDone;
 
 // One key. A stored value that cannot be one of T (another type, a number out of range) reads as
 // the default, as a missing one does; a time is stored as "HH:mm" text, and text that is not a

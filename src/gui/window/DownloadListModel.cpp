@@ -1,7 +1,5 @@
 #include "gui/window/DownloadListModel.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBrush>
 #include <QCoreApplication>
@@ -12,13 +10,16 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/clock.h"
 #include "engine/util/file_names.h"
-#include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
 
 namespace zandrel::gui {
 
@@ -147,7 +148,11 @@ QVariant DownloadListModel::data(const QModelIndex& index, int role) const {
     }
     if (column == Status) {
         // The reason of a failure or of the next try, where the eye goes.
-        if (role == Qt::ToolTipRole) return row.reason.isEmpty() ? QVariant() : QVariant(row.reason);
+        if (role == Qt::ToolTipRole) {
+            if (row.reason.isEmpty()) return {};
+            // A tool tip that looks like markup is read as markup: a path is shown as it is written.
+            return Qt::mightBeRichText(row.reason) ? "<p>" + row.reason.toHtmlEscaped() + "</p>" : row.reason;
+        }
         if (role == ListRole::Percent) return row.percent;
     }
     return {};

@@ -1,8 +1,5 @@
 #include "gui/window/DownloadListWidget.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,16 +13,19 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/downloads/download_manager.h"
-#include "engine/util/logger.h"
 #include "engine/store/download_database.h"
-#include "gui/window/DownloadRowDelegate.h"
+#include "engine/util/logger.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/FinishedDownloads.h"
-#include "gui/language/Languages.h"
 #include "gui/common/Formatting.h"
+#include "gui/language/Languages.h"
 #include "gui/platform/ShowInFolder.h"
 #include "gui/window/DownloadFilterModel.h"
+#include "gui/window/DownloadRowDelegate.h"
 
 namespace zandrel::gui {
 

@@ -21,13 +21,13 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
-#include "gui/window/ActionIcons.h"
 #include "gui/schedule/AfterDownloads.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/settings/EngineSettings.h"
+#include "gui/settings/Settings.h"
+#include "gui/window/ActionIcons.h"
 #include "gui/window/DownloadListWidget.h"
 #include "gui/window/ThemeColours.h"
-#include "gui/settings/EngineSettings.h"
-#include "gui/schedule/ScheduleRunner.h"
-#include "gui/settings/Settings.h"
 
 namespace zandrel::gui {
 

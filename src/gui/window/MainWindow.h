@@ -11,8 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "gui/window/ActionIcons.h"
+#include "engine/record/when_done.h"
 #include "gui/common/FinishedDownloads.h"
+#include "gui/window/ActionIcons.h"
 
 class QAction;
 class QDockWidget;
@@ -158,7 +159,7 @@ private:
     void openPlaylist(const QString& url);
     void runNewDownload(const QString& url);
     void runBatch(const QStringList& urls);
-    void openFinishedFile(const QString& path, int openWhenDone);
+    void openFinishedFile(const QString& path, engine::WhenDone openWhenDone);
     QAction* addAction(QMenu* menu, const QString& text, const char* name, void (MainWindow::*slot)(),
                        std::optional<ActionIcon> icon = {}, const QKeySequence& shortcut = {});
 

@@ -15,8 +15,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSet>
+#include <QSettings>
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -29,23 +29,23 @@
 #include "engine/util/file_kinds.h"
 #include "gui/bridge/BrowserBridge.h"
 #include "gui/common/DialogHelpers.h"
-#include "gui/window/DownloadListWidget.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
-#include "gui/window/AppFont.h"
-#include "gui/window/SystemTray.h"
-#include "gui/update/Updater.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
-#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/ExtensionSetupDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/platform/ShowInFolder.h"
 #include "gui/settings/Settings.h"
+#include "gui/update/Updater.h"
+#include "gui/window/AppFont.h"
+#include "gui/window/DownloadListWidget.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SystemTray.h"
 
 namespace zandrel::gui {
 
@@ -389,13 +389,14 @@ void MainWindow::openFinished(const QString& taskId) {
     const auto task = manager_->get_task(taskId.toStdString());
     if (!task) return;
     const engine::DownloadInfo info = task->snapshot();
-    if (info.open_when_done != 0) openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
+    if (info.open_when_done != engine::WhenDone::Nothing)
+        openFinishedFile(QString::fromStdString(info.output_path), info.open_when_done);
 }
 
-void MainWindow::openFinishedFile(const QString& path, int openWhenDone) {
+void MainWindow::openFinishedFile(const QString& path, engine::WhenDone openWhenDone) {
     const QFileInfo file(path);
     if (!file.exists()) return;
-    if (openWhenDone == 1 && !opensFolderInstead(path)) {
+    if (openWhenDone == engine::WhenDone::OpenFile && !opensFolderInstead(path)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     } else {
         showInFolder(path);

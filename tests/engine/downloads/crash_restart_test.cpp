@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
 #include <functional>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 namespace zandrel::test {
 namespace {
 
+using engine::DownloadState;
 using nlohmann::json;
 
 // The helper program as a real child process.
@@ -68,7 +70,7 @@ TEST_F(CrashRestart, KilledMidDownloadResumesFromSavedSegments) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 const json j = list_json(id);
-                saved = j["state"] == 3 && j["downloaded"].get<int64_t>() > 0;
+                saved = j["state"] == DownloadState::Downloading && j["downloaded"].get<int64_t>() > 0;
             } catch (const std::exception&) {
             }
         }
@@ -95,7 +97,7 @@ TEST_F(CrashRestart, KilledAfterASplitResumesEveryPieceFromItsOwnBytes) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             try {
                 saved = list_json(id);
-                split = saved["state"] == 3 && saved["segments"].size() > 4;
+                split = saved["state"] == DownloadState::Downloading && saved["segments"].size() > 4;
             } catch (const std::exception&) {
             }
         }
@@ -136,7 +138,7 @@ TEST_F(CrashRestart, OrderlyQuitResumesAfterTheNextStart) {
     const std::string id = line.substr(3);
     ASSERT_EQ(first->wait(), 0);
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);  // stopped by the quit: saved as running, restored paused
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);  // stopped by the quit: saved as running, restored paused
     EXPECT_FALSE(saved.contains("error")) << "a pause is no failure";
     resume_and_check(id, source);
 }
@@ -169,7 +171,7 @@ TEST_F(CrashRestart, KilledWhileConvertingFinishesWithoutDownloadingAgain) {
     first->wait();
 
     const json saved = list_json(id);
-    EXPECT_EQ(saved["state"], 3);
+    EXPECT_EQ(saved["state"], DownloadState::Downloading);
     EXPECT_TRUE(holds_every_byte(saved)) << saved.dump();
     EXPECT_EQ(names_in(out), (std::set<std::string>{"big.bin"}));
 
@@ -231,6 +233,58 @@ json saved_record(const std::filesystem::path& data, const std::string& id) {
 
 bool says_running(const json& j) {
     return j.is_object() && engine::is_active(engine::state_from_int(j["state"].get<int>()));
+}
+
+// A kill right after the finished file was moved into place, before the next save: the list file
+// still holds what the transfer's start or a progress save wrote, seconds behind. The file is
+// found by its identity where the move put it and is finished without a byte fetched again.
+TEST_F(CrashRestart, KilledRightAfterTheMoveFindsTheFileWhereItWent) {
+    const auto source = serve("/big.bin", 1 * MiB, {{"rate", 256 * KiB}});
+    const struct {
+        const char* name;
+        bool name_taken;  // another file took the name during the transfer
+        const char* placed;
+    } cases[] = {{"under its name", false, "big.bin"}, {"under a free name", true, "big (1).bin"}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = dir.path() / fmt::format("data-{}", round);
+        const auto out = dir.path() / fmt::format("out-{}", round++);
+        const auto list = data / "list";
+        auto first = helper({data.string(), "start", server.url("/big.bin"), out.string()});
+        const std::string line = first->line();
+        ASSERT_TRUE(line.starts_with("ID ")) << line;
+        const std::string id = line.substr(3);
+        std::string behind;  // a list file that holds the plan but not yet all its bytes
+        ASSERT_TRUE(eventually([&] {
+            const json j = saved_record(data, id);
+            if (!says_running(j) || j["segments"].empty() || holds_every_byte(j)) return false;
+            behind = j.dump();
+            return true;
+        }));
+        if (c.name_taken) write_file(out / "big.bin", "someone else's");
+        EXPECT_EQ(first->line(), "COMPLETED");
+        first->signal(SIGKILL);
+        first->wait();
+        write_file(list / (id + ".json"), behind);
+
+        const size_t requests = server.requests_for("/big.bin").size();
+        auto second = helper({data.string(), "restart", id});
+        EXPECT_EQ(second->line(), "STATE 4");
+        EXPECT_EQ(second->line(), "DONE 5 " + (out / c.placed).string());
+        EXPECT_EQ(second->wait(), 0);
+        EXPECT_EQ(read_file(out / c.placed), read_file(source));
+        EXPECT_EQ(server.requests_for("/big.bin").size(), requests);
+        std::set<std::string> names{c.placed};
+        if (c.name_taken) {
+            EXPECT_EQ(read_file(out / "big.bin"), "someone else's");
+            names.insert("big.bin");
+        }
+        EXPECT_EQ(names_in(out), names);
+        const json finished = saved_record(data, id);
+        EXPECT_EQ(finished["state"], DownloadState::Completed);
+        EXPECT_TRUE(holds_every_byte(finished)) << finished.dump();
+    }
 }
 
 // A kill at any moment of a run: the next start finds the download running, goes on with it by
@@ -325,7 +379,7 @@ TEST_F(CrashRestart, WritesRefusedByAReadOnlyListFolderAreMadeGoodOnceItIsWritab
     EXPECT_EQ(names_in(list), (std::set<std::string>{id + ".json"}));  // no twin left behind
     std::filesystem::permissions(list, std::filesystem::perms::owner_all);
     EXPECT_EQ(first->line(), "LIST_SAVED");
-    EXPECT_EQ(list_json(id)["state"], 5);
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
     first->signal(SIGKILL);
     first->wait();
 

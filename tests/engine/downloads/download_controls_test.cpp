@@ -62,11 +62,13 @@ TEST_F(Controls, AcceptedPauseIsNeverOverwrittenByTheRun) {
     EXPECT_EQ(overwritten, 0) << "run " << overwritten << " ended in state " << engine::state_name(left);
 }
 
-// At 100 bytes per second the segments' first blocks alone are many minutes of limiter debt;
-// every control must end the run without waiting it out.
+// At 100 bytes per second what the segments have written is a debt far longer than a control may
+// take; every control must end the run promptly instead of waiting it out.
 TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
     set_config(0, 4);
     serve("/limited.bin", 2 * MiB);
+    constexpr int64_t limit = 100;
+    constexpr auto prompt = std::chrono::seconds(5);
     using Control = void (*)(std::unique_ptr<DownloadTask>&);
     struct Case {
         const char* name;
@@ -81,17 +83,18 @@ TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DownloadInfo info = record_for("/limited.bin");
-        info.speed_limit = 100;
+        info.speed_limit = limit;
         auto task = std::make_unique<DownloadTask>(info);
         TaskWatcher watcher(*task);
         ASSERT_TRUE(task->start());
-        ASSERT_TRUE(watcher.wait_until([](DownloadTask& t) { return t.downloaded() > 0; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the segments are asleep in the limiter
+        // Six times the time the control is given, beyond the bucket's one second of burst.
+        const int64_t debt = (6 * prompt.count() + 1) * limit;
+        ASSERT_TRUE(watcher.wait_until([&](DownloadTask& t) { return t.downloaded() >= debt; }));
         const auto asked = std::chrono::steady_clock::now();
         c.control(task);
-        ASSERT_TRUE(watcher.wait_finished(1, std::chrono::seconds(30)));
+        ASSERT_TRUE(watcher.wait_finished(1, 10 * prompt));
         if (task) task->join_thread();
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));  // far below the debt
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, prompt);
     }
 }
 

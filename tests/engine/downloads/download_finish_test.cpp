@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
 #include <sys/xattr.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <set>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 #include "platform/files.h"
 
@@ -42,7 +44,7 @@ TEST_F(Finish, WebPageInsteadOfAnImageIsDeletedAndNotRetried) {
     EXPECT_EQ(info.retry_count, 0);
     EXPECT_FALSE(std::filesystem::exists(out_dir() / "photo.jpg"));
     EXPECT_TRUE(info.segments.empty());  // a later restart probes anew
-    EXPECT_EQ(watcher->results().at(0).error().code, 1003);
+    EXPECT_EQ(watcher->results().at(0).error().code, core::code::transfer_failed);
 }
 
 TEST_F(Finish, WebPageUnderAnotherNameIsKept) {
@@ -174,47 +176,65 @@ TEST_F(Finish, FileThatAppearsAtTheTargetMeanwhileIsNeverReplaced) {
     EXPECT_EQ(read_file(out_dir() / "report.bin"), "someone else's");
 }
 
-TEST_F(Finish, RecordIsCheckpointedBeforeTheFileMovesOrIsConverted) {
+// A file of a planned size is found again after its move by its identity, so only one of
+// unknown size is saved before the move; every download is saved after a rename and before a
+// conversion, which can take minutes.
+TEST_F(Finish, RecordIsCheckpointedWhereARestartCouldNotFindTheFileOtherwise) {
     write_file(dir.path() / "picture.png", jpeg_bytes);
-    server.route("/picture.png", {{"file", (dir.path() / "picture.png").string()}});
+    const auto bytes = static_cast<int64_t>(jpeg_bytes.size());
     struct Seen {
         std::string output;
         bool temp_full, output_exists, plan_complete;
     };
-    std::vector<Seen> checkpoints;
-    DownloadInfo info = record_for("/picture.png");
-    info.image_format = "webp";
-    task_ = std::make_unique<DownloadTask>(info);
-    auto record_checkpoint = [&] {
-        const DownloadInfo now = task_->info_copy();
-        bool complete = !now.segments.empty();
-        for (const auto& s : now.segments) complete = complete && s.complete;
-        checkpoints.push_back({std::filesystem::path(now.output_path).filename().string(),
-                               platform::regular_file_size(now.temp_path) == static_cast<int64_t>(jpeg_bytes.size()),
-                               std::filesystem::exists(now.output_path), complete && now.downloaded == now.total_size});
-    };
-    watcher_ = std::make_unique<TaskWatcher>(*task_, DownloadTask::Callbacks{.checkpoint = record_checkpoint});
-    size_t checkpoints_before_hook = 0;
-    engine::set_image_processor(
-        [&](const std::string& path, const std::string&, bool, const std::string&) -> core::Result<std::string> {
-            checkpoints_before_hook = checkpoints.size();
-            return path;
-        });
-    ASSERT_TRUE(task_->start());
-    ASSERT_TRUE(watcher_->wait_finished());
-    ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error.to_string();
-    ASSERT_EQ(checkpoints.size(), 3u);
-    EXPECT_EQ(checkpoints_before_hook, 3u);
-    // Before the move: the bytes are complete in the temporary file and the target is still free.
-    EXPECT_EQ(checkpoints[0].output, "picture.png");
-    EXPECT_TRUE(checkpoints[0].temp_full);
-    EXPECT_FALSE(checkpoints[0].output_exists);
-    // After the rename to its content's extension, and again before the conversion.
-    for (size_t i : {1u, 2u}) {
-        EXPECT_EQ(checkpoints[i].output, "picture.jpg");
-        EXPECT_TRUE(checkpoints[i].output_exists);
+    const struct {
+        const char* name;
+        bool size_known;  // else no length and no ranges: the size shows when the body ends
+        size_t before_the_move;
+    } cases[] = {{"of a planned size", true, 0}, {"of unknown size", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(out_dir());
+        nlohmann::json route = {{"file", (dir.path() / "picture.png").string()}};
+        if (!c.size_known) route.update({{"content_length", false}, {"ranges", "ignore"}});
+        server.route("/picture.png", route);
+        std::vector<Seen> checkpoints;
+        DownloadInfo info = record_for("/picture.png");
+        info.image_format = "webp";
+        task_ = std::make_unique<DownloadTask>(info);
+        auto record_checkpoint = [&] {
+            const DownloadInfo now = task_->info_copy();
+            bool complete = !now.segments.empty();
+            for (const auto& s : now.segments) complete = complete && s.complete;
+            checkpoints.push_back({std::filesystem::path(now.output_path).filename().string(),
+                                   platform::regular_file_size(now.temp_path) == bytes,
+                                   std::filesystem::exists(now.output_path), complete && now.downloaded == bytes});
+        };
+        watcher_ = std::make_unique<TaskWatcher>(*task_, DownloadTask::Callbacks{.checkpoint = record_checkpoint});
+        size_t checkpoints_before_hook = 0;
+        engine::set_image_processor(
+            [&](const std::string& path, const std::string&, bool, const std::string&) -> core::Result<std::string> {
+                checkpoints_before_hook = checkpoints.size();
+                return path;
+            });
+        ASSERT_TRUE(task_->start());
+        ASSERT_TRUE(watcher_->wait_finished());
+        ASSERT_EQ(task_->state(), DownloadState::Completed) << task_->info_copy().error.to_string();
+        ASSERT_EQ(checkpoints.size(), c.before_the_move + 2);
+        EXPECT_EQ(checkpoints_before_hook, checkpoints.size());
+        // Before the move: the bytes are complete in the temporary file and the target is still free.
+        for (size_t i = 0; i < c.before_the_move; ++i) {
+            EXPECT_EQ(checkpoints[i].output, "picture.png");
+            EXPECT_TRUE(checkpoints[i].temp_full);
+            EXPECT_FALSE(checkpoints[i].output_exists);
+        }
+        // After the rename to its content's extension, and again before the conversion.
+        for (size_t i = c.before_the_move; i < checkpoints.size(); ++i) {
+            EXPECT_EQ(checkpoints[i].output, "picture.jpg");
+            EXPECT_TRUE(checkpoints[i].output_exists);
+        }
+        for (const Seen& seen : checkpoints) EXPECT_TRUE(seen.plan_complete);
+        task_.reset();
     }
-    for (const Seen& seen : checkpoints) EXPECT_TRUE(seen.plan_complete);
 }
 
 // The hook learns the name the download was meant to have (here taken by an older file), and the
@@ -266,7 +286,7 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
 
     engine::set_image_processor(
         [](const std::string&, const std::string&, bool, const std::string&) -> core::Result<std::string> {
-            return core::make_error(5004, "Model missing");
+            return core::make_error(core::code::processing_failed, "Model missing");
         });
     info.output_path = (dir.path() / "second").string();
     info.output_is_folder = true;

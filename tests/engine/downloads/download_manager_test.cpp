@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -144,7 +145,7 @@ TEST_F(Manager, RemovingKeepsFinishedFilesAndCancelsTheRest) {
     const std::string partial = manager.get_task(slow)->info_copy().temp_path;
     ASSERT_TRUE(eventually([&] { return manager.get_task(slow)->thread_done(); }));
     ASSERT_TRUE(std::filesystem::exists(partial));
-    EXPECT_EQ(json::parse(read_file(list_file(done)))["state"], 5);
+    EXPECT_EQ(json::parse(read_file(list_file(done)))["state"], DownloadState::Completed);
 
     ASSERT_TRUE(manager.remove_task(done));
     EXPECT_TRUE(std::filesystem::exists(finished_file));
@@ -258,7 +259,7 @@ TEST_F(Manager, ServerNamesArriveAsUtf8AndSurviveARestart) {
             EXPECT_TRUE(eventually([&] {
                 if (!std::filesystem::exists(list_file(id))) return false;
                 const json saved = json::parse(read_file(list_file(id)), nullptr, false);
-                return saved.is_object() && saved.value("state", -1) == 5;
+                return saved.is_object() && saved.value("state", -1) == static_cast<int>(DownloadState::Completed);
             }));
         }
     }

@@ -57,8 +57,9 @@ protected:
     }
 };
 
-// A list file saying that every byte is there and the file already in place, for a file the
-// download never made: nothing is done to that file, the download fetches into a new name.
+// A list file saying that every byte is there and the file already in place, or that the
+// temporary file of a given identity was moved there, for a file the download never made: nothing
+// is done to that file, the download fetches into a new name.
 TEST_F(Ownership, AFinishedPlanIsFinishedInPlaceOnlyOnTheFileTheDownloadPlaced) {
     const auto source = serve("/fresh.bin", 4 * KiB);
     const fs::path victim = dir.path() / "victim";
@@ -68,13 +69,19 @@ TEST_F(Ownership, AFinishedPlanIsFinishedInPlaceOnlyOnTheFileTheDownloadPlaced) 
         std::string content;
         const char* image_format;
         bool with_temp_path;  // a temporary path of the right shape whose file is gone
+        // ... and the identity of a file the download made, with no byte saved yet, as a record
+        // left by a kill right after the move would hold
+        bool moved_identity = false;
     };
     const Case cases[] = {
         {"page.mp4", "<!DOCTYPE html><html><body>the user's page</body></html>", "", false},
         {"holiday.png", std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200, 'j'), "", false},
         {"family.png", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(200, 'p'), "webp", false},
         {"notes.mp4", "<html>the user's notes</html>", "", true},
+        {"clip.mp4", "<html>the user's clip</html>", "", true, true},
     };
+    const fs::path ours = dir.path() / "ours.bin";  // moved elsewhere since: under no name a move tries
+    write_file(ours, "");
     std::vector<std::string> converted;
     engine::set_image_processor([&](const std::string& path, const std::string&, bool, const std::string&) {
         converted.push_back(path);
@@ -86,16 +93,19 @@ TEST_F(Ownership, AFinishedPlanIsFinishedInPlaceOnlyOnTheFileTheDownloadPlaced) 
         const fs::path file = victim / c.name;
         write_file(file, c.content);
         const auto size = static_cast<int64_t>(c.content.size());
-        const std::string id = write_list(
-            ++n, {{"url", server.url("/fresh.bin")},
-                  {"output_path", file.string()},
-                  {"temp_path", c.with_temp_path ? file.string() + ".zandrelpart" : ""},
-                  {"image_format", c.image_format},
-                  {"total_size", size},
-                  {"downloaded", size},
-                  {"supports_range", true},
-                  {"state", static_cast<int>(DownloadState::Downloading)},
-                  {"segments", {{{"start", 0}, {"total", size}, {"downloaded", size}, {"complete", true}}}}});
+        const int64_t saved = c.moved_identity ? 0 : size;
+        json fields = {
+            {"url", server.url("/fresh.bin")},
+            {"output_path", file.string()},
+            {"temp_path", c.with_temp_path ? file.string() + ".zandrelpart" : ""},
+            {"image_format", c.image_format},
+            {"total_size", size},
+            {"downloaded", saved},
+            {"supports_range", true},
+            {"state", static_cast<int>(DownloadState::Downloading)},
+            {"segments", {{{"start", 0}, {"total", size}, {"downloaded", saved}, {"complete", saved == size}}}}};
+        if (c.moved_identity) fields["temp_identity"] = engine::identity_of(ours);
+        const std::string id = write_list(++n, fields);
         engine::DownloadManager manager(data());
         const DownloadInfo done = restore_and_finish(manager, id);
         EXPECT_EQ(read_file(file), c.content);
@@ -112,7 +122,8 @@ TEST_F(Ownership, AFinishedPlanIsFinishedInPlaceOnlyOnTheFileTheDownloadPlaced) 
         }
         ASSERT_TRUE(manager.remove_task(id));
     }
-    EXPECT_EQ(names_in(victim), (std::set<std::string>{"page.mp4", "holiday.png", "family.png", "notes.mp4"}));
+    EXPECT_EQ(names_in(victim),
+              (std::set<std::string>{"page.mp4", "holiday.png", "family.png", "notes.mp4", "clip.mp4"}));
 }
 
 // A kill right after the temporary file was claimed leaves a record that names it and no plan:

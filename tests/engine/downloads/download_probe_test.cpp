@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 
 namespace zandrel::test {
@@ -97,7 +98,7 @@ TEST_F(Probe, FailuresCarryTheProbeDetail) {
         info.url = c.url;
         auto result = engine::probe_file_info(info);
         ASSERT_FALSE(result) << c.url;
-        EXPECT_EQ(result.error().code, 1001);
+        EXPECT_EQ(result.error().code, core::code::server_unreachable);
         EXPECT_EQ(result.error().to_string(), c.expected);
     }
 }
@@ -110,7 +111,7 @@ TEST_F(Probe, UntrustedCertificateIsRefused) {
     info.url = https.url("/secure.bin");
     auto result = engine::probe_file_info(info);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, 1001);
+    EXPECT_EQ(result.error().code, core::code::server_unreachable);
     EXPECT_EQ(result.error().detail, "read_file_info");
     EXPECT_EQ(result.error().kind, core::Kind::certificate_rejected) << result.error().message;
 }

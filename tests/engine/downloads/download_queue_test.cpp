@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
 #include <functional>
 #include <future>
 #include <mutex>
@@ -55,7 +56,9 @@ TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     for (int i = 5; i < 10; ++i) EXPECT_EQ(s[i], DownloadState::Pending) << i;
 
     // Stop: Downloading pauses, Pending stays, nothing is started any more.
-    ASSERT_TRUE(eventually([&] { return manager.get_task(ids[4])->state() == DownloadState::Downloading; }));
+    for (int i : {0, 2, 3, 4}) {
+        ASSERT_TRUE(eventually([&] { return manager.get_task(ids[i])->state() == DownloadState::Downloading; })) << i;
+    }
     manager.stop_queue();
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(manager.get_task(ids[i])->state(), DownloadState::Paused) << i;
     manager.process_queue();  // what the worker's tick does
@@ -156,11 +159,11 @@ TEST_F(Queue, QuitPausesRunningDownloadsAndUnqueuesQueuedOnes) {
         EXPECT_EQ(manager.get_task(queued)->state(), DownloadState::Pending);
     }
     const json r = list_json(running);
-    EXPECT_EQ(r["state"], 3);  // saved as running, so that the next start goes on with it
+    EXPECT_EQ(r["state"], DownloadState::Downloading);  // saved as running, so that the next start goes on with it
     EXPECT_FALSE(r.contains("error")) << "a pause is no failure";
     EXPECT_GT(r["downloaded"].get<int64_t>(), 20 * KiB);
     EXPECT_EQ(r["segments"].size(), 4u);
-    EXPECT_EQ(list_json(queued)["state"], 0);
+    EXPECT_EQ(list_json(queued)["state"], DownloadState::Pending);
 }
 
 // The next start goes on with what the quit stopped, from where it was; what the user paused or
@@ -179,7 +182,7 @@ TEST_F(Queue, WhatTheQuitStoppedResumesAtTheNextStartAndNothingElse) {
         ASSERT_TRUE(eventually([&] { return manager.get_task(running)->downloaded() > 20 * KiB; }));
         manager.shutdown();
     }
-    EXPECT_EQ(list_json(paused)["state"], 4);
+    EXPECT_EQ(list_json(paused)["state"], DownloadState::Paused);
     const int64_t saved = list_json(running)["downloaded"];
 
     server.route("/slow.bin", {{"file", source.string()}});  // full speed now
@@ -205,10 +208,13 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     const auto task = manager.get_task(id);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(manager.start_task(id));
-    // The transfer's start is saved before its first byte: running, with its plan and temporary file.
-    ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Downloading; }));
-    const json begun = list_json(id);
-    EXPECT_EQ(begun["state"], 3);
+    // The transfer's start is saved as it begins: running, with its plan and temporary file in
+    // the same write (the write follows the state's change on the task's thread).
+    json begun;
+    ASSERT_TRUE(eventually([&] {
+        begun = list_json(id);
+        return begun["state"] == DownloadState::Downloading;
+    }));
     EXPECT_EQ(begun["segments"].size(), 4u);
     EXPECT_EQ(begun["temp_path"], task->info_copy().temp_path);
     // Progress reaches the file while the download runs.
@@ -219,12 +225,12 @@ TEST_F(Queue, ARunningDownloadsListFileFollowsItWithinSeconds) {
     ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
     task->join_thread();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(list_json(id)["state"], 5);
-    // The add, the transfer's start, the finished bytes before their move and the completion, and
-    // between them no more than one every two seconds.
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
+    // The add, the transfer's start and the completion, and between them no more than one every
+    // two seconds.
     const int written = writes.of(id + ".json");
-    EXPECT_GT(written, 4);
-    EXPECT_LE(written, 4 + static_cast<int>(seconds / 2) + 1) << seconds;
+    EXPECT_GT(written, 3);
+    EXPECT_LE(written, 3 + static_cast<int>(seconds / 2) + 1) << seconds;
 }
 
 TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
@@ -237,11 +243,11 @@ TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
     const auto task = manager.get_task(id);
     ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; }));
     task->join_thread();
-    // The add, the transfer's start, the finished bytes before their move, the completion.
-    EXPECT_EQ(writes.of(id + ".json"), 4);
+    // The add, the transfer's start, the completion.
+    EXPECT_EQ(writes.of(id + ".json"), 3);
     manager.shutdown();  // the quit writes nothing the file holds already
-    EXPECT_EQ(writes.of(id + ".json"), 4);
-    EXPECT_EQ(list_json(id)["state"], 5);
+    EXPECT_EQ(writes.of(id + ".json"), 3);
+    EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
 }
 
 // The names in a folder.
@@ -384,7 +390,7 @@ TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
         }
         if (c.periodic) {
             // Once the transfer's start is on disk, the next write is the worker's.
-            ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == 3; }));
+            ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == DownloadState::Downloading; }));
             twin = std::make_unique<StalledTwin>(data() / "list" / (id + ".json"));
         }
         ASSERT_TRUE(eventually([&] { return twin->save_waiting(); }, std::chrono::seconds(20))) << c.save;

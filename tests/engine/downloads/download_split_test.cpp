@@ -114,7 +114,9 @@ TEST_F(SplitSegments, ListFileOfTheFormerPlanStillResumes) {
     write_file(list, R"({"version":1,"id":"00000000-0000-4000-8000-000000000001","url":")" + info.url +
                          R"(","output_path":")" + info.output_path + R"(","temp_path":")" + info.temp_path +
                          R"(","total_size":1048576,"downloaded":525288,"supports_range":true,"segment_count":2,)"
-                         R"("dynamic_segmentation":false,"state":4,"segments":[)"
+                         R"("dynamic_segmentation":false,"state":)" +
+                         std::to_string(static_cast<int>(DownloadState::Paused)) +
+                         R"(,"segments":[)"
                          R"({"start":0,"total":524288,"downloaded":524288,"complete":true},)"
                          R"({"start":524288,"total":524288,"downloaded":1000,"complete":false}]})");
     auto entry = engine::read_list_file(list);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
 
 namespace zandrel::test {
@@ -277,7 +278,7 @@ TEST_F(Transfer, PersistentFailureIsRetriedWithBackOffThenFails) {
     EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 2);
     EXPECT_GE(seconds, 3.0);  // waits of 1 s and 2 s
     ASSERT_EQ(watcher.results().size(), 1u);
-    EXPECT_EQ(watcher.results()[0].error().code, 1003);
+    EXPECT_EQ(watcher.results()[0].error().code, core::code::transfer_failed);
     // Three runs of two segments, three attempts each.
     EXPECT_EQ(transfers("/broken.bin").size(), 3u * 2u * 3u);
 }
@@ -296,7 +297,7 @@ TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
     ASSERT_EQ(results.size(), 1u);
     const auto& result = results[0];
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, 4000);
+    EXPECT_EQ(result.error().code, core::code::range_ignored);
     EXPECT_EQ(result.error().to_string(), "Server ignored range request");
     EXPECT_EQ(transfers("/switch.bin").size(), task.segments_snapshot().size());  // no retries
 }
@@ -376,7 +377,7 @@ TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
     EXPECT_TRUE(task.segments_snapshot().empty());
     EXPECT_EQ(task.state(), DownloadState::Cancelled);
     ASSERT_EQ(watcher.results().size(), 1u);
-    EXPECT_EQ(watcher.results()[0].error().code, 5002);
+    EXPECT_EQ(watcher.results()[0].error().code, core::code::cancelled);
 }
 
 TEST_F(Transfer, StartWhileActiveAndPauseOutsideDownloadingChangeNothing) {

@@ -1,18 +1,20 @@
 #include "engine/downloads/list_files.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+
 #include <array>
 #include <future>
 
+#include "core/error_codes.h"
 #include "engine/download_fixture.h"
-#include "engine/util/clock.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/record/download_fields.h"
+#include "engine/util/clock.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::test {
@@ -46,7 +48,7 @@ DownloadInfo full_record() {
     info.subtitles = true;
     info.subtitle_lang = "tr";
     info.embed_subtitles = true;
-    info.open_when_done = 2;
+    info.open_when_done = engine::WhenDone::OpenFolder;
     info.total_size = 1500;
     info.downloaded = 700;
     info.etag = "\"e\"";
@@ -117,7 +119,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(j["created_at"], 1'700'000'000);  // whole seconds, as every reader knows them
     EXPECT_EQ(j["created_at_ticks"], original.created_at);
     EXPECT_EQ(j["completed_at"], 1'700'000'500);
-    EXPECT_EQ(j["state"], 4);
+    EXPECT_EQ(j["state"], DownloadState::Paused);
     EXPECT_EQ(j["segments"], json::parse(R"([{"complete":true,"downloaded":1000,"start":0,"total":1000},
                                               {"complete":false,"downloaded":200,"start":1000,"total":500}])"));
     EXPECT_EQ(text.find("secret"), std::string::npos);
@@ -139,7 +141,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     EXPECT_EQ(r.image_format, original.image_format);
     EXPECT_TRUE(r.remove_background && r.sort_by_type && r.smart_speed && r.subtitles && r.embed_subtitles);
     EXPECT_EQ(r.subtitle_lang, "tr");
-    EXPECT_EQ(r.open_when_done, 2);
+    EXPECT_EQ(r.open_when_done, engine::WhenDone::OpenFolder);
     EXPECT_EQ(r.total_size, 1500);
     EXPECT_EQ(r.downloaded, 700);
     EXPECT_EQ(r.etag, original.etag);
@@ -194,6 +196,8 @@ TEST(ListFileFields, EveryListedFieldRoundTripsOrStaysOut) {
             member = !value_of(member);
         } else if constexpr (std::is_same_v<T, DownloadState>) {
             member = DownloadState::Paused;
+        } else if constexpr (std::is_same_v<T, engine::WhenDone>) {
+            member = engine::WhenDone::OpenFolder;
         } else if constexpr (std::is_same_v<T, core::Error>) {
             member = core::error_of(core::Kind::cannot_create_temp_file, {"/t/x.zandrelpart"}, "download_segment");
         } else if (field.form == ListForm::moment) {
@@ -267,7 +271,7 @@ TEST_F(ListFiles, BadEntriesFailWithAReadError) {
         write_file(dir.path() / name, text);
         auto read = engine::read_list_entry((dir.path() / name).string());
         ASSERT_FALSE(read) << name;
-        EXPECT_EQ(read.error().code, 3000) << name;
+        EXPECT_EQ(read.error().code, core::code::cannot_read) << name;
         EXPECT_FALSE(read.error().message.empty()) << name;
     }
     auto missing = engine::read_list_entry((dir.path() / "nothing.json").string());
@@ -284,7 +288,11 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     write_file(list() / (c + ".json"), entry(c, 3, 300));
     write_file(list() / (a + ".json"), entry(a, 8, 100));
     write_file(list() / (b + ".json"), entry(b, 6, 200));
-    write_file(list() / (r + ".json"), entry(r, 9, 400));
+    // A program that ended while it waited to retry left the reason beside the state.
+    json retrying = json::parse(entry(r, 9, 400));
+    retrying["error_message"] = "The server is busy or having trouble (HTTP 503)";
+    retrying["error"] = {{"code", 1001}, {"kind", "http_busy"}, {"args", {"503"}}};
+    write_file(list() / (r + ".json"), retrying.dump());
     write_file(list() / "dup-late.json", entry(a, 5, 150));  // same id, created later: loses
     // Of two files of one download made at one moment, the one its id names wins; a download found
     // only under another name gets its own file.
@@ -310,15 +318,16 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     EXPECT_EQ(manager.get_task(b)->state(), DownloadState::Failed);
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Paused);
     EXPECT_EQ(manager.get_task(r)->state(), DownloadState::Paused);
+    EXPECT_TRUE(manager.get_task(r)->snapshot().error.empty());  // a paused download has no reason
     EXPECT_EQ(manager.get_task(a)->snapshot().url, "http://h/" + a);
     EXPECT_EQ(manager.get_task(d)->state(), DownloadState::Failed);
     // The files keep what they held: a running download's still says so, and a crash before it
     // goes on brings it back running again. A folder the program never made stays.
-    EXPECT_EQ(read_json(c)["state"], 3);
-    EXPECT_EQ(read_json(a)["state"], 8);
+    EXPECT_EQ(read_json(c)["state"], DownloadState::Downloading);
+    EXPECT_EQ(read_json(a)["state"], DownloadState::Queued);
     EXPECT_EQ(read_json(a)["created_at"], 100);
-    EXPECT_EQ(read_json(d)["state"], 6);
-    EXPECT_EQ(read_json(e)["state"], 4);
+    EXPECT_EQ(read_json(d)["state"], DownloadState::Failed);
+    EXPECT_EQ(read_json(e)["state"], DownloadState::Paused);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "queue" / "old"));
     EXPECT_EQ(manager.stats.task_count, 6);
 
@@ -454,7 +463,8 @@ std::string entry_text(const std::string& id, json fields = json::object()) {
 }
 
 // Older programs read the English text under "error_message" and know nothing of "error"; the
-// program reads their files' texts as texts, and a kind of a newer program as its text too.
+// program reads their failures' texts as the kinds they stand for, so that they are worded in the
+// user's language as before, any other text as it is, and a kind of a newer program as its text.
 TEST_F(ListFiles, FailuresReadBothWays) {
     DownloadInfo failed;
     failed.id = test_id(3);
@@ -472,16 +482,37 @@ TEST_F(ListFiles, FailuresReadBothWays) {
         json fields;
         core::Error expected;
     } cases[] = {
-        {"an older program's failure", json{{"state", 6}, {"error_message", "[read_file_info] HTTP 404"}},
-         core::Error{0, "[read_file_info] HTTP 404", "", core::Kind::text, {}}},
-        {"an older program's state text", json{{"state", 4}, {"error_message", "Paused by user"}}, core::Error{}},
+        {"an older program's status",
+         json{{"state", DownloadState::Failed}, {"error_message", "[read_file_info] HTTP 404"}},
+         core::error_of(core::Kind::http_not_found, {"404"}, "read_file_info")},
+        {"an older program's libcurl words",
+         json{{"state", DownloadState::Failed},
+              {"url", "http://files.test:8080/a"},
+              {"error_message", "[x] Couldn't resolve host name"}},
+         core::error_of(core::Kind::host_not_found, {"files.test"}, "x")},
+        {"an older program's path",
+         json{{"state", DownloadState::Failed}, {"error_message", "Cannot create temp file: /p/%2 <b>"}},
+         core::error_of(core::Kind::cannot_create_temp_file, {"/p/%2 <b>"})},
+        {"an older program's sentence",
+         json{{"state", DownloadState::Failed}, {"error_message", "Cannot write to disk"}},
+         core::error_of(core::Kind::cannot_write_to_disk)},
+        {"an older program's Turkish sentence",
+         json{{"state", DownloadState::Failed}, {"error_message", "Site dosya yerine web sayfası gönderdi"}},
+         core::error_of(core::Kind::web_page_instead_of_file)},
+        {"another program's words",
+         json{{"state", DownloadState::Failed}, {"error_message", "[download_segment] ERROR: gone"}},
+         core::Error{0, "ERROR: gone", "download_segment", core::Kind::text, {}}},
+        {"an older program's state text", json{{"state", DownloadState::Paused}, {"error_message", "Paused by user"}},
+         core::Error{}},
         {"a newer program's kind",
-         json{{"state", 6},
+         json{{"state", DownloadState::Failed},
               {"error_message", "Something new"},
               {"error", {{"code", 1009}, {"kind", "from_later"}, {"args", {"a"}}}}},
          core::Error{1009, "Something new", "", core::Kind::text, {"a"}}},
         {"an unreadable error",
-         json{{"state", 6}, {"error_message", "Cannot write to disk"}, {"error", {{"code", "x"}, {"kind", 5}}}},
+         json{{"state", DownloadState::Failed},
+              {"error_message", "Cannot write to disk"},
+              {"error", {{"code", "x"}, {"kind", 5}}}},
          core::Error{0, "Cannot write to disk", "", core::Kind::text, {}}},
         {"this program's own", json::parse(engine::list_file_text(failed, {}, {})), failed.error},
     };
@@ -639,6 +670,7 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
          {{"created_at", 1'666'700'000'000}, {"completed_at", -1'666'700'000'000}},
          true},
         {"a state number past any state", {{"state", 1'000'000'000'000}}, true},
+        {"an action after the download past any action", {{"open_when_done", 3}}, true},
         {"a segment reaching past every offset",
          {{"total_size", 100}, {"segments", {{{"start", INT64_MAX}, {"total", INT64_MAX}}}}},
          true},
@@ -653,12 +685,13 @@ TEST_F(ListFiles, NumbersOutsideTheirRangeAreNotTakenAsRead) {
         auto read = engine::read_list_entry((dir.path() / "n.json").string());
         ASSERT_EQ(static_cast<bool>(read), c.read) << c.what;
         if (!read) {
-            EXPECT_EQ(read.error().code, 3000) << c.what;
+            EXPECT_EQ(read.error().code, core::code::cannot_read) << c.what;
             continue;
         }
         EXPECT_EQ(read->created_at, 0) << c.what;  // unknown: the add gives it the present time
         EXPECT_EQ(read->completed_at, 0) << c.what;
         EXPECT_EQ(read->state, DownloadState::Pending) << c.what;
+        EXPECT_EQ(read->open_when_done, engine::WhenDone::Nothing) << c.what;
         for (const auto& seg : read->segments) EXPECT_EQ(seg.start, 0) << c.what;  // started over
     }
 }
@@ -750,7 +783,7 @@ TEST_F(ListResume, ATempPathNamingAnotherFileLeavesThatFileAlone) {
                                {"temp_path", notes.string()},
                                {"total_size", 64 * KiB},
                                {"supports_range", true},
-                               {"state", 4},
+                               {"state", DownloadState::Paused},
                                {"segments", {{{"start", 0}, {"total", 64 * KiB}, {"downloaded", 0}}}}}));
     DownloadManager manager(dir.path() / "data");
     manager.restore();

@@ -48,7 +48,7 @@ core::Result<std::string> convert(const std::string& path, const std::string& fo
     const std::string written = path + ".converting";
     std::ofstream(written, std::ios::binary) << "converted " << bytes.str();
     const auto placed = move_to_free_name(written, target);
-    if (!placed) return core::make_error(5004, "cannot place the converted file");
+    if (!placed) return core::make_error(core::code::processing_failed, "cannot place the converted file");
     std::filesystem::remove(path);
     return placed->string();
 }

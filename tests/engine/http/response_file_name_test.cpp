@@ -1,7 +1,8 @@
 #include "engine/http/response_file_name.h"
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
+
+#include <curl/curl.h>
 
 #include <memory>
 #include <string_view>

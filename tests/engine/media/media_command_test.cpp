@@ -1,16 +1,17 @@
 #include "engine/media/media_command.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <set>
 
-#include "engine/media/media_tools.h"
 #include "engine/http/network_config.h"
 #include "engine/http/rate_limiter.h"
+#include "engine/media/media_tools.h"
 #include "platform/process_paths.h"
 #include "support/child_process.h"
 #include "support/test_files.h"

@@ -1,9 +1,9 @@
 // Media downloads end to end: the real yt-dlp and ffmpeg beside the built program, a short video
 // made by ffmpeg at test time and served by the test HTTP server.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
 #include <fcntl.h>
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>

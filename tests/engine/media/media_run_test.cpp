@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "core/error_codes.h"
-#include "support/child_process.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_task.h"
 #include "engine/util/file_names.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(MediaRun, FailuresAndForgivenessRules) {
         EXPECT_EQ(result.has_value(), c.ok);
         if (!c.ok) {
             ASSERT_FALSE(result);
-            EXPECT_EQ(result.error().code, 1003);
+            EXPECT_EQ(result.error().code, core::code::transfer_failed);
             EXPECT_EQ(result.error().to_string(), c.message);
         }
     }
@@ -120,7 +120,7 @@ TEST_F(MediaRun, MissingToolIsAReadError) {
     DownloadTask task(media_record());
     auto result = engine::run_media_download(task, tools);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, 3000);
+    EXPECT_EQ(result.error().code, core::code::cannot_read);
     EXPECT_EQ(result.error().to_string(), "tools/yt-dlp/yt-dlp not found");
 }
 
@@ -137,7 +137,7 @@ TEST_F(MediaRun, StopKillsTheToolAndEverythingItStarted) {
     auto result = engine::run_media_download(task, tools);
     stopper.join();
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, 5002);
+    EXPECT_EQ(result.error().code, core::code::cancelled);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     const pid_t grandchild = std::stoi(read_file(pid_file));
     bool gone = false;
@@ -388,8 +388,8 @@ TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
     const auto fake_ffmpeg = dir.path() / "fake-ffmpeg";
     const Case cases[] = {
         {"big enough", 4096, "*0:01-0:03", 0},
-        {"too small", 4095, "*0:01-0:03", 5004},
-        {"starts after the end", 4096, "*5:00-6:00", 5000},
+        {"too small", 4095, "*0:01-0:03", core::code::processing_failed},
+        {"starts after the end", 4096, "*5:00-6:00", core::code::invalid_state},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,7 +417,7 @@ TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
             EXPECT_EQ(result.error().code, c.code);
             EXPECT_EQ(result.error().to_string(), "Cannot cut the part out of the video");
         }
-        if (c.code == 5000) {
+        if (c.code == core::code::invalid_state) {
             EXPECT_FALSE(std::filesystem::exists(final_file));
         }
     }

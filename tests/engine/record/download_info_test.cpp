@@ -19,7 +19,7 @@ TEST(DownloadInfo, DefaultsAreTheDocumentedOnes) {
     EXPECT_EQ(info.media_full_size, -1);
     EXPECT_EQ(info.segment_count, 1u);
     EXPECT_TRUE(info.dynamic_segmentation);
-    EXPECT_EQ(info.open_when_done, 0);
+    EXPECT_EQ(info.open_when_done, engine::WhenDone::Nothing);
     EXPECT_EQ(info.downloaded, 0);
     EXPECT_EQ(info.speed_limit, 0);
     EXPECT_FALSE(info.supports_range);
@@ -100,7 +100,7 @@ TEST(DownloadInfo, CopyWithoutSegmentsKeepsEveryOtherField) {
     full.error = core::error_of(core::Kind::cannot_create_temp_file, {"/x/y.zandrelpart"});
     full.media_full_size = 1;
     full.remove_background = full.sort_by_type = full.smart_speed = full.subtitles = full.embed_subtitles = true;
-    full.open_when_done = 2;
+    full.open_when_done = engine::WhenDone::OpenFolder;
     full.total_size = 3;
     full.downloaded = 4;
     full.supports_range = true;
@@ -127,7 +127,7 @@ TEST(DownloadInfo, CopyWithoutSegmentsKeepsEveryOtherField) {
     EXPECT_EQ(light.media_full_size, 1);
     EXPECT_TRUE(light.remove_background && light.sort_by_type && light.smart_speed && light.subtitles &&
                 light.embed_subtitles);
-    EXPECT_EQ(light.open_when_done, 2);
+    EXPECT_EQ(light.open_when_done, engine::WhenDone::OpenFolder);
     EXPECT_EQ(light.total_size, 3);
     EXPECT_EQ(light.downloaded, 4);
     EXPECT_TRUE(light.supports_range);

@@ -1,8 +1,10 @@
 #include "engine/store/download_database.h"
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <gtest/gtest.h>
+
+#include "core/error_codes.h"
 #include "support/test_files.h"
 
 namespace zandrel::test {
@@ -63,20 +65,23 @@ TEST(DownloadDatabase, FailuresCarryCode5004AndSqliteText) {
     DownloadDatabase damaged;
     auto opened = damaged.open((dir.path() / "not.db").string());
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().code, 5004);
-    EXPECT_EQ(opened.error().message, "file is not a database");
+    EXPECT_EQ(opened.error().code, core::code::processing_failed);
+    // The database's own words come with a sentence of the program's, in the user's language.
+    EXPECT_EQ(opened.error().kind, core::Kind::database_open_failed);
+    EXPECT_EQ(opened.error().message, "Cannot open the download database: file is not a database");
 
     DownloadDatabase nowhere;
     auto missing = nowhere.open((dir.path() / "no" / "such" / "folder" / "x.db").string());
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().code, 5004);
+    EXPECT_EQ(missing.error().code, core::code::processing_failed);
     EXPECT_TRUE(missing.error().message.starts_with("Cannot open the download database: ")) << missing.error().message;
 
     DownloadDatabase fine;
     ASSERT_TRUE(fine.open((dir.path() / "ok.db").string()));
     auto bad = fine.exec("SELEC nonsense;");
     ASSERT_FALSE(bad);
-    EXPECT_EQ(bad.error().code, 5004);
+    EXPECT_EQ(bad.error().code, core::code::processing_failed);
+    EXPECT_EQ(bad.error().kind, core::Kind::database_failed);
     EXPECT_NE(bad.error().message.find("syntax error"), std::string::npos);
 
     DownloadDatabase closed;

@@ -1,12 +1,12 @@
 #include "engine/update/signing_key.h"
 
-#include "engine/update/hex.h"
-
 #include <openssl/pem.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/update/hex.h"
 
 namespace zandrel::test {
 

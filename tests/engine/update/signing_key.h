@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/update/update_source.h"
-
 #include <openssl/evp.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/update/update_source.h"
 
 namespace zandrel::test {
 

@@ -1,4 +1,11 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
 
 #include "core/error_codes.h"
 #include "engine/update/app_installer.h"
@@ -6,13 +13,6 @@
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait.h"
-
-#include <sys/stat.h>
-
-#include <atomic>
-#include <filesystem>
-#include <string>
-#include <thread>
 
 namespace zandrel::test {
 namespace {

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "core/error_codes.h"
-#include "core/version.h"
-#include "engine/update/signing_key.h"
-#include "engine/update/update_manifest.h"
-#include "engine/update/update_request.h"
-#include "support/test_http_server.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <string>
+
+#include "core/error_codes.h"
+#include "core/version.h"
+#include "engine/update/signing_key.h"
+#include "engine/update/update_manifest.h"
+#include "engine/update/update_request.h"
+#include "support/test_http_server.h"
 
 namespace zandrel::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/update/hex.h"
-#include "engine/update/version_compare.h"
-
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/update/hex.h"
+#include "engine/update/version_compare.h"
 
 namespace zandrel::test {
 namespace {

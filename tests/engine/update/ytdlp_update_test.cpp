@@ -1,4 +1,16 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
 
 #include "core/error_codes.h"
 #include "engine/update/ytdlp_update.h"
@@ -6,18 +18,6 @@
 #include "support/child_process.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <string>
 
 namespace zandrel::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "gui/bridge_fixture.h"
 #include "engine/media/media_tools.h"
+#include "gui/bridge_fixture.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
 #include "gui/dialogs/DownloadProgressDialog.h"
 #include "gui/dialogs/PlaylistDialog.h"

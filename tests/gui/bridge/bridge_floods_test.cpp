@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "gui/bridge_fixture.h"
-#include "gui/window/DownloadListWidget.h"
 #include "gui/dialogs/SettingsDialog.h"
+#include "gui/window/DownloadListWidget.h"
 
 namespace zandrel::test {
 namespace {

@@ -1,17 +1,17 @@
 // The browser's media-format listing: the ranking of yt-dlp's information object, and whole
 // "get_media_formats" requests through the bridge on a real local socket, answered by a stand-in
 // tool script or by the real yt-dlp beside the built program.
-#include <gtest/gtest.h>
-
-#include <QJsonDocument>
-#include <QSettings>
-#include <QTest>
-
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTest>
 
 #include <csignal>
 #include <cstdlib>

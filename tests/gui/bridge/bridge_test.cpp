@@ -165,6 +165,13 @@ TEST_F(Bridge, AFailedDownloadsStatusIsItsSentence) {
         const auto reply = QJsonDocument::fromJson(QByteArray::fromStdString(ask(request))).object();
         EXPECT_EQ(reply.value("error").toString(), QString::fromUtf8(sentence)) << lang;
     }
+    // A download the program does not know is named as the user knows it, not by the code's word.
+    {
+        test::WithLanguage with("tr");
+        const auto reply =
+            QJsonDocument::fromJson(QByteArray::fromStdString(ask(R"({"action":"get_status","id":"nope"})"))).object();
+        EXPECT_EQ(reply.value("error").toString(), QString::fromUtf8("İndirme bulunamadı"));
+    }
     // Only a failure has a reason.
     serve("/fine.bin", 100);
     const std::string done = download("/fine.bin", DownloadState::Completed);

@@ -1,5 +1,4 @@
 #include "gui/common/DialogHelpers.h"
-#include "gui/common/Formatting.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+
 #include <chrono>
 
+#include "gui/common/Formatting.h"
 #include "support/wait.h"
 
 namespace zandrel::gui {

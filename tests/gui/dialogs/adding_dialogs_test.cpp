@@ -1,6 +1,4 @@
 #include "gui/dialogs/BatchDownloadDialog.h"
-#include "gui/dialogs/NewDownloadDialog.h"
-#include "gui/dialogs/PlaylistDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +17,8 @@
 #include <array>
 #include <optional>
 
+#include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/dialogs/PlaylistDialog.h"
 #include "gui/gui_fixture.h"
 
 namespace zandrel::test {

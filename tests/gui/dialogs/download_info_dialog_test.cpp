@@ -1,6 +1,4 @@
 #include "gui/dialogs/DownloadInfoDialog.h"
-#include "gui/dialogs/DownloadProgressDialog.h"
-#include "gui/dialogs/SubtitleOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +15,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "gui/dialogs/DownloadProgressDialog.h"
+#include "gui/dialogs/SubtitleOptions.h"
 #include "gui/gui_fixture.h"
 
 namespace zandrel::test {
@@ -547,6 +547,7 @@ void webpOpenFile(QWidget* d) {
 void removeBackground(QWidget* d) { withText<QCheckBox>(d, "Arka planı otomatik temizle")->setChecked(true); }
 
 TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
+    using enum engine::WhenDone;
     const struct Case {
         const char* what;
         bool image;
@@ -560,23 +561,23 @@ TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
         bool embed;
         std::string image_format;
         bool remove_background;
-        int open_when_done;
+        engine::WhenDone open_when_done;
         bool smart;
     } cases[] = {
         {"link", false, QJsonArray(), QString(), leaveAsShown, "Documents", "a.pdf", "", 777, false, "", false, "",
-         false, 0, false},
+         false, Nothing, false},
         {"video with subtitles", false, mediaFormats, "22", germanSubtitlesSmartOpenFolder, "Videos", "a.pdf", "22", 0,
-         true, "de", false, "", false, 2, true},
+         true, "de", false, "", false, OpenFolder, true},
         {"audio, subtitles asked", false, mediaFormats, "audio_mp3", askSubtitles, "Music", "a.pdf", "audio_mp3",
-         5000000, false, "", true, "", false, 0, false},
+         5000000, false, "", true, "", false, Nothing, false},
         {"option without size", false, mediaFormats, "18", leaveAsShown, "Videos", "a.pdf", "18", -1, false, "", true,
-         "", false, 0, false},
+         "", false, Nothing, false},
         {"size beyond 64 bits", false, mediaFormats, "huge", leaveAsShown, "Videos", "a.pdf", "huge", 0, false, "",
-         true, "", false, 0, false},
+         true, "", false, Nothing, false},
         {"image to webp", true, QJsonArray(), QString(), webpOpenFile, "Pictures", "a.webp", "", 777, false, "", false,
-         "webp", false, 1, false},
+         "webp", false, OpenFile, false},
         {"image, original format without background", true, QJsonArray(), QString(), removeBackground, "Pictures",
-         "a.png", "", 777, false, "", false, "", true, 0, false},
+         "a.png", "", 777, false, "", false, "", true, Nothing, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -617,7 +618,7 @@ TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
         EXPECT_FALSE(info.sort_by_type);
         // The choices the next dialog starts from.
         EXPECT_EQ(QSettings().value("download/smart_speed").toBool(), info.smart_speed);
-        EXPECT_EQ(QSettings().value("download/open_when_done").toInt(), c.open_when_done);
+        EXPECT_EQ(QSettings().value("download/open_when_done").toInt(), static_cast<int>(c.open_when_done));
         EXPECT_EQ(QSettings().contains("download/subtitles"), !c.formats.isEmpty());
     }
 }

@@ -12,6 +12,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/http/rate_limiter.h"
 #include "gui/common/Formatting.h"
 #include "gui/dialogs/SegmentBar.h"
@@ -74,8 +77,12 @@ protected:
     bool shows(const char* name, const QString& text) const {
         return waitUntil([&] { return label(name) == text; }, std::chrono::seconds(30));
     }
-    // Lets the deferred deletes run.
-    static void settle() { QTest::qWait(50); }
+    // Runs what is posted, deferred deletes and layouts included: a window still there afterwards
+    // was not deleted.
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QPointer<DownloadProgressDialog> window;
     QList<QUrl> opened;
@@ -157,8 +164,17 @@ TEST_F(ProgressWindow, ItsLimitSlowsThisDownloadOnlyAndAtOnce) {
     EXPECT_EQ(task->applied_speed_limit(), 64 * 1024);
     EXPECT_EQ(label("limitHint"), "Değişiklik hemen uygulanır. Diğer indirmeler bundan etkilenmez.");
     // What was received before the limit still counts when its batch is written, which at the low
-    // rate may be seconds later; a long window keeps that from looking like a fast transfer.
-    QTest::qWait(2000);
+    // rate may be seconds later: the rate is measured once every running segment has written since.
+    std::map<int64_t, int64_t> writtenAtLimit;  // by the segment's start
+    for (const auto& s : task->segments_snapshot()) {
+        if (!s.complete) writtenAtLimit[s.start] = s.downloaded;
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(task->segments_snapshot(), [&](const engine::SegmentSnapshot& s) {
+            const auto at = writtenAtLimit.find(s.start);
+            return !s.complete && at != writtenAtLimit.end() && s.downloaded == at->second;
+        });
+    }));
     EXPECT_LT(measuredRate(*task, std::chrono::milliseconds(4000)), 256 * 1024.0);
 
     const auto untouched = manager->get_task(other);
@@ -318,6 +334,23 @@ TEST_F(ProgressWindow, AHiddenWindowComesBackWithTheCompletionPage) {
         settle();
         EXPECT_TRUE(window.isNull());
     }
+}
+
+// A failure's path is shown as written, markup and markers included.
+TEST_F(ProgressWindow, AFailuresPathIsShownAsWritten) {
+    engine::NetworkConfig once;
+    once.max_retries = 0;
+    engine::set_network_config(once);
+    serve("/f.bin", 100);
+    engine::DownloadInfo info = record("/f.bin");
+    info.output_path = "/proc/<b>%2</b>/";
+    const std::string id = *manager->add_download(info);
+    ASSERT_TRUE(manager->start_task(id));
+    open(id);
+    ASSERT_TRUE(waitUntil([&] { return page() == 1; }));
+    auto* message = window->findChild<QLabel*>("completionMessage");
+    EXPECT_EQ(shownText(message->text(), message->textFormat()),
+              "Cannot create temp file: /proc/<b>%2</b>/f.bin.zandrelpart");
 }
 
 // The completion page takes its own size, also after the expanded details of a running download.

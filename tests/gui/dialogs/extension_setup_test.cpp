@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "gui/bridge/BrowserBridge.h"
-#include "gui/window/MainWindow.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/gui_fixture.h"
+#include "gui/window/MainWindow.h"
 
 namespace zandrel::test {
 namespace {

@@ -25,12 +25,12 @@
 #include <fstream>
 #include <optional>
 
-#include "gui/bridge_fixture.h"
-#include "gui/stand_in_ytdlp.h"
-#include "support/child_process.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_tools.h"
+#include "gui/bridge_fixture.h"
 #include "gui/dialogs/NewDownloadDialog.h"
+#include "gui/stand_in_ytdlp.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {

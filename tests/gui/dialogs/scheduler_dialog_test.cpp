@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
-#include "gui/schedule/AfterDownloads.h"
-#include "gui/schedule/ScheduleRunner.h"
 #include "gui/common/Formatting.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/gui_fixture.h"
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/schedule/ScheduleRunner.h"
 
 namespace zandrel::gui {
 namespace {

@@ -25,10 +25,10 @@
 
 #include "engine/http/network_config.h"
 #include "engine/http/rate_limiter.h"
-#include "gui/settings/EngineSettings.h"
+#include "gui/gui_fixture.h"
 #include "gui/language/Languages.h"
 #include "gui/platform/SessionAutostart.h"
-#include "gui/gui_fixture.h"
+#include "gui/settings/EngineSettings.h"
 #include "platform/session.h"
 
 namespace zandrel::test {

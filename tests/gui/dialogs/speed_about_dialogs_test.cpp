@@ -28,10 +28,10 @@
 #include "core/version.h"
 #include "engine/http/rate_limiter.h"
 #include "gui/common/Formatting.h"
-#include "gui/settings/EngineSettings.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/gui_fixture.h"
+#include "gui/settings/EngineSettings.h"
 #include "support/test_files.h"
 
 namespace zandrel::gui {

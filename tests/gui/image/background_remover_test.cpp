@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPainter>
+
 #include <cmath>
 #include <filesystem>
 #include <latch>

@@ -6,8 +6,8 @@
 #include <latch>
 #include <thread>
 
-#include "gui/image/ImageProcessor.h"
 #include "gui/gui_fixture.h"
+#include "gui/image/ImageProcessor.h"
 #include "image_fixture.h"
 #include "support/wait.h"
 
@@ -119,23 +119,6 @@ TEST_F(ImageConversion, ANewNameNeverReplacesAnExistingFile) {
     ASSERT_EQ(convert(source, "png"), qpath(at("photo (1).png"))) << error.toStdString();
     EXPECT_EQ(read_file(at("photo.png")), "someone else's");
     EXPECT_EQ(namesIn(at("")), (std::set<std::string>{"photo.png", "photo (1).png"}));
-
-    struct Row {
-        std::vector<std::string> existing;
-        std::string asked, given;
-    };
-    const Row rows[] = {
-        {{}, "a.png", "a.png"},
-        {{"a.png"}, "a.png", "a (1).png"},
-        {{"a.png", "a (1).png", "a (2).png"}, "a.png", "a (3).png"},
-        {{"a.b.tar.gz"}, "a.b.tar.gz", "a.b.tar (1).gz"},
-        {{"notes"}, "notes", "notes (1)"},
-    };
-    for (const Row& row : rows) {
-        TempDir folder;
-        for (const auto& name : row.existing) write_file(folder.path() / name, "x");
-        EXPECT_EQ(gui::uniqueFilePath(qpath(folder.path() / row.asked)), qpath(folder.path() / row.given)) << row.given;
-    }
 }
 
 TEST_F(ImageConversion, IconsFitIn256KeepingTheirShape) {

@@ -1,11 +1,12 @@
 // A download asking for another image format comes out converted through the installed hook.
 #include "engine/downloads/download_task.h"
+
 #include <QFile>
 #include <QPainter>
 
+#include "gui/gui_fixture.h"
 #include "gui/image/BackgroundRemover.h"
 #include "gui/image/ImageProcessor.h"
-#include "gui/gui_fixture.h"
 #include "image_fixture.h"
 
 namespace zandrel::test {

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <fstream>
 
-#include "gui/image/ImageProcessor.h"
+#include "core/error_codes.h"
 #include "gui/gui_fixture.h"
-#include "support/child_process.h"
+#include "gui/image/ImageProcessor.h"
 #include "image_fixture.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {
@@ -116,7 +117,7 @@ TEST(Ffmpeg, TheHookReportsFailuresAsProcessingErrors) {
     write_file(dir.path() / "broken.png", "not an image");
     const auto failed = gui::imageProcessorHook((dir.path() / "broken.png").string(), "jpg", false, "");
     ASSERT_FALSE(failed);
-    EXPECT_EQ(failed.error().code, 5004);
+    EXPECT_EQ(failed.error().code, core::code::processing_failed);
     EXPECT_EQ(failed.error().message, "Görsel okunamadı");
     EXPECT_EQ(failed.error().detail, "");
 

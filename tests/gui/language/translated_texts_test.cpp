@@ -18,8 +18,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-#include "gui/window/MainWindow.h"
-#include "gui/window/SystemTray.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/DownloadInfoDialog.h"
@@ -27,6 +25,8 @@
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
 #include "gui/gui_fixture.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SystemTray.h"
 
 namespace zandrel::test {
 namespace {

@@ -1,10 +1,10 @@
 #include "gui/platform/ShowInFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
-
-#include <gtest/gtest.h>
 
 #include <vector>
 

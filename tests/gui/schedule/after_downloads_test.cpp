@@ -8,8 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "gui/platform/LogindPower.h"
 #include "gui/gui_fixture.h"
+#include "gui/platform/LogindPower.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {

@@ -13,9 +13,9 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/http/rate_limiter.h"
 #include "engine/util/logger.h"
+#include "gui/gui_fixture.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/schedule/ScheduleRunner.h"
-#include "gui/gui_fixture.h"
 
 namespace zandrel::gui {
 namespace {

@@ -1,8 +1,9 @@
 #include "gui/settings/EngineSettings.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFont>
@@ -21,10 +22,10 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/http/network_config.h"
 #include "engine/http/rate_limiter.h"
+#include "gui/empty_settings_store.h"
 #include "gui/platform/ProxyPassword.h"
 #include "gui/platform/SystemProxy.h"
 #include "platform/app_paths.h"
-#include "gui/empty_settings_store.h"
 #include "support/test_files.h"
 
 namespace zandrel::gui {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "gui/platform/FullScreen.h"
 #include "gui/gui_fixture.h"
+#include "gui/platform/FullScreen.h"
 
 namespace zandrel::test {
 namespace {

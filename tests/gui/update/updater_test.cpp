@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/update/signing_key.h"
-#include "gui/window/MainWindow.h"
-#include "gui/update/Updater.h"
 #include "gui/gui_fixture.h"
+#include "gui/update/Updater.h"
+#include "gui/window/MainWindow.h"
 #include "support/child_process.h"
 
 namespace zandrel::test {
@@ -114,8 +114,18 @@ protected:
     static gui::Updater::Timing fast() { return {std::chrono::hours(24), 100ms, 300ms, 400ms}; }
     size_t installerDownloads() const { return https.requests_for("/Zandrel_Guncelleme.exe").size(); }
     size_t manifestFetches() const { return https.requests_for("/guncelleme/latest.json").size(); }
+    // A box the check's end opens is modal and is answered inside this wait: once it returns,
+    // every box of the check has been seen.
     bool checked(const gui::Updater& u) {
         return waitUntil([&] { return !u.checking(); });
+    }
+    // The intervals of the updater's running timers: what it will check or ask by itself later.
+    static std::vector<std::chrono::milliseconds> armedTimers(const gui::Updater& u) {
+        std::vector<std::chrono::milliseconds> armed;
+        for (const QTimer* timer : u.findChildren<QTimer*>()) {
+            if (timer->isActive()) armed.push_back(timer->intervalAsDuration());
+        }
+        return armed;
     }
 };
 
@@ -141,7 +151,6 @@ TEST_F(UpdaterTest, OnlyAManualCheckTellsItsOutcome) {
         auto u = updater();
         u->check(c.interactive);
         ASSERT_TRUE(checked(*u));
-        QTest::qWait(200);
         EXPECT_EQ(boxes.texts(), c.boxes);
         if (!boxes.seen.empty()) {
             EXPECT_EQ(boxes.seen[0].title, "Zandrel");
@@ -164,8 +173,7 @@ TEST_F(UpdaterTest, ABuildWithoutAnUpdateServerSaysSoAndNeverChecks) {
     EXPECT_FALSE(u.checking());
     u.check(true);
     EXPECT_FALSE(u.checking());
-    QTest::qWait(1000);  // past the first timed check and three daily ones of this timing
-    EXPECT_FALSE(u.checking());
+    EXPECT_TRUE(armedTimers(u).empty());
     ASSERT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Bu derlemenin güncelleme sunucusu yok; güncellemeler denetlenmiyor.");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Information);
@@ -182,7 +190,6 @@ TEST_F(UpdaterTest, ASecondManualCheckWhileOneRunsStartsNothing) {
     u->check(true);
     u->check(false);
     ASSERT_TRUE(checked(*u));
-    QTest::qWait(200);
     EXPECT_EQ(manifestFetches(), 1u);
     ASSERT_GE(boxes.seen.size(), 1u);
     EXPECT_EQ(boxes.seen[0].text, "Güncelleme denetimi sürüyor.");
@@ -205,8 +212,9 @@ TEST_F(UpdaterTest, YtDlpIsKeptCurrentWithoutAsking) {
     ASSERT_TRUE(checked(*u));
     EXPECT_EQ(read_file(tools / "yt-dlp.new" / "yt-dlp"), "#!/bin/sh\necho new\n");
     EXPECT_EQ(read_file(tools / "yt-dlp" / "yt-dlp"), "#!/bin/sh\necho old\n");
-    QTest::qWait(200);
     EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_TRUE(u->pendingApp().version.empty());  // nothing left to ask about later
+    EXPECT_TRUE(armedTimers(*u).empty());
     EXPECT_EQ(installerDownloads(), 0u);
 }
 
@@ -242,8 +250,8 @@ TEST_F(UpdaterTest, LaterKeepsTheUpdatePendingAndAMandatoryOneAsksAgain) {
             // Asked again after each retry interval (400 ms here).
             EXPECT_TRUE(waitUntil([&] { return boxes.seen.size() >= 3; }));
         } else {
-            QTest::qWait(1000);
             EXPECT_EQ(boxes.seen.size(), 1u);
+            EXPECT_TRUE(armedTimers(*u).empty());  // nothing brings the question back by itself
         }
         EXPECT_EQ(u->pendingApp().version, "1.1.0");
 
@@ -272,8 +280,9 @@ TEST_F(UpdaterTest, NoSecondQuestionWhileOneIsOpen) {
     };
     u->check(false);
     ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
-    QTest::qWait(300);
     EXPECT_EQ(boxes.seen.size(), 1u);
+    // The only question still to come is the mandatory one's, an hour after "later".
+    EXPECT_EQ(armedTimers(*u), std::vector<std::chrono::milliseconds>{std::chrono::hours(1)});
     EXPECT_EQ(manifestFetches(), 1u);
 }
 
@@ -286,7 +295,13 @@ TEST_F(UpdaterTest, TheQuestionWaitsUntilNoDownloadRuns) {
     u->check(true);
     ASSERT_TRUE(checked(*u));
     EXPECT_TRUE(u->hasActiveDownloads());
-    QTest::qWait(1000);  // three retries at 300 ms, all while the download runs
+    // Three retries at 300 ms, all while the download runs. The retry's own slot runs before this
+    // counter, so a question a retry asked has been seen when the count goes up.
+    int retries = 0;
+    for (QTimer* timer : u->findChildren<QTimer*>()) {
+        if (timer->isSingleShot()) QObject::connect(timer, &QTimer::timeout, [&retries] { ++retries; });
+    }
+    ASSERT_TRUE(waitUntil([&] { return retries >= 3; }));
     EXPECT_TRUE(boxes.seen.empty());
 
     ASSERT_TRUE(manager->pause_task(id));
@@ -332,7 +347,8 @@ TEST_F(UpdaterTest, AnUpdaterThatGoesAwayDropsItsCheck) {
     u.reset();
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);  // not the 60 s of the whole file
-    QTest::qWait(200);
+    // The pool is done: an outcome on its way to the window is a posted event by now.
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(boxes.seen.empty());
     EXPECT_FALSE(fs::exists(updates / "Zandrel_Guncelleme"));
 }
@@ -343,8 +359,7 @@ TEST_F(UpdaterTest, TheMainWindowsActionIsAManualCheck) {
     auto* action = window.findChild<QAction*>("actionCheckUpdates");
     ASSERT_NE(action, nullptr);
     Boxes boxes;
-    action->trigger();
-    QTest::qWait(200);
+    action->trigger();  // a box it opened would be modal, and seen before trigger returns
     EXPECT_TRUE(boxes.seen.empty());
 
     offer("1.0.9");

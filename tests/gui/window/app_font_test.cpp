@@ -1,7 +1,5 @@
 #include "gui/window/AppFont.h"
 
-#include "gui/empty_settings_store.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,8 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "gui/empty_settings_store.h"
 
 namespace zandrel::gui {
 namespace {

@@ -6,19 +6,20 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "gui/window/MainWindow.h"
 #include "gui/dialogs/NewDownloadDialog.h"
-#include "gui/platform/SettingsFormat.h"
 #include "gui/gui_fixture.h"
-#include "support/child_process.h"
+#include "gui/platform/SettingsFormat.h"
 #include "gui/private_home.h"
+#include "gui/window/MainWindow.h"
 #include "gui/xvfb.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {
@@ -36,20 +37,34 @@ TEST(ClipboardWatch, OnlyCopiesFromOtherProgramsAreTakenIn) {
     {
         gui::MainWindow window(manager, database);
 
+        // Every new-download dialog the window opens, by the address it was opened with.
+        QStringList offered;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&offered] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<gui::NewDownloadDialog*>(w);
+                if (dialog == nullptr || !dialog->isVisible()) continue;
+                for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                    if (edit->text().startsWith("https://")) offered << edit->text();
+                }
+                dialog->reject();
+            }
+        });
+        closer.start(20);
+
         // Copied in one of the program's own fields, as in the batch dialog's list.
-        auto fromOwnCopy = closeNextDialog<gui::NewDownloadDialog>();
         QLineEdit field("https://files.test/own.zip");
         field.selectAll();
         field.copy();
         ASSERT_TRUE(waitUntil([] { return QApplication::clipboard()->text() == "https://files.test/own.zip"; }));
-        QTest::qWait(300);
-        EXPECT_FALSE(*fromOwnCopy);
 
-        // Copied in another program.
+        // Copied in another program afterwards: the X server tells of the two copies in their order,
+        // so once this one is offered, an offer of the own copy would have come before it.
         ChildProcess other(
             {std::filesystem::read_symlink("/proc/self/exe").string(), ownerFlag, "https://files.test/other.zip"});
         ASSERT_EQ(other.line(), "READY");
-        EXPECT_TRUE(waitUntil([&] { return *fromOwnCopy; }, 20s));
+        EXPECT_TRUE(waitUntil([&] { return offered.contains("https://files.test/other.zip"); }, 20s));
+        EXPECT_EQ(offered, QStringList{"https://files.test/other.zip"});
     }
     QSettings().clear();
     manager->shutdown();

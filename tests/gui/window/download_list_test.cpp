@@ -1,20 +1,20 @@
 #include "gui/window/DownloadListWidget.h"
 
-#include <set>
-
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QVBoxLayout>
+
+#include <set>
 
 #include "engine/util/clock.h"
 #include "gui/common/Formatting.h"
-#include "gui/window/MainWindow.h"
 #include "gui/gui_fixture.h"
+#include "gui/window/MainWindow.h"
 
 namespace zandrel::test {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(DownloadList, RowsShowEveryStateFromARealManager) {
     for (int c = 0; c < DownloadListWidget::ColumnCount; ++c) {
         const QModelIndex index = model(list)->index(r, c);
         EXPECT_EQ(index.data(ListRole::Id).toString().toStdString(), running);
-        EXPECT_EQ(index.data(ListRole::State).toInt(), 3);
+        EXPECT_EQ(index.data(ListRole::State).toInt(), static_cast<int>(DownloadState::Downloading));
         EXPECT_EQ(index.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(45, 118, 232, 28));
     }
     EXPECT_GT(model(list)->index(r, 3).data(ListRole::Percent).toDouble(), 0.0);
@@ -184,7 +184,14 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     unwritable.output_path = "/proc/x";
     const std::string noTemp = *manager->add_download(unwritable);
     ASSERT_TRUE(manager->start_task(noTemp));
-    ASSERT_TRUE(waitUntil([&] { return manager->get_task(noTemp)->state() == DownloadState::Failed; }));
+    // A folder's name is shown as it is written, whatever markup it looks like.
+    unwritable.output_path = "/proc/<b>x</b>/";
+    const std::string marked = *manager->add_download(unwritable);
+    ASSERT_TRUE(manager->start_task(marked));
+    ASSERT_TRUE(waitUntil([&] {
+        return manager->get_task(noTemp)->state() == DownloadState::Failed &&
+               manager->get_task(marked)->state() == DownloadState::Failed;
+    }));
     engine::NetworkConfig config;
     config.max_retries = 1;
     config.retry_delay = 600;  // stays in its wait while the list is read
@@ -204,6 +211,8 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     EXPECT_TRUE(cell(list, retrying, 7).isEmpty());
     EXPECT_EQ(cell(list, noTemp, 7),
               QString::fromUtf8("Temporäre Datei kann nicht angelegt werden: /proc/x/file01.bin.zandrelpart"));
+    EXPECT_EQ(shownText(at(list, marked, 3).data(Qt::ToolTipRole).toString()),
+              QString::fromUtf8("Temporäre Datei kann nicht angelegt werden: /proc/<b>x</b>/file01.bin.zandrelpart"));
 
     select(list, {failed});
     auto box = answerNextMessageBox(QMessageBox::Ok);

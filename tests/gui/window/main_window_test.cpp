@@ -1,48 +1,50 @@
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QDropEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QScrollBar>
-#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QSplashScreen>
-#include <QStyleOptionMenuItem>
 #include <QStandardItemModel>
+#include <QStyleOptionMenuItem>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include <QClipboard>
-#include <QDropEvent>
-#include <QLineEdit>
+#include <map>
+#include <vector>
 
-#include "gui/schedule/AfterDownloads.h"
-#include "gui/window/DownloadListWidget.h"
-#include "gui/schedule/ScheduleRunner.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/BatchDownloadDialog.h"
 #include "gui/dialogs/NewDownloadDialog.h"
 #include "gui/dialogs/SchedulerDialog.h"
 #include "gui/dialogs/SettingsDialog.h"
 #include "gui/dialogs/SpeedLimitDialog.h"
+#include "gui/gui_fixture.h"
+#include "gui/legibility.h"
+#include "gui/schedule/AfterDownloads.h"
+#include "gui/schedule/ScheduleRunner.h"
+#include "gui/window/DownloadListWidget.h"
 #include "gui/window/SystemTray.h"
 #include "gui/window/ThemeStyle.h"
-#include "gui/legibility.h"
-#include "gui/gui_fixture.h"
 
 namespace zandrel::test {
 namespace {
@@ -108,19 +110,48 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// Every action the menus hold, submenus included.
+QList<QAction*> menuActions(QMenuBar* bar) {
+    QList<QAction*> found;
+    QList<QMenu*> menus;
+    for (QAction* a : bar->actions()) menus << a->menu();
+    while (!menus.isEmpty()) {
+        for (QAction* a : menus.takeFirst()->actions()) {
+            if (a->menu()) {
+                menus << a->menu();
+            } else if (!a->isSeparator()) {
+                found << a;
+            }
+        }
+    }
+    return found;
+}
+
+// The tool bar's buttons are the menus' own actions, so that a button is enabled and disabled with
+// its menu entry; no shortcut belongs to two actions (Qt then triggers neither); the categories
+// each filter by their own kind; and the defaults of a first start.
 TEST_F(Window, LayoutMenusAndDefaults) {
     build();
     EXPECT_EQ(window->windowTitle(), "Zandrel");
     EXPECT_EQ(window->minimumSize(), QSize(800, 500));
-    QStringList menus;
-    for (QAction* a : window->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Görevler", "&Dosya", "&İndirmeler", "&Görünüm", "&Yardım"}));
+    const QList<QAction*> inMenus = menuActions(window->menuBar());
     auto* toolbar = window->findChild<QToolBar*>("mainToolBar");
     ASSERT_TRUE(toolbar);
     QStringList buttons;
-    for (QAction* a : toolbar->actions()) buttons << a->iconText();
-    EXPECT_EQ(buttons, (QStringList{"URL Ekle", "Devam Et", "Durdur", "T. Durdur", "Sil", "Tam. Sil", "Seçenekler",
-                                    "Zamanlayıcı", "K. Başlat", "K. Durdur"}));
+    for (QAction* a : toolbar->actions()) {
+        EXPECT_TRUE(inMenus.contains(a)) << a->iconText().toStdString();
+        EXPECT_FALSE(a->icon().isNull()) << a->iconText().toStdString();
+        buttons << a->objectName();
+    }
+    EXPECT_EQ(buttons, (QStringList{"actionAddUrl", "actionResume", "actionPause", "actionStopAll", "actionRemove",
+                                    "actionClearCompleted", "actionSettings", "actionScheduler", "actionQueueStart",
+                                    "actionQueueStop"}));
+    std::map<QString, QString> shortcutOwners;
+    for (QAction* a : inMenus) {
+        if (a->shortcut().isEmpty()) continue;
+        const auto [owner, first] = shortcutOwners.emplace(a->shortcut().toString(), a->objectName());
+        EXPECT_TRUE(first) << a->objectName().toStdString() << " and " << owner->second.toStdString();
+    }
     EXPECT_FALSE(toolbar->isMovable());
     EXPECT_TRUE(toolbar->isVisibleTo(window.get()));
     EXPECT_FALSE(action("actionToggleTray")->isChecked());
@@ -133,10 +164,23 @@ TEST_F(Window, LayoutMenusAndDefaults) {
     EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable);
     EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea);
     auto* tree = dock->findChild<QTreeWidget*>();
-    ASSERT_EQ(tree->topLevelItemCount(), 3);
-    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 5);
-    EXPECT_EQ(tree->topLevelItem(2)->data(0, Qt::UserRole).toInt(), 7);
-    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    using gui::Category;
+    const auto categoryOf = [](const QTreeWidgetItem* item) {
+        return static_cast<Category>(item->data(0, Qt::UserRole).toInt());
+    };
+    // All downloads, with the five kinds under it, then the unfinished and the finished ones.
+    std::vector<std::vector<Category>> offered;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* top = tree->topLevelItem(i);
+        offered.push_back({categoryOf(top)});
+        for (int j = 0; j < top->childCount(); ++j) offered.back().push_back(categoryOf(top->child(j)));
+    }
+    EXPECT_EQ(offered, (std::vector<std::vector<Category>>{{Category::All, Category::Compressed, Category::Documents,
+                                                            Category::Music, Category::Programs, Category::Videos},
+                                                           {Category::Unfinished},
+                                                           {Category::Finished}}));
+    ASSERT_TRUE(tree->currentItem());
+    EXPECT_EQ(categoryOf(tree->currentItem()), Category::All);
 
     window->updateGlobalStats();
     EXPECT_EQ(window->findChild<QLabel*>("speedLabel")->text(), "Hız: 0.0 B/s");

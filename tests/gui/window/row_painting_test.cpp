@@ -1,5 +1,4 @@
 #include "gui/window/ActionIcons.h"
-#include "gui/window/DownloadRowDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+
+#include "gui/window/DownloadRowDelegate.h"
 
 namespace zandrel::gui {
 namespace {

@@ -8,9 +8,9 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
-#include "gui/window/ThemeColours.h"
 #include "gui/legibility.h"
 #include "gui/stand_in_tray.h"
+#include "gui/window/ThemeColours.h"
 
 namespace {
 

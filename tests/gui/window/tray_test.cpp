@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QAction>
 #include <QLabel>
@@ -14,19 +13,21 @@
 #include <QSplashScreen>
 #include <QSystemTrayIcon>
 
+#include <nlohmann/json.hpp>
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
+#include "gui/gui_fixture.h"
 #include "gui/platform/LogindPower.h"
+#include "gui/platform/SettingsFormat.h"
+#include "gui/private_home.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/settings/Settings.h"
+#include "gui/stand_in_tray.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SystemTray.h"
-#include "gui/platform/SettingsFormat.h"
-#include "gui/gui_fixture.h"
-#include "gui/private_home.h"
-#include "gui/stand_in_tray.h"
 #include "gui/xvfb.h"
 
 namespace zandrel::test {
@@ -104,7 +105,8 @@ TEST_F(TrayWindow, QuitEndsTheProgramThoughClosingGoesToTheTray) {
         EXPECT_EQ(answer->seen, c.asks);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(manager->get_task(id)->state(), DownloadState::Paused);
-        EXPECT_EQ(listFile(id)["state"], 3);  // saved as running: the next start goes on with it
+        EXPECT_EQ(listFile(id)["state"],
+                  DownloadState::Downloading);  // saved as running: the next start goes on with it
     }
 }
 

@@ -4,11 +4,12 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,11 +17,11 @@
 #include <vector>
 
 #include "gui/dialogs/ExtensionSetupDialog.h"
+#include "gui/gui_fixture.h"
 #include "gui/platform/SettingsFormat.h"
+#include "gui/private_home.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/window/MainWindow.h"
-#include "gui/gui_fixture.h"
-#include "gui/private_home.h"
 #include "gui/xvfb.h"
 
 namespace zandrel::test {
