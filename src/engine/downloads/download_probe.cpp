@@ -1,7 +1,9 @@
-// HTTP requests of a download: the common handle options and the probe.
+// HTTP requests of a download: the common handle options, the probe, and where the file goes.
 #include <curl/curl.h>
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
@@ -15,6 +17,7 @@
 #include "engine/http/transfer_error.h"
 #include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
+#include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
 
 namespace zandrel::engine {
@@ -33,6 +36,18 @@ size_t discard_body(char*, size_t size, size_t count, void* taken) {
     size_t& total = *static_cast<size_t*>(taken);
     total += size * count;
     return total <= probe_body_limit ? size * count : 0;
+}
+
+constexpr int64_t KiB = 1024;
+constexpr int64_t MiB = 1024 * KiB;
+constexpr int64_t GiB = 1024 * MiB;
+
+uint32_t segments_for_size(int64_t total) {
+    if (total < 1 * MiB) return 1;
+    if (total < 10 * MiB) return 4;
+    if (total < 100 * MiB) return 8;
+    if (total < 1 * GiB) return 16;
+    return 32;
 }
 
 }  // namespace
@@ -153,6 +168,51 @@ core::Result<> DownloadTask::read_file_info() {
     // Its options are the transfer's but for the header list, which goes with this call.
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
     probe_handle_ = std::move(handle);
+    return {};
+}
+
+core::Result<> DownloadTask::detect_file_info() {
+    if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
+        return core::fail(core::Kind::cancelled);
+    }
+    if (auto probed = read_file_info(); !probed) return probed;
+
+    const std::string output = info.output_path;
+    std::filesystem::path target = path_from_utf8(output);
+    std::error_code ec;
+    const bool names_folder = info.output_is_folder || output.empty() || std::filesystem::is_directory(target, ec);
+    if (names_folder) {
+        if (info.sort_by_type && !output.empty()) {
+            const std::string folder = category_folder(detected_filename);
+            if (!folder.empty()) target /= folder;
+        }
+        // A failure shows up when the temporary file cannot be created.
+        if (!output.empty()) std::filesystem::create_directories(target, ec);
+        target /= path_from_utf8(detected_filename);
+    }
+    // A converted image is named after this, not after the free name the download itself got.
+    wanted_filename = to_utf8(target.filename());
+    // The temporary file an earlier run of this download made goes on; any other name is claimed,
+    // which keeps a download that starts at the same moment off it.
+    const bool own_temp = !names_folder && owns_temp_file() && info.temp_path == output + ".zandrelpart";
+    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
+    {
+        std::lock_guard lock(run_mutex);
+        info.suggested_filename = to_utf8(target.filename());
+        info.output_path = to_utf8(target);
+        info.output_is_folder = false;
+        info.temp_path = info.output_path + ".zandrelpart";
+        if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
+    }
+
+    if (!info.supports_range) {
+        info.segment_count = 1;
+    } else if (info.dynamic_segmentation) {
+        const uint32_t configured = network_config().connections;
+        info.segment_count = configured > 0 ? configured : segments_for_size(info.total_size);
+    }
+    ZLOG_INF("Detected: {} bytes, segments: {}, range: {}", info.total_size.load(), info.segment_count.load(),
+             info.supports_range ? "yes" : "no");
     return {};
 }
 

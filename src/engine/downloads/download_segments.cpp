@@ -1,4 +1,4 @@
-// Where the file goes, how it is cut into ranges, and the parallel ranged transfer.
+// How the file is cut into ranges, and the parallel ranged transfer.
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -15,7 +15,6 @@
 #include "engine/http/network_config.h"
 #include "engine/http/transfer_error.h"
 #include "engine/util/clock.h"
-#include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
@@ -51,9 +50,6 @@ struct SegmentTransfer {
 
 namespace {
 
-constexpr int64_t KiB = 1024;
-constexpr int64_t MiB = 1024 * KiB;
-constexpr int64_t GiB = 1024 * MiB;
 constexpr int segment_attempts = 3;
 // What a connection holds in memory: libcurl's receive buffer and the batch. Reads and writes of
 // these sizes already cost little per byte; larger ones only cost memory, 32 times over.
@@ -65,14 +61,6 @@ constexpr int64_t write_interval_ns = 200'000'000;
 constexpr int64_t progress_interval_ns = 100'000'000;
 // How often a free connection looks again for a remainder worth taking over.
 constexpr auto free_connection_poll = std::chrono::milliseconds(100);
-
-uint32_t segments_for_size(int64_t total) {
-    if (total < 1 * MiB) return 1;
-    if (total < 10 * MiB) return 4;
-    if (total < 100 * MiB) return 8;
-    if (total < 1 * GiB) return 16;
-    return 32;
-}
 
 // Writes bytes at the segment's next offset; only written bytes count as downloaded, so a resume
 // always starts right after what is on disk.
@@ -120,51 +108,6 @@ int progress_on_task_thread(void* context, curl_off_t, curl_off_t, curl_off_t, c
 size_t DownloadTask::receive_body(char* data, size_t size, size_t count, void* context) {
     auto* transfer = static_cast<SegmentTransfer*>(context);
     return transfer->task->write_callback(data, size * count, *transfer);
-}
-
-core::Result<> DownloadTask::detect_file_info() {
-    if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
-        return core::fail(core::Kind::cancelled);
-    }
-    if (auto probed = read_file_info(); !probed) return probed;
-
-    const std::string output = info.output_path;
-    std::filesystem::path target = path_from_utf8(output);
-    std::error_code ec;
-    const bool names_folder = info.output_is_folder || output.empty() || std::filesystem::is_directory(target, ec);
-    if (names_folder) {
-        if (info.sort_by_type && !output.empty()) {
-            const std::string folder = category_folder(detected_filename);
-            if (!folder.empty()) target /= folder;
-        }
-        // A failure shows up when the temporary file cannot be created.
-        if (!output.empty()) std::filesystem::create_directories(target, ec);
-        target /= path_from_utf8(detected_filename);
-    }
-    // A converted image is named after this, not after the free name the download itself got.
-    wanted_filename = to_utf8(target.filename());
-    // The temporary file an earlier run of this download made goes on; any other name is claimed,
-    // which keeps a download that starts at the same moment off it.
-    const bool own_temp = !names_folder && owns_temp_file() && info.temp_path == output + ".zandrelpart";
-    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
-    {
-        std::lock_guard lock(run_mutex);
-        info.suggested_filename = to_utf8(target.filename());
-        info.output_path = to_utf8(target);
-        info.output_is_folder = false;
-        info.temp_path = info.output_path + ".zandrelpart";
-        if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
-    }
-
-    if (!info.supports_range) {
-        info.segment_count = 1;
-    } else if (info.dynamic_segmentation) {
-        const uint32_t configured = network_config().connections;
-        info.segment_count = configured > 0 ? configured : segments_for_size(info.total_size);
-    }
-    ZLOG_INF("Detected: {} bytes, segments: {}, range: {}", info.total_size.load(), info.segment_count.load(),
-             info.supports_range ? "yes" : "no");
-    return {};
 }
 
 void cut_into_segments(DownloadInfo& record) {
