@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>Cannot use the runtime folder %1: %2</source>
-        <translation>يتعذر استخدام مجلد التشغيل %1: %2</translation>
+        <translation>يتعذر استخدام مجلد وقت التشغيل %1: %2</translation>
     </message>
     <message>
         <source>The runtime folder %1 is not private to this user</source>
-        <translation>مجلد التشغيل %1 ليس خاصًا بهذا المستخدم</translation>
+        <translation>مجلد وقت التشغيل %1 ليس خاصًا بهذا المستخدم</translation>
     </message>
     <message>
         <source>Cannot create the runtime folder %1: %2</source>
-        <translation>يتعذر إنشاء مجلد التشغيل %1: %2</translation>
+        <translation>يتعذر إنشاء مجلد وقت التشغيل %1: %2</translation>
     </message>
     <message>
         <source>No data folder is known</source>
@@ -1548,7 +1548,7 @@ Bağlantı: %5</source>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>لا يستطيع Zandrel تنزيل عناوين «%1»: يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
+        <translation>لا يستطيع Zandrel تنزيل العناوين التي تبدأ بـ «%1»: يجب أن يبدأ العنوان بـ http:// أو https:// أو ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

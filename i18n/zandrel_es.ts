@@ -1536,7 +1536,7 @@ Conexiones: %5</translation>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>Zandrel no puede descargar direcciones «%1»: la dirección debe empezar por http://, https:// o ftp://.</translation>
+        <translation>Zandrel no puede descargar direcciones que empiezan por «%1»: la dirección debe empezar por http://, https:// o ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

@@ -1523,7 +1523,7 @@ Connexions&#xa0;: %5</translation>
     </message>
     <message>
         <source>The queue is running: this download will start anyway as soon as the queue has room for it.</source>
-        <translation>La file d’attente est en cours : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
+        <translation>La file d’attente est active : ce téléchargement démarrera quand même dès qu’une place se libérera pour lui dans la file.</translation>
     </message>
     <message>
         <source>An address cannot contain spaces.</source>
@@ -1536,7 +1536,7 @@ Connexions&#xa0;: %5</translation>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>Zandrel ne peut pas télécharger les adresses «&#xa0;%1&#xa0;»&#xa0;: l’adresse doit commencer par http://, https:// ou ftp://.</translation>
+        <translation>Zandrel ne peut pas télécharger les adresses commençant par «&#xa0;%1&#xa0;»&#xa0;: l’adresse doit commencer par http://, https:// ou ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

@@ -1093,7 +1093,7 @@ Koneksi: %5</translation>
     </message>
     <message>
         <source>Tarayıcı başlatılamadı: %1</source>
-        <translation>Peramban tidak dapat dijalankan: %1</translation>
+        <translation>Browser tidak dapat dijalankan: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,7 +1533,7 @@ Koneksi: %5</translation>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>Zandrel tidak dapat mengunduh alamat “%1”: alamat harus diawali dengan http://, https://, atau ftp://.</translation>
+        <translation>Zandrel tidak dapat mengunduh alamat yang diawali “%1”: alamat harus diawali dengan http://, https://, atau ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>
@@ -2046,7 +2046,7 @@ Koneksi: %5</translation>
     </message>
     <message>
         <source>Give the download folder&apos;s full path, starting with /.</source>
-        <translation>Tulis path lengkap folder unduhan, diawali dengan /.</translation>
+        <translation>Tulis jalur lengkap folder unduhan, diawali dengan /.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>

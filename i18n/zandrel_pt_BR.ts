@@ -1536,7 +1536,7 @@ Conexões: %5</translation>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>O Zandrel não consegue baixar endereços “%1”: o endereço deve começar com http://, https:// ou ftp://.</translation>
+        <translation>O Zandrel não consegue baixar endereços que começam com “%1”: o endereço deve começar com http://, https:// ou ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

@@ -1539,7 +1539,7 @@ Bağlantı: %5</source>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>Zandrel не может загружать адреса «%1»: адрес должен начинаться с http://, https:// или ftp://.</translation>
+        <translation>Zandrel не может загружать адреса, начинающиеся с «%1»: адрес должен начинаться с http://, https:// или ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

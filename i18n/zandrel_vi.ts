@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>The site sent a web page instead of the file</source>
-        <translation>Trang web đã gửi một trang web thay vì tệp</translation>
+        <translation>Máy chủ đã gửi một trang web thay vì tệp</translation>
     </message>
     <message>
         <source>The update could not be downloaded</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>The runtime folder %1 is not private to this user</source>
-        <translation>Thư mục thời gian chạy %1 không riêng tư với người dùng này</translation>
+        <translation>Thư mục thời gian chạy %1 không thuộc riêng người dùng này</translation>
     </message>
     <message>
         <source>Cannot create the runtime folder %1: %2</source>
@@ -1533,7 +1533,7 @@ Kết nối: %5</translation>
     <message>
         <source>Zandrel cannot download “%1” addresses: the address must start with http://, https:// or ftp://.</source>
         <extracomment>%1 is what the address starts with, such as &quot;htp://&quot;</extracomment>
-        <translation>Zandrel không thể tải các địa chỉ “%1”: địa chỉ phải bắt đầu bằng http://, https:// hoặc ftp://.</translation>
+        <translation>Zandrel không thể tải các địa chỉ bắt đầu bằng “%1”: địa chỉ phải bắt đầu bằng http://, https:// hoặc ftp://.</translation>
     </message>
     <message>
         <source>The address is not valid.</source>

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,26 @@ void raise(QWidget* widget) {
     widget->activateWindow();
 }
 
+// Return goes to a push button with the focus only when the keyboard took the focus there: after
+// a click it stays with the window's default button. The switch is made as the focus arrives,
+// before the button decides whether it stands in for the default.
+class ReturnFollowsTheKeyboard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            auto* button = static_cast<QPushButton*>(watched);
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) button->setAutoDefault(true);
+            else if (reason == Qt::MouseFocusReason)
+                button->setAutoDefault(false);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void bringToFront(QWidget* widget) {
@@ -54,8 +75,12 @@ void bringToFront(QWidget* widget) {
 
 void returnPresses(QPushButton* button) {
     button->setDefault(true);
-    for (QPushButton* other : button->window()->findChildren<QPushButton*>()) {
-        if (other != button) other->setAutoDefault(false);
+    QWidget* window = button->window();
+    auto* filter = new ReturnFollowsTheKeyboard(window);
+    for (QPushButton* other : window->findChildren<QPushButton*>()) {
+        if (other == button) continue;
+        other->setAutoDefault(false);
+        other->installEventFilter(filter);
     }
 }
 

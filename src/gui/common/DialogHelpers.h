@@ -14,8 +14,8 @@ namespace zandrel::gui {
 void bringToFront(QWidget* widget);
 
 // Return presses `button` (the window's OK) whichever other button was clicked last: it becomes the
-// default, and no other push button of its window takes that part when it has the focus. Call
-// once the window holds all its buttons.
+// default, and another push button of its window takes Return only while it has a focus that the
+// keyboard (Tab) gave it. Call once the window holds all its buttons.
 void returnPresses(QPushButton* button);
 
 // The folder downloads go to unless the user picks another.

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "engine/downloads/download_manager.h"
 #include "gui/common/ControlFailure.h"
 #include "gui/common/DialogHelpers.h"
@@ -162,15 +164,23 @@ void NewDownloadDialog::onUrlChanged(const QString& text) {
 
 // The explicit minimum size keeps the window from growing by itself when the hint's lines come
 // in, and the rows below would be drawn over one another. The layouts learn of the hint only
-// later when the window is hidden, so they are told here.
+// later when the window is hidden, so they are told here. The hint gone, the room it took goes
+// too, else the rows would stand apart with gaps.
 void NewDownloadDialog::fitHeight() {
     for (QWidget* w = urlProblem_->parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (w->layout() != nullptr) w->layout()->invalidate();
         if (w == this) break;
+        w->updateGeometry();  // its size hint, cached in the layout above it, changed too
     }
     layout()->activate();
     const int needed = layout()->totalSizeHint().height();
-    if (height() < needed) resize(width(), needed);
+    if (height() < needed) {
+        resize(width(), needed);
+        grewForHint_ = true;
+    } else if (grewForHint_ && urlProblem_->isHidden()) {
+        resize(width(), std::max(needed, minimumHeight()));
+        grewForHint_ = false;
+    }
 }
 
 void NewDownloadDialog::onPasteFromClipboard() {

@@ -39,6 +39,7 @@ private:
     std::shared_ptr<engine::DownloadManager> manager_;
     QLineEdit* urlEdit_ = nullptr;
     QLabel* urlProblem_ = nullptr;  // why the address cannot be taken, under it
+    bool grewForHint_ = false;      // the window was made taller to show it
     QLineEdit* refererEdit_ = nullptr;
     QLineEdit* outputEdit_ = nullptr;
     QLineEdit* filenameEdit_ = nullptr;

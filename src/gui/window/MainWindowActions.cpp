@@ -262,6 +262,8 @@ void MainWindow::openExtensionSetup(bool takeKeyboard) {
     extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
     extensionSetup_->show();
     extensionSetup_->raise();
+    // Already open (offered earlier and left behind), showing it again would not give it the keys.
+    if (takeKeyboard) extensionSetup_->activateWindow();
 }
 
 void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {

@@ -174,6 +174,7 @@ TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
     WithLanguage german("de");
     gui::NewDownloadDialog translated(manager);
     translated.show();
+    const int withoutHint = translated.height();
     translated.setUrl("htp://example.com/file.zip");
     EXPECT_EQ(translated.findChild<QLabel*>("urlProblem")->text(),
               "Zandrel kann keine Adressen herunterladen, die mit „htp://“ beginnen: Die Adresse muss mit http://, "
@@ -187,6 +188,9 @@ TEST_F(NewDownloadDialogTest, TheHintSpeaksTheUsersLanguage) {
         if (qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) != nullptr) continue;  // sized by its box
         EXPECT_GE(edit->height(), edit->sizeHint().height()) << edit->placeholderText().toStdString();
     }
+    // Gone again, it gives its room back instead of leaving gaps between the rows.
+    translated.setUrl("https://example.com/file.zip");
+    EXPECT_EQ(translated.height(), withoutHint);
 }
 
 // After a click on another button (Paste above all), Return is for OK, not for that button again.
@@ -202,6 +206,22 @@ TEST_F(NewDownloadDialogTest, ReturnPressesOkAfterAnotherButton) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(onlyRecord().url, server.url("/file.bin"));
+}
+
+// A button the keyboard went to keeps Return for itself, as its focus frame says: Tab to Cancel
+// and Return cancels, it never starts the download.
+TEST_F(NewDownloadDialogTest, ReturnPressesTheButtonTabWentTo) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeInto(url, "https://example.com/file.bin");
+    auto* cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+    url->setFocus();
+    for (int i = 0; i < 40 && QApplication::focusWidget() != cancel; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(manager->list_tasks().empty());
 }
 
 TEST_F(NewDownloadDialogTest, PasteTakesTrimmedClipboardAndIgnoresBlank) {

@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "gui/dialogs/AboutDialog.h"
@@ -442,6 +443,47 @@ TEST_F(Window, ButtonTextsStayInsideTheirButtonsInBothDirections) {
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A sorted column's header draws its label clear of the sort arrow, also a right-aligned label cut
+// short, in both directions: the columns the label inks never meet those the arrow inks.
+TEST_F(Window, SortedHeadersKeepTheirLabelClearOfTheArrow) {
+    build();  // the theme's style sheet
+    gui::ThemeStyle style;
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        // The header's picture with `label` (right-aligned, in a section too narrow for it), sorted or not.
+        const auto picture = [&](const QString& label, bool sorted) {
+            QStandardItemModel model(0, 2);
+            model.setHeaderData(0, Qt::Horizontal, label);
+            model.setHeaderData(0, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+            QHeaderView header(Qt::Horizontal);
+            header.setStyle(&style);
+            header.setLayoutDirection(direction);
+            header.setModel(&model);
+            header.setSortIndicatorShown(sorted);
+            header.setSortIndicator(0, Qt::AscendingOrder);
+            header.resize(200, header.sizeHint().height());
+            header.resizeSection(0, 70);
+            return header.grab().toImage();
+        };
+        const QImage plain = picture(QString(), false), arrow = picture(QString(), true),
+                     labelled = picture("Transfer Rate", true);
+        ASSERT_EQ(plain.size(), labelled.size());
+        std::set<int> arrowInk, labelInk;
+        for (int x = 0; x < plain.width(); ++x) {
+            for (int y = 0; y < plain.height(); ++y) {
+                if (arrow.pixel(x, y) != plain.pixel(x, y)) arrowInk.insert(x);
+                if (labelled.pixel(x, y) != arrow.pixel(x, y)) labelInk.insert(x);
+            }
+        }
+        ASSERT_FALSE(arrowInk.empty());
+        ASSERT_FALSE(labelInk.empty());
+        const bool apart = direction == Qt::LeftToRight ? *labelInk.rbegin() < *arrowInk.begin()
+                                                        : *labelInk.begin() > *arrowInk.rbegin();
+        EXPECT_TRUE(apart) << "label " << *labelInk.begin() << ".." << *labelInk.rbegin() << ", arrow "
+                           << *arrowInk.begin() << ".." << *arrowInk.rbegin();
+    }
 }
 
 // A menu as it shows `action`: the text and, after a tab, the shortcut it draws.

@@ -133,13 +133,29 @@ TEST_F(OpeningByItself, TheOfferedExtensionSetUpComesToTheFrontWithoutTakingTheK
     setup->close();
 }
 
-// Asked for from the Help menu, the set-up is where the user goes next: it takes the keyboard.
+// Asked for from the Help menu, the set-up is where the user goes next: it takes the keyboard, also
+// when it was already open, offered by itself and left behind.
 TEST_F(OpeningByItself, TheSetUpAskedForTakesTheKeyboard) {
-    window->showExtensionSetup();
-    gui::ExtensionSetupDialog* setup = window->findChild<gui::ExtensionSetupDialog*>();
-    ASSERT_TRUE(setup);
-    EXPECT_TRUE(waitUntil([&] { return display.focus() == setup->winId(); }));
-    setup->close();
+    for (const bool offeredFirst : {false, true}) {
+        SCOPED_TRACE(offeredFirst ? "offered first" : "asked for");
+        if (offeredFirst) {
+            QSettings().clear();
+            window->offerExtensionSetup(std::chrono::milliseconds(0));
+            ASSERT_TRUE(waitUntil([&] {
+                const auto* offered = window->findChild<gui::ExtensionSetupDialog*>();
+                return offered != nullptr && managed(offered);
+            }));
+            ASSERT_EQ(display.focus(), window->winId());
+        }
+        window->showExtensionSetup();
+        QPointer<gui::ExtensionSetupDialog> setup = window->findChild<gui::ExtensionSetupDialog*>();
+        ASSERT_TRUE(setup);
+        EXPECT_TRUE(waitUntil([&] { return display.focus() == setup->winId(); }));
+        setup->close();
+        ASSERT_TRUE(waitUntil([&] { return setup.isNull(); }));
+        window->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return display.focus() == window->winId(); }));
+    }
 }
 
 // Starts openbox on the current display and waits until it manages it; returns its pid, or -1.
