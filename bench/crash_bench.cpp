@@ -33,7 +33,8 @@ int child(const char* data, const char* url, const char* folder) {
     manager.restore();
     engine::DownloadInfo info;
     info.url = url;
-    info.output_path = std::string(folder) + "/";
+    info.output_path = std::string(folder);
+    info.output_is_folder = true;
     auto id = manager.add_download(info);
     if (!id || !manager.start_task(*id)) return 3;
     std::printf("ID %s\n", id->c_str());

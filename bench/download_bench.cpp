@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     if (argc < 3) return usage();
     engine::DownloadInfo record;
     record.url = argv[1];
-    record.output_path = std::string(argv[2]) + "/";
+    record.output_path = std::string(argv[2]);
+    record.output_is_folder = true;
     int64_t global_limit = 0;
     std::optional<int64_t> retries;
     std::optional<int64_t> retry_delay;

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         for (const std::string& url : urls) {
             engine::DownloadInfo info;
             info.url = url;
-            info.output_path = std::string(argv[2]) + "/";
+            info.output_path = std::string(argv[2]);
+            info.output_is_folder = true;
             auto id = manager.add_download(info);
             if (id) tasks.push_back(manager.get_task(*id));
         }

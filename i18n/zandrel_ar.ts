@@ -325,6 +325,10 @@
         <translation>لم تتوفر ترجمة لهذا الفيديو</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>لم يعد %1 هو الملف المؤقت الذي أنشأه هذا التنزيل</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>أبلغت قاعدة بيانات التنزيلات عن خطأ: %1</translation>
     </message>

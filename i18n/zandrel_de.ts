@@ -325,6 +325,10 @@
         <translation>Für dieses Video gab es keine Untertitel</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 ist nicht mehr die temporäre Datei, die dieser Download angelegt hat</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>Die Download-Datenbank hat einen Fehler gemeldet: %1</translation>
     </message>

@@ -325,6 +325,10 @@
         <translation>No subtitles were available for this video</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 is no longer the temporary file this download made</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>The download database reported an error: %1</translation>
     </message>

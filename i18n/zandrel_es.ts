@@ -325,6 +325,10 @@
         <translation>No había subtítulos disponibles para este vídeo</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 ya no es el archivo temporal que creó esta descarga</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>La base de datos de descargas informó de un error: %1</translation>
     </message>

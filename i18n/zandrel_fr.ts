@@ -325,6 +325,10 @@
         <translation>Aucun sous-titre n&apos;était disponible pour cette vidéo</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 n&apos;est plus le fichier temporaire créé par ce téléchargement</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>La base de données des téléchargements a signalé une erreur : %1</translation>
     </message>

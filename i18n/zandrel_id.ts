@@ -325,6 +325,10 @@
         <translation>Tidak ada subtitel yang tersedia untuk video ini</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 bukan lagi berkas sementara yang dibuat oleh unduhan ini</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>Basis data unduhan melaporkan kesalahan: %1</translation>
     </message>

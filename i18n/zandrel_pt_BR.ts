@@ -325,6 +325,10 @@
         <translation>Não havia legendas disponíveis para este vídeo</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 não é mais o arquivo temporário criado por este download</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>O banco de dados de downloads informou um erro: %1</translation>
     </message>

@@ -325,6 +325,10 @@
         <translation>Для этого видео не было субтитров</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 больше не является временным файлом, созданным этой загрузкой</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>База данных загрузок сообщила об ошибке: %1</translation>
     </message>

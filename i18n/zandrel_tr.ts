@@ -325,6 +325,10 @@
         <translation>Bu video için altyazı yoktu</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 artık bu indirmenin oluşturduğu geçici dosya değil</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>İndirme veritabanı bir hata bildirdi: %1</translation>
     </message>

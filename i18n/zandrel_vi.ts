@@ -325,6 +325,10 @@
         <translation>Không có phụ đề nào cho video này</translation>
     </message>
     <message>
+        <source>%1 is no longer the temporary file this download made</source>
+        <translation>%1 không còn là tệp tạm do lượt tải xuống này tạo ra</translation>
+    </message>
+    <message>
         <source>The download database reported an error: %1</source>
         <translation>Cơ sở dữ liệu tải xuống đã báo lỗi: %1</translation>
     </message>

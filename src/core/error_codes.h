@@ -64,6 +64,7 @@ enum class Kind : uint16_t {
     size_mismatch,
     // files
     cannot_create_temp_file,
+    temp_file_not_own,
     cannot_read_finished_file,
     cannot_make_media_work_folder,
     list_entry_not_found,
@@ -164,6 +165,8 @@ inline constexpr KindEntry kinds[] = {
     {Kind::size_mismatch, "size_mismatch", code::size_mismatch, "Downloaded size does not match"},
     // files (3xxx); %1 is the file or folder
     {Kind::cannot_create_temp_file, "cannot_create_temp_file", code::cannot_read, "Cannot create temp file: %1"},
+    {Kind::temp_file_not_own, "temp_file_not_own", code::cannot_write,
+     "%1 is no longer the temporary file this download made"},
     {Kind::cannot_read_finished_file, "cannot_read_finished_file", code::cannot_read, "Cannot read finished file"},
     {Kind::cannot_make_media_work_folder, "cannot_make_media_work_folder", code::cannot_write,
      "Cannot create a working folder in the download folder"},

@@ -22,7 +22,7 @@ UniqueFd open_append_shared(const std::filesystem::path& path) {
 }
 
 UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate) {
-    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644));
+    return UniqueFd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644));
 }
 
 CreateResult create_new_file(const std::filesystem::path& path) {

@@ -16,7 +16,8 @@ namespace zandrel::platform {
 // write it at the same time. Not inherited by child processes. Empty on failure.
 UniqueFd open_append_shared(const std::filesystem::path& path);
 
-// Opens a file for positional writes, creating it (0644) when missing; `truncate` empties it.
+// Opens a file for positional writes, creating it (0644) when missing; `truncate` empties it. A
+// link at `path` is refused (errno ELOOP): what it leads to is some other file.
 UniqueFd open_for_writing(const std::filesystem::path& path, bool truncate);
 
 enum class CreateResult { created, exists, failed };

@@ -87,6 +87,7 @@ protected:
     engine::DownloadInfo resumable(const std::string& path, const std::filesystem::path& old_version) const {
         engine::DownloadInfo info = record_for(path);
         info.output_path = (out_dir() / path.substr(1)).string();
+        info.output_is_folder = false;
         info.temp_path = info.output_path + ".zandrelpart";
         info.total_size = 1 * MiB;
         info.supports_range = true;
@@ -105,7 +106,8 @@ protected:
     engine::DownloadInfo record_for(const std::string& path) const {
         engine::DownloadInfo info;
         info.url = server.url(path);
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         return info;
     }
 

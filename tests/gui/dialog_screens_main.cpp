@@ -72,7 +72,8 @@ std::string startDownload(engine::DownloadManager& manager, const QString& url, 
                           engine::DownloadState state) {
     engine::DownloadInfo info;
     info.url = url.toStdString();
-    info.output_path = (folder + "/").toStdString();
+    info.output_path = folder.toStdString();
+    info.output_is_folder = true;
     info.segment_count = 8;
     const auto id = manager.add_download(info);
     if (!id || !manager.start_task(*id)) return {};

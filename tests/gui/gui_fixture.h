@@ -183,7 +183,8 @@ protected:
     engine::DownloadInfo record(const std::string& path) const {
         engine::DownloadInfo info;
         info.url = server.url(path);
-        info.output_path = (dir.path() / "out").string() + "/";
+        info.output_path = (dir.path() / "out").string();
+        info.output_is_folder = true;
         return info;
     }
     // Adds and starts a download and waits for `state`.

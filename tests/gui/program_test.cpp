@@ -211,7 +211,8 @@ TEST_F(Program, AWaitingYtDlpIsSwappedInAtStartAndUsedAtOnce) {
         engine::DownloadInfo info;
         info.url = server.url("/clip.mp4");
         info.media_format = "mp4";
-        info.output_path = (home.path() / "out").string() + "/";
+        info.output_path = (home.path() / "out").string();
+        info.output_is_folder = true;
         auto added = manager.add_download(info);
         ASSERT_TRUE(added);
         id = *added;
@@ -257,7 +258,8 @@ TEST_F(Program, ADownloadTheQuitStoppedGoesOnAtTheNextStart) {
         engine::DownloadManager manager(data());
         engine::DownloadInfo info;
         info.url = server.url("/file.bin");
-        info.output_path = (home.path() / "out").string() + "/";
+        info.output_path = (home.path() / "out").string();
+        info.output_is_folder = true;
         id = *manager.add_download(info);
         ASSERT_TRUE(manager.start_task(id));
         for (int i = 0; i < 1000 && manager.get_task(id)->downloaded() < 64 * 1024; ++i)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -72,6 +73,27 @@ TEST(Files, PositionalWritesIntoAPreallocatedSparseFile) {
     EXPECT_EQ(text.substr(text.size() - 4), "tail");
     EXPECT_EQ(regular_file_size(dir.path() / "missing"), -1);
     EXPECT_EQ(regular_file_size(dir.path()), -1);  // a folder is not a file
+}
+
+// A link where the file is expected leads to someone else's file: it is never opened for writing,
+// nor does a dangling one create the file it names.
+TEST(Files, OpeningForWritingRefusesALink) {
+    test::TempDir dir;
+    const auto victim = dir.path() / "victim.txt";
+    test::write_file(victim, "theirs");
+    const auto link = dir.path() / "link.part";
+    std::filesystem::create_symlink(victim, link);
+    const auto dangling = dir.path() / "dangling.part";
+    std::filesystem::create_symlink(dir.path() / "made-through-the-link", dangling);
+    for (const bool truncate : {false, true}) {
+        for (const auto& path : {link, dangling}) {
+            errno = 0;
+            EXPECT_FALSE(open_for_writing(path, truncate)) << path;
+            EXPECT_EQ(errno, ELOOP) << path;
+        }
+    }
+    EXPECT_EQ(test::read_file(victim), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "made-through-the-link"));
 }
 
 TEST(Files, CreateNewFileClaimsANameOnce) {

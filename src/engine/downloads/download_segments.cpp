@@ -1,4 +1,4 @@
-// Where the file goes, how it is cut into ranges, and the parallel ranged transfer.
+// How the file is cut into ranges, and the parallel ranged transfer.
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -15,7 +15,6 @@
 #include "engine/http/network_config.h"
 #include "engine/http/transfer_error.h"
 #include "engine/util/clock.h"
-#include "engine/util/file_kinds.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "engine/util/text_utils.h"
@@ -51,9 +50,6 @@ struct SegmentTransfer {
 
 namespace {
 
-constexpr int64_t KiB = 1024;
-constexpr int64_t MiB = 1024 * KiB;
-constexpr int64_t GiB = 1024 * MiB;
 constexpr int segment_attempts = 3;
 // What a connection holds in memory: libcurl's receive buffer and the batch. Reads and writes of
 // these sizes already cost little per byte; larger ones only cost memory, 32 times over.
@@ -65,14 +61,6 @@ constexpr int64_t write_interval_ns = 200'000'000;
 constexpr int64_t progress_interval_ns = 100'000'000;
 // How often a free connection looks again for a remainder worth taking over.
 constexpr auto free_connection_poll = std::chrono::milliseconds(50);
-
-uint32_t segments_for_size(int64_t total) {
-    if (total < 1 * MiB) return 1;
-    if (total < 10 * MiB) return 4;
-    if (total < 100 * MiB) return 8;
-    if (total < 1 * GiB) return 16;
-    return 32;
-}
 
 // Writes bytes at the segment's next offset; only written bytes count as downloaded, so a resume
 // always starts right after what is on disk.
@@ -122,51 +110,6 @@ size_t DownloadTask::receive_body(char* data, size_t size, size_t count, void* c
     return transfer->task->write_callback(data, size * count, *transfer);
 }
 
-core::Result<> DownloadTask::detect_file_info() {
-    if (!enter_state(DownloadState::Detecting, state_text::detecting)) {
-        return core::fail(core::Kind::cancelled);
-    }
-    if (auto probed = read_file_info(); !probed) return probed;
-
-    const std::string output = info.output_path;
-    std::filesystem::path target = path_from_utf8(output);
-    std::error_code ec;
-    const bool names_folder = output.empty() || output.back() == '/' || output.back() == '\\' ||
-                              std::filesystem::is_directory(target, ec);
-    if (names_folder) {
-        if (info.sort_by_type && !output.empty()) {
-            const std::string folder = category_folder(detected_filename);
-            if (!folder.empty()) target /= folder;
-        }
-        // A failure shows up when the temporary file cannot be created.
-        if (!output.empty()) std::filesystem::create_directories(target, ec);
-        target /= path_from_utf8(detected_filename);
-    }
-    // A converted image is named after this, not after the free name the download itself got.
-    wanted_filename = to_utf8(target.filename());
-    // The temporary file an earlier run of this download made goes on; any other name is claimed,
-    // which keeps a download that starts at the same moment off it.
-    const bool own_temp = !names_folder && owns_temp_file() && info.temp_path == output + ".zandrelpart";
-    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
-    {
-        std::lock_guard lock(run_mutex);
-        info.suggested_filename = to_utf8(target.filename());
-        info.output_path = to_utf8(target);
-        info.temp_path = info.output_path + ".zandrelpart";
-        if (!own_temp) info.temp_identity = identity_of(path_from_utf8(info.temp_path));
-    }
-
-    if (!info.supports_range) {
-        info.segment_count = 1;
-    } else if (info.dynamic_segmentation) {
-        const uint32_t configured = network_config().connections;
-        info.segment_count = configured > 0 ? configured : segments_for_size(info.total_size);
-    }
-    ZLOG_INF("Detected: {} bytes, segments: {}, range: {}", info.total_size.load(), info.segment_count.load(),
-             info.supports_range ? "yes" : "no");
-    return {};
-}
-
 void cut_into_segments(DownloadInfo& record) {
     record.segments.clear();
     record.downloaded = 0;
@@ -197,8 +140,8 @@ void cut_into_segments(DownloadInfo& record) {
 }
 
 core::Result<> DownloadTask::plan_segments() {
-    std::lock_guard lock(segment_mutex);
-    cut_into_segments(info);
+    std::lock_guard lock(segment_mutex_);
+    cut_into_segments(info_);
     return {};
 }
 
@@ -206,25 +149,25 @@ core::Result<> DownloadTask::run_segments() {
     if (!enter_state(DownloadState::Downloading, state_text::downloading)) {
         return core::fail(core::Kind::cancelled);
     }
-    if (info.started_at == 0) info.started_at = now_ticks();
-    info.speed_sampled_at = steady_nanos();
-    bytes_at_last_sample = info.downloaded;
+    if (info_.started_at == 0) info_.started_at = now_ticks();
+    info_.speed_sampled_at = steady_nanos();
+    bytes_at_last_sample_ = info_.downloaded;
 
     core::Result<> result = transfer_segments();
-    if (!result && ranges_refused_ && !stop_requested) {
+    if (!result && ranges_refused_ && !stop_requested_) {
         // The probe's range was honoured but the others are not: one connection from the first
         // byte still gets the file, where failing would throw the bytes away for nothing.
         ZLOG_WRN("Task {}: the server sends the whole file to ranged requests; continuing over one connection", id());
-        info.supports_range = false;
+        info_.supports_range = false;
         (void)plan_segments();
         result = transfer_segments();
     }
     if (!result) return result;
-    if (info.total_size > 0 && info.total_size != info.downloaded) {
+    if (info_.total_size > 0 && info_.total_size != info_.downloaded) {
         return core::fail(core::Kind::size_mismatch);
     }
     if (auto moved = move_into_place(); !moved) return moved;
-    info.total_size = info.downloaded.load();
+    info_.total_size = info_.downloaded.load();
     speed_ = 0;
     if (callbacks_.progress) callbacks_.progress();
     return {};
@@ -233,24 +176,32 @@ core::Result<> DownloadTask::run_segments() {
 core::Result<> DownloadTask::transfer_segments() {
     source_changed_ = false;
     ranges_refused_ = false;
-    const bool ranged = info.supports_range;
-    const std::filesystem::path temp = path_from_utf8(info.temp_path);
-    // Without ranges every run starts from byte 0, unless the bytes are all there already.
-    platform::UniqueFd file = platform::open_for_writing(temp, !ranged && completed_bytes() < 0);
-    auto cannot_create = [&] { return core::fail(core::Kind::cannot_create_temp_file, {info.temp_path}); };
+    const bool ranged = info_.supports_range;
+    const std::filesystem::path temp = path_from_utf8(info_.temp_path);
+    // Emptied only once it is known to be ours.
+    platform::UniqueFd file = platform::open_for_writing(temp, false);
+    auto cannot_create = [&] { return core::fail(core::Kind::cannot_create_temp_file, {info_.temp_path}); };
+    // Something else put there since the check: the server's bytes would go into another file.
+    const bool link_there = !file && errno == ELOOP;
+    if (link_there || (file && !is_own_temp_file(file.get()))) {
+        ZLOG_WRN("Task {}: {} was replaced; nothing is written to it", id(), info_.temp_path);
+        return core::fail(core::Kind::temp_file_not_own, {info_.temp_path});
+    }
     if (!file) return cannot_create();
-    if (info.total_size > 0 && !platform::set_file_size(file.get(), info.total_size)) return cannot_create();
+    // Without ranges every run starts from byte 0, unless the bytes are all there already.
+    if (!ranged && completed_bytes() < 0 && !platform::set_file_size(file.get(), 0)) return cannot_create();
+    if (info_.total_size > 0 && !platform::set_file_size(file.get(), info_.total_size)) return cannot_create();
 
-    SegmentScheduler scheduler(info.segments, segment_mutex, ranged && info.total_size > 0);
+    SegmentScheduler scheduler(info_.segments, segment_mutex_, ranged && info_.total_size > 0);
     size_t pending = 0;
     {
-        std::lock_guard lock(segment_mutex);
-        for (const Segment& s : info.segments) {
+        std::lock_guard lock(segment_mutex_);
+        for (const Segment& s : info_.segments) {
             if (!s.complete) ++pending;
         }
     }
-    const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info.segment_count, 1, max_segments));
-    std::vector<core::Result<>> results(info.segments.capacity());
+    const size_t connections = std::min<size_t>(pending, std::clamp<uint32_t>(info_.segment_count, 1, max_segments));
+    std::vector<core::Result<>> results(info_.segments.capacity());
     write_errno_ = 0;
     SegmentWriter writer(
         [this, fd = file.get()](const char* data, size_t size, int64_t offset) {
@@ -259,7 +210,7 @@ core::Result<> DownloadTask::transfer_segments() {
             write_errno_ = errno;
             return false;
         },
-        &stop_requested);
+        &stop_requested_);
     // The first connection goes on with the probe's handle and its open connection. A single one
     // runs on this thread: a small file costs one connection and no thread of its own.
     CurlHandle first = std::move(probe_handle_);
@@ -293,15 +244,15 @@ core::Result<> DownloadTask::transfer_segments() {
     update_progress();
     file.reset();
 
-    if (stop_requested) return core::fail(core::Kind::cancelled);
+    if (stop_requested_) return core::fail(core::Kind::cancelled);
     if (source_changed_) {
         // The bytes on disk belong to two versions: none of them is worth keeping.
         std::error_code ec;
         std::filesystem::remove(temp, ec);
         {
-            std::lock_guard lock(segment_mutex);
-            info.segments.clear();
-            info.downloaded = 0;
+            std::lock_guard lock(segment_mutex_);
+            info_.segments.clear();
+            info_.downloaded = 0;
         }
         ZLOG_WRN("Task {}: the file changed on the server; its partial data is discarded", id());
         return core::fail(core::Kind::file_changed_on_server);
@@ -309,8 +260,8 @@ core::Result<> DownloadTask::transfer_segments() {
     // The first error in file order, as the pieces lie in the file.
     std::vector<std::pair<int64_t, size_t>> order;
     {
-        std::lock_guard lock(segment_mutex);
-        for (size_t i = 0; i < info.segments.size(); ++i) order.emplace_back(info.segments[i].start, i);
+        std::lock_guard lock(segment_mutex_);
+        for (size_t i = 0; i < info_.segments.size(); ++i) order.emplace_back(info_.segments[i].start, i);
     }
     std::ranges::sort(order);
     for (const auto& [start, i] : order) {
@@ -322,22 +273,22 @@ core::Result<> DownloadTask::transfer_segments() {
 void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
                                   std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
     if (!handle) handle = make_curl_handle();
-    CurlHeaders headers = authorization_headers(info);
-    const std::string validator = info.supports_range ? if_range_validator(info) : std::string();
+    CurlHeaders headers = authorization_headers(info_);
+    const std::string validator = info_.supports_range ? if_range_validator(info_) : std::string();
     if (!validator.empty()) {
         headers.reset(curl_slist_append(headers.release(), ("If-Range: " + header_safe(validator)).c_str()));
     }
     SegmentTransfer transfer;
     transfer.task = this;
-    transfer.task_stop = &stop_requested;
+    transfer.task_stop = &stop_requested_;
     transfer.writer = &writer;
     transfer.handle = handle.get();
-    transfer.ranged = info.supports_range;
+    transfer.ranged = info_.supports_range;
     transfer.validated = !validator.empty();
     if (handle) {
         CURL* h = handle.get();
         // A handle that made the probe asks the address it ended at, as a new one would.
-        if (!effective_url.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url.c_str());
+        if (!effective_url_.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url_.c_str());
         curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receive_body);
@@ -353,7 +304,7 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
     for (;;) {
         bool later = false;
         const uint64_t ends_seen = segment_ends_.load();
-        const bool stopping = stop_requested || source_changed_ || ranges_refused_;
+        const bool stopping = stop_requested_ || source_changed_ || ranges_refused_;
         const std::optional<size_t> index = scheduler.next(transfer.pace, later, steady_nanos(), stopping);
         if (!index && later) {
             // A remainder may become worth taking over once its pace is known; the end of any
@@ -363,7 +314,7 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
             continue;
         }
         if (!index) return;
-        transfer.segment = &info.segments[*index];  // room for every split was made: it stays put
+        transfer.segment = &info_.segments[*index];  // room for every split was made: it stays put
         core::Result<> result = handle ? download_segment(*index, transfer)
                                        : core::fail(core::Kind::cannot_create_request);
         scheduler.release(*index);
@@ -381,7 +332,7 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
 
 core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& transfer) {
     CURL* h = transfer.handle;
-    Segment& segment = info.segments[index];
+    Segment& segment = info_.segments[index];
     const int64_t began = steady_nanos();
     const int64_t had_at_start = segment.downloaded;
     auto finished = [&] {
@@ -395,7 +346,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
     for (int attempt = 1;; ++attempt) {
         int64_t length = 0;
         {
-            std::lock_guard lock(segment_mutex);
+            std::lock_guard lock(segment_mutex_);
             length = segment.length;
             if (transfer.ranged) {
                 // A segment that already holds all its bytes (saved before its flag was) needs no request.
@@ -416,7 +367,7 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         const CURLcode perform_rc = curl_easy_perform(h);
         const bool flushed = flush_pending(transfer);
         {
-            std::lock_guard lock(segment_mutex);
+            std::lock_guard lock(segment_mutex_);
             length = segment.length;
         }
         const CURLcode rc = flushed ? perform_rc : CURLE_WRITE_ERROR;
@@ -426,11 +377,11 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
             if (length <= 0 || length == segment.downloaded) return finished();
             outcome = CURLE_PARTIAL_FILE;
         }
-        if (stop_requested) return core::fail(core::Kind::cancelled);
+        if (stop_requested_) return core::fail(core::Kind::cancelled);
         if (source_changed_) return core::fail(core::Kind::file_changed_on_server);
         if (transfer.write_failed) {
             const int why = write_errno_;
-            if (why == ENOSPC || why == EDQUOT) return core::fail(core::Kind::disk_full, {info.temp_path});
+            if (why == ENOSPC || why == EDQUOT) return core::fail(core::Kind::disk_full, {info_.temp_path});
             return core::fail(core::Kind::cannot_write_to_disk);
         }
         if (ranges_refused_ || transfer.range_ignored) {
@@ -438,8 +389,8 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         }
         long status = 0;
         if (outcome == CURLE_HTTP_RETURNED_ERROR) curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        const bool heals = status == 0 || http_status_heals(status, !info.auth.empty());
-        if (!heals) auto_retry_allowed = false;
+        const bool heals = status == 0 || http_status_heals(status, !info_.auth.empty());
+        if (!heals) auto_retry_allowed_ = false;
         // A busy server that says when to come back gets its wait before the next run.
         const bool wait_asked = status > 0 && asked_to_wait(h, status);
         // A server may end every answer early; only attempts that bring nothing use up the budget.
@@ -462,12 +413,12 @@ bool DownloadTask::same_version(CURL* handle) const {
     auto differs = [](const std::string& served, const std::string& probed) {
         return !served.empty() && !probed.empty() && served != probed;
     };
-    return !differs(response_header(handle, "ETag"), info.etag) &&
-           !differs(response_header(handle, "Last-Modified"), info.last_modified);
+    return !differs(response_header(handle, "ETag"), info_.etag) &&
+           !differs(response_header(handle, "Last-Modified"), info_.last_modified);
 }
 
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
-    if (stop_requested.load(std::memory_order_relaxed) || source_changed_.load(std::memory_order_relaxed) ||
+    if (stop_requested_.load(std::memory_order_relaxed) || source_changed_.load(std::memory_order_relaxed) ||
         ranges_refused_.load(std::memory_order_relaxed))
         return 0;
     Segment& segment = *transfer.segment;
@@ -486,7 +437,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
             }
             return 0;
         }
-        if (status == 206 && total > 0 && total != info.total_size) {
+        if (status == 206 && total > 0 && total != info_.total_size) {
             source_changed_ = true;
             return 0;
         }
@@ -519,7 +470,8 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
             transfer.pending.insert(transfer.pending.end(), data, data + take);
             if (steady_nanos() - transfer.flushed_at > write_interval_ns && !flush_pending(transfer)) return 0;
         }
-        if (!limiter_.consume(take, &stop_requested) || !global_rate_limiter().consume(take, &stop_requested)) return 0;
+        if (!limiter_.consume(take, &stop_requested_) || !global_rate_limiter().consume(take, &stop_requested_))
+            return 0;
         publish_now_and_then(transfer);
     }
     // Bytes past a split belong to another connection: this answer ends here.

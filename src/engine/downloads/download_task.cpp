@@ -20,43 +20,43 @@
 
 namespace zandrel::engine {
 
-DownloadTask::DownloadTask(DownloadInfo record) : info(std::move(record)) {}
+DownloadTask::DownloadTask(DownloadInfo record) : info_(std::move(record)) {}
 
 DownloadTask::DownloadTask(DownloadInfo record, Callbacks callbacks)
-    : info(std::move(record)), callbacks_(std::move(callbacks)) {}
+    : info_(std::move(record)), callbacks_(std::move(callbacks)) {}
 
 DownloadTask::~DownloadTask() {
     {
-        std::lock_guard lock(run_mutex);
+        std::lock_guard lock(run_mutex_);
         rerun_ = false;
-        stop_requested = true;
+        stop_requested_ = true;
     }
     join_thread();
 }
 
 core::Result<> DownloadTask::start() {
     std::lock_guard thread_lock(thread_mutex_);
-    const DownloadState current = info.state;
+    const DownloadState current = info_.state;
     // A finished download keeps its file; downloading it again is a new download.
     if (is_active(current) || current == DownloadState::Completed) return {};
     constexpr std::string_view starting = state_text::starting;
     bool spawn = false;
     {
-        std::lock_guard lock(run_mutex);
+        std::lock_guard lock(run_mutex_);
         // A thread that has not yet looked for a next run takes this one on when its run ends,
         // so that no caller ever waits for a run to end.
         spawn = !thread_.joinable() || thread_done_;
         if (spawn) {
             running_ = true;
             cancel_requested_ = false;
-            stop_requested = false;
-            paused = false;
+            stop_requested_ = false;
+            paused_ = false;
         } else {
             rerun_ = true;
         }
         publish_state(DownloadState::Connecting);
-        if (info.id.empty()) info.id = make_download_id();
-        if (info.created_at == 0) info.created_at = now_ticks();
+        if (info_.id.empty()) info_.id = make_download_id();
+        if (info_.created_at == 0) info_.created_at = now_ticks();
     }
     runs_started_.fetch_add(1, std::memory_order_acq_rel);
     announce_state(DownloadState::Connecting, starting);
@@ -71,12 +71,12 @@ core::Result<> DownloadTask::start() {
 core::Result<> DownloadTask::pause() {
     constexpr std::string_view message = state_text::paused_by_user;
     {
-        std::lock_guard lock(run_mutex);
-        if (info.state != DownloadState::Downloading) {
+        std::lock_guard lock(run_mutex_);
+        if (info_.state != DownloadState::Downloading) {
             return core::fail(core::Kind::not_downloading);
         }
-        paused = true;
-        stop_requested = true;
+        paused_ = true;
+        stop_requested_ = true;
         publish_state(DownloadState::Paused);
     }
     announce_state(DownloadState::Paused, message);
@@ -84,17 +84,17 @@ core::Result<> DownloadTask::pause() {
 }
 
 core::Result<> DownloadTask::resume() {
-    if (info.state != DownloadState::Paused) return core::fail(core::Kind::not_paused);
+    if (info_.state != DownloadState::Paused) return core::fail(core::Kind::not_paused);
     return start();
 }
 
 core::Result<> DownloadTask::cancel() {
     constexpr std::string_view message = state_text::cancelled_by_user;
     {
-        std::lock_guard lock(run_mutex);
-        stop_requested = true;
+        std::lock_guard lock(run_mutex_);
+        stop_requested_ = true;
         rerun_ = false;
-        if (info.state != DownloadState::Completed) {
+        if (info_.state != DownloadState::Completed) {
             cancel_requested_ = true;
             if (!running_) remove_partial_files();
         }
@@ -106,8 +106,8 @@ core::Result<> DownloadTask::cancel() {
 }
 
 core::Result<> DownloadTask::restart() {
-    info.retry_count = 0;
-    auto_retry_allowed = true;
+    info_.retry_count = 0;
+    auto_retry_allowed_ = true;
     return start();
 }
 
@@ -115,11 +115,11 @@ void DownloadTask::stop() {
     constexpr std::string_view message = state_text::paused;
     bool pause_now = false;
     {
-        std::lock_guard lock(run_mutex);
+        std::lock_guard lock(run_mutex_);
         rerun_ = false;
-        if (is_active(info.state)) {
-            paused = true;
-            stop_requested = true;
+        if (is_active(info_.state)) {
+            paused_ = true;
+            stop_requested_ = true;
             pause_now = true;
             publish_state(DownloadState::Paused);
         }
@@ -138,14 +138,14 @@ void DownloadTask::join_thread() {
 }
 
 std::string DownloadTask::id() const {
-    std::lock_guard lock(run_mutex);
-    return info.id;
+    std::lock_guard lock(run_mutex_);
+    return info_.id;
 }
 
 bool DownloadTask::change_state(DownloadState from, DownloadState to) {
     {
-        std::lock_guard lock(run_mutex);
-        if (info.state != from) return false;
+        std::lock_guard lock(run_mutex_);
+        if (info_.state != from) return false;
         publish_state(to);
     }
     announce_state(to, {});
@@ -153,15 +153,15 @@ bool DownloadTask::change_state(DownloadState from, DownloadState to) {
 }
 
 void DownloadTask::set_speed_limit(int64_t bytes_per_second) {
-    std::lock_guard lock(run_mutex);
-    info.speed_limit = bytes_per_second;
+    std::lock_guard lock(run_mutex_);
+    info_.speed_limit = bytes_per_second;
     limiter_.set_rate(bytes_per_second);
 }
 
 bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
     {
-        std::lock_guard lock(run_mutex);
-        if (paused || stop_requested) return false;
+        std::lock_guard lock(run_mutex_);
+        if (paused_ || stop_requested_) return false;
         publish_state(state);
     }
     announce_state(state, message);
@@ -170,18 +170,18 @@ bool DownloadTask::enter_state(DownloadState state, std::string_view message) {
 
 bool DownloadTask::enter_state(DownloadState state, const core::Error& failure) {
     {
-        std::lock_guard lock(run_mutex);
-        if (paused || stop_requested) return false;
-        info.state = state;
-        info.error = failure;
+        std::lock_guard lock(run_mutex_);
+        if (paused_ || stop_requested_) return false;
+        info_.state = state;
+        info_.error = failure;
     }
     announce_state(state, failure.to_string());
     return true;
 }
 
 void DownloadTask::publish_state(DownloadState state) {
-    info.state = state;
-    info.error = {};  // only a failure or a retry has a reason
+    info_.state = state;
+    info_.error = {};  // only a failure or a retry has a reason
 }
 
 void DownloadTask::announce_state(DownloadState state, std::string_view message) {
@@ -191,30 +191,30 @@ void DownloadTask::announce_state(DownloadState state, std::string_view message)
 }
 
 std::vector<SegmentSnapshot> DownloadTask::segments_snapshot() const {
-    std::lock_guard lock(segment_mutex);
+    std::lock_guard lock(segment_mutex_);
     std::vector<SegmentSnapshot> out;
-    out.reserve(info.segments.size());
-    for (const Segment& s : info.segments) out.push_back(snapshot_of(s));
+    out.reserve(info_.segments.size());
+    for (const Segment& s : info_.segments) out.push_back(snapshot_of(s));
     // In file order: pieces taken over from slow connections come after the others in the plan.
     std::ranges::stable_sort(out, {}, &SegmentSnapshot::start);
     return out;
 }
 
 DownloadInfo DownloadTask::info_copy() const {
-    std::scoped_lock lock(run_mutex, segment_mutex);
-    return info;
+    std::scoped_lock lock(run_mutex_, segment_mutex_);
+    return info_;
 }
 
 DownloadInfo DownloadTask::snapshot() const {
-    std::lock_guard lock(run_mutex);
-    return copy_without_segments(info);
+    std::lock_guard lock(run_mutex_);
+    return copy_without_segments(info_);
 }
 
 std::vector<std::string> DownloadTask::media_files() const {
-    std::lock_guard lock(run_mutex);
+    std::lock_guard lock(run_mutex_);
     std::vector<std::string> out;
-    out.reserve(media_paths.size());
-    for (const auto& file : media_paths) out.push_back(file.path);
+    out.reserve(media_paths_.size());
+    for (const auto& file : media_paths_) out.push_back(file.path);
     return out;
 }
 
@@ -225,8 +225,8 @@ void DownloadTask::set_media_files(const std::vector<std::string>& files) {
 }
 
 void DownloadTask::set_owned_media_files(std::vector<OwnedFile> files) {
-    std::lock_guard lock(run_mutex);
-    media_paths = std::move(files);
+    std::lock_guard lock(run_mutex_);
+    media_paths_ = std::move(files);
 }
 
 void DownloadTask::thread_main() {
@@ -238,12 +238,12 @@ void DownloadTask::thread_main() {
             share_.reset();
         }
         {
-            std::lock_guard lock(run_mutex);
+            std::lock_guard lock(run_mutex_);
             running_ = false;
             if (cancel_requested_) remove_partial_files();
         }
         if (callbacks_.finished) callbacks_.finished();
-        std::lock_guard lock(run_mutex);
+        std::lock_guard lock(run_mutex_);
         if (!rerun_) {
             thread_done_ = true;
             return;
@@ -252,8 +252,8 @@ void DownloadTask::thread_main() {
         rerun_ = false;
         running_ = true;
         cancel_requested_ = false;
-        stop_requested = false;
-        paused = false;
+        stop_requested_ = false;
+        paused_ = false;
     }
 }
 
@@ -261,11 +261,11 @@ bool DownloadTask::wait_for_retry(int64_t seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     retry_at_ = steady_nanos() + seconds * 1'000'000'000;
     while (std::chrono::steady_clock::now() < until) {
-        if (stop_requested) break;
+        if (stop_requested_) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     retry_at_ = 0;
-    return !stop_requested;
+    return !stop_requested_;
 }
 
 void DownloadTask::run() {
@@ -278,20 +278,20 @@ void DownloadTask::run() {
         share_.reset();
     }
     {
-        std::lock_guard lock(run_mutex);  // with set_speed_limit: the limiter follows the record
-        limiter_.set_rate(info.speed_limit);
+        std::lock_guard lock(run_mutex_);  // with set_speed_limit: the limiter follows the record
+        limiter_.set_rate(info_.speed_limit);
     }
     for (;;) {
         core::Result<> result;
         retry_after_ = 0;
-        const bool media = !info.media_format.empty();
+        const bool media = !info_.media_format.empty();
         if (media) {
             result = run_media_download(*this);
         } else {
             bool unplanned;
             {
-                std::lock_guard lock(segment_mutex);
-                unplanned = info.segments.empty() || info.temp_path.empty();
+                std::lock_guard lock(segment_mutex_);
+                unplanned = info_.segments.empty() || info_.temp_path.empty();
             }
             take_back_moved_file();
             if (finished_file_in_place()) {
@@ -308,9 +308,9 @@ void DownloadTask::run() {
                 } else {
                     // A plan is only worth keeping with the temporary file it describes, a finished
                     // one only with all its bytes.
-                    const int64_t size = platform::regular_file_size(path_from_utf8(info.temp_path));
+                    const int64_t size = platform::regular_file_size(path_from_utf8(info_.temp_path));
                     const int64_t finished = completed_bytes();
-                    if (made_now || size < 0 || (info.supports_range && size != info.total_size) ||
+                    if (made_now || size < 0 || (info_.supports_range && size != info_.total_size) ||
                         (finished >= 0 && size != finished)) {
                         result = plan_segments();
                     }
@@ -321,20 +321,20 @@ void DownloadTask::run() {
             if (result) result = post_process();
         }
 
-        if (paused || stop_requested) return;
+        if (paused_ || stop_requested_) return;
 
         if (result) {
             write_origin_attributes();
-            info.completed_at = now_ticks();
+            info_.completed_at = now_ticks();
             if (!enter_state(DownloadState::Completed, state_text::complete)) return;
             if (callbacks_.complete) callbacks_.complete(result);
             return;
         }
 
         const NetworkConfig config = network_config();
-        const bool final_failure = media || !auto_retry_allowed || info.retry_count >= config.max_retries;
+        const bool final_failure = media || !auto_retry_allowed_ || info_.retry_count >= config.max_retries;
         if (!final_failure) {
-            const int32_t count = info.retry_count.fetch_add(1) + 1;
+            const int32_t count = info_.retry_count.fetch_add(1) + 1;
             // The server's own wait, when it named one, counts as one retry like any other.
             const int64_t asked = retry_after_.load();
             const int64_t wait = asked > 0 ? asked : static_cast<int64_t>(config.retry_delay) * count;
@@ -350,16 +350,16 @@ void DownloadTask::run() {
 }
 
 bool DownloadTask::keep_temp_file(bool& made_now) {
-    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    const std::filesystem::path temp = path_from_utf8(info_.temp_path);
     if (identity_of(temp).empty()) {
         // Gone: the plan starts over in a file claimed under the same name.
         if (platform::create_new_file(temp) != platform::CreateResult::created) return false;
         made_now = true;
-        std::lock_guard lock(run_mutex);
-        info.temp_identity = identity_of(temp);
+        std::lock_guard lock(run_mutex_);
+        info_.temp_identity = identity_of(temp);
         return true;
     }
-    if (!info.temp_identity.empty()) return owns_temp_file();
+    if (!info_.temp_identity.empty()) return owns_temp_file();
     // A list file of an older version names no identity: its file is resumed, never deleted, and
     // only while it can be one this program made, not a link to another file.
     std::error_code ec;
@@ -368,18 +368,18 @@ bool DownloadTask::keep_temp_file(bool& made_now) {
 }
 
 void DownloadTask::remove_partial_files() {
-    const std::filesystem::path temp = path_from_utf8(info.temp_path);
+    const std::filesystem::path temp = path_from_utf8(info_.temp_path);
     if (owns_temp_file()) {
         std::error_code ec;
-        if (std::filesystem::remove(temp, ec)) info.temp_identity.clear();
-    } else if (!info.temp_path.empty() && !identity_of(temp).empty()) {
-        ZLOG_WRN("Kept {}: nothing shows it is the temporary file this download made", info.temp_path);
+        if (std::filesystem::remove(temp, ec)) info_.temp_identity.clear();
+    } else if (!info_.temp_path.empty() && !identity_of(temp).empty()) {
+        ZLOG_WRN("Kept {}: nothing shows it is the temporary file this download made", info_.temp_path);
     }
-    remove_owned_media_files(media_paths, media_files_folder(info));
-    media_paths.clear();
-    std::lock_guard lock(segment_mutex);
-    info.segments.clear();
-    info.downloaded = 0;
+    remove_owned_media_files(media_paths_, media_files_folder(info_));
+    media_paths_.clear();
+    std::lock_guard lock(segment_mutex_);
+    info_.segments.clear();
+    info_.downloaded = 0;
 }
 
 }  // namespace zandrel::engine

@@ -37,9 +37,9 @@ ImageProcessor image_processor();
 // it only through its copies and accessors; a media run sees it as a MediaJob.
 //
 // Threads (docs/threads.md): the task thread changes the record while other threads read it. The record's numbers
-// and flags that change during a run are atomics; its texts and `media_paths` are written under
-// `run_mutex` and read by other threads through info_copy(), snapshot() and media_files(); the
-// segment list is guarded by `segment_mutex`. No callback is called while either mutex is held.
+// and flags that change during a run are atomics; its texts and `media_paths_` are written under
+// `run_mutex_` and read by other threads through info_copy(), snapshot() and media_files(); the
+// segment list is guarded by `segment_mutex_`. No callback is called while either mutex is held.
 class DownloadTask : public MediaJob {
 public:
     // How the owner follows the task. Each runs on the thread that changed the task: its own
@@ -80,7 +80,7 @@ public:
     // list file, the limiter applies it to this run at once. 0 is none.
     void set_speed_limit(int64_t bytes_per_second);
 
-    DownloadState state() const { return info.state; }
+    DownloadState state() const { return info_.state; }
     std::string id() const;
     // True when no task thread is left but, at most, one that only has to be joined: joining it
     // then never waits for a callback that is still running.
@@ -88,7 +88,7 @@ public:
     // How many runs were started; a run too short for any poll to see still counts.
     uint64_t runs_started() const { return runs_started_.load(std::memory_order_acquire); }
     int64_t speed() const override { return speed_.load(std::memory_order_relaxed); }
-    int64_t downloaded() const { return info.downloaded.load(std::memory_order_relaxed); }
+    int64_t downloaded() const { return info_.downloaded.load(std::memory_order_relaxed); }
     // The rate the running transfer is held to now; set_speed_limit() changes it at once.
     int64_t applied_speed_limit() const { return limiter_.rate(); }
     int64_t eta_ms() const;
@@ -111,10 +111,10 @@ private:
     // The task as a media run sees it, through MediaJob.
     // The run's own state changes: false, and nothing changes, once a pause, cancel or stop was
     // asked for, so that the run never overwrites the state that call set. The check and the
-    // new state are one step under run_mutex, as are a control's flags and its state.
+    // new state are one step under run_mutex_, as are a control's flags and its state.
     bool enter_state(DownloadState state, std::string_view message) override;
     bool enter_state(DownloadState state, const core::Error& failure);  // Failed or Retrying, with the reason
-    const std::atomic<bool>& stop_flag() const override { return stop_requested; }
+    const std::atomic<bool>& stop_flag() const override { return stop_requested_; }
     void begin_media_run() override;
     Progress media_progress() const override;
     void set_media_progress(Progress progress) override;
@@ -138,7 +138,7 @@ private:
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
     CurlShare& run_share() const;         // one per run, shared by its handles
-    void remove_partial_files();          // caller holds run_mutex
+    void remove_partial_files();          // caller holds run_mutex_
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
     core::Result<> transfer_segments();
     // One connection: `handle` when it is given (the probe's, whose connection is open), else a
@@ -151,7 +151,7 @@ private:
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
     bool same_version(CURL* handle) const;
     core::Result<> fail_permanently(core::Error error);
-    void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex
+    void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex_
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
     bool wait_for_retry(int64_t seconds);
     // True when the answer of `status` names the wait a busy server asks for; the longest one a
@@ -168,6 +168,9 @@ private:
     void take_back_moved_file();
     // True when the record's temporary file is there and is the one this download made.
     bool owns_temp_file() const;
+    // True when the open file is the one the record names by identity (or it names none, as an
+    // older list file): what was checked by name is what gets written.
+    bool is_own_temp_file(int fd) const;
     // Whether the plan may go on in the record's temporary file: the one this download made, one
     // an older list file names without identity, or a new one claimed where it went missing
     // (`made_now`: its plan starts over).
@@ -179,20 +182,20 @@ private:
     void place_output(const std::filesystem::path& file);
     void checkpoint();
 
-    DownloadInfo info;
+    DownloadInfo info_;
     Callbacks callbacks_;  // set while no run is going, read by the task's threads without a lock
 
-    std::atomic<bool> stop_requested{false};
-    std::atomic<bool> paused{false};
-    int64_t bytes_at_last_sample = 0;  // task thread only
-    std::string effective_url;         // task thread only
-    std::string detected_filename;     // task thread only
-    std::string wanted_filename;       // task thread only: the file name before it was made unique
-    std::atomic<bool> auto_retry_allowed{true};
+    std::atomic<bool> stop_requested_{false};
+    std::atomic<bool> paused_{false};
+    int64_t bytes_at_last_sample_ = 0;  // task thread only
+    std::string effective_url_;         // task thread only
+    std::string detected_filename_;     // task thread only
+    std::string wanted_filename_;       // task thread only: the file name before it was made unique
+    std::atomic<bool> auto_retry_allowed_{true};
 
-    mutable std::mutex run_mutex;
-    std::vector<OwnedFile> media_paths;  // under run_mutex
-    mutable std::mutex segment_mutex;
+    mutable std::mutex run_mutex_;
+    std::vector<OwnedFile> media_paths_;  // under run_mutex_
+    mutable std::mutex segment_mutex_;
 
     RateLimiter limiter_;  // this download's own limit; changed through set_speed_limit()
     std::atomic<int64_t> speed_{0};
@@ -206,9 +209,9 @@ private:
     std::condition_variable free_wake_;
     std::atomic<bool> thread_done_{true};
     std::atomic<uint64_t> runs_started_{0};
-    bool running_ = false;           // under run_mutex
-    bool cancel_requested_ = false;  // under run_mutex
-    bool rerun_ = false;             // under run_mutex: a start came while the last run was ending
+    bool running_ = false;           // under run_mutex_
+    bool cancel_requested_ = false;  // under run_mutex_
+    bool rerun_ = false;             // under run_mutex_: a start came while the last run was ending
     std::mutex thread_mutex_;        // guards thread_; start() holds it so that starts never overlap
     std::thread thread_;
     std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends

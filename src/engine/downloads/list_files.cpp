@@ -97,6 +97,8 @@ std::string list_file_text(const DownloadInfo& info, const std::vector<SegmentSn
     }
     json j = {{"version", list_file_version}, {"media_files", files}, {"segments", segs}};
     for_each_download_field([&](const auto& field) { write_field(j, field, plain_value(info.*field.member)); });
+    // Older programs know a folder only by its trailing separator.
+    if (info.output_is_folder && !info.output_path.ends_with('/')) j["output_path"] = info.output_path + "/";
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -214,6 +216,17 @@ void read_field(const json& j, const Field& field, T& value) {
     }
 }
 
+// A folder's path without the separator that older programs mark it with. Their files name no
+// flag: a path ending in a slash or a backslash is a folder there.
+void read_output_folder(const json& j, DownloadInfo& info) {
+    std::string& path = info.output_path;
+    const bool older = !j.contains("output_is_folder");
+    auto separator_last = [&] { return path.ends_with('/') || (older && path.ends_with('\\')); };
+    if (older) info.output_is_folder = separator_last();
+    if (!info.output_is_folder) return;
+    while (path.size() > 1 && separator_last()) path.pop_back();
+}
+
 DownloadInfo info_from_json(const json& j) {
     DownloadInfo info;
     for_each_download_field([&](const auto& field) {
@@ -221,6 +234,7 @@ DownloadInfo info_from_json(const json& j) {
         read_field(j, field, value);
         info.*field.member = value;
     });
+    read_output_folder(j, info);
     if (!j.contains("error")) {
         // Older programs wrote their state's text where the failure goes ("Paused"); it is none.
         if (info.state != DownloadState::Failed) info.error = {};
@@ -371,7 +385,12 @@ std::error_code write_through_twin(const std::string& path, const std::string& t
     std::error_code failure;
     {
         platform::UniqueFd out = platform::open_for_writing(path_from_utf8(twin), true);
-        if (!out) return last_system_error();
+        if (!out) {
+            failure = last_system_error();
+            // A link in the twin's place is never written through: it goes, so the next write can succeed.
+            if (failure == std::errc::too_many_symbolic_link_levels) std::remove(twin.c_str());
+            return failure;
+        }
         errno = 0;
         if (!platform::write_all(out.get(), text)) failure = last_system_error();
     }

@@ -47,6 +47,7 @@ constexpr void for_each_download_field(Visit&& visit) {
     visit(DownloadField{"auth", &F::auth, none});
     visit(DownloadField{"origin", &F::origin, address});
     visit(DownloadField{"output_path", &F::output_path, plain});
+    visit(DownloadField{"output_is_folder", &F::output_is_folder, plain});
     visit(DownloadField{"temp_path", &F::temp_path, plain});
     visit(DownloadField{"temp_identity", &F::temp_identity, plain});
     visit(DownloadField{"output_identity", &F::output_identity, plain});

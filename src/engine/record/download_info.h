@@ -85,6 +85,9 @@ struct DownloadInfo {
     std::string cookies;  // never stored in the list file
     std::string auth;     // never stored in the list file
     std::string output_path;
+    // `output_path` is the folder the file goes into, its name still to come: the probe names the
+    // file, a media run its result.
+    bool output_is_folder = false;
     std::string temp_path;
     std::string temp_identity;    // of the temporary file this download made (identity_text)
     std::string output_identity;  // of the file this download placed at output_path

@@ -36,7 +36,7 @@ QString lastPathComponent(const QString& path) {
     return path.mid(cut + 1);
 }
 
-std::string downloadFolder() { return QDir::toNativeSeparators(defaultDownloadFolder() + "/").toStdString(); }
+std::string downloadFolder() { return QDir::toNativeSeparators(defaultDownloadFolder()).toStdString(); }
 
 bool isWebUrl(const QUrl& url) { return url.isValid() && (url.scheme() == "http" || url.scheme() == "https"); }
 
@@ -85,6 +85,7 @@ void BrowserBridge::addDownload(QLocalSocket* socket, const QJsonObject& request
     info.auth = text(request, "auth").toStdString();
     info.suggested_filename = lastPathComponent(text(request, "filename")).toStdString();
     info.output_path = downloadFolder();
+    info.output_is_folder = true;
     probes_.push_back(PendingProbe{std::move(info), QPointer<QLocalSocket>(socket), text(request, "type")});
     startProbes();
 }
@@ -141,6 +142,7 @@ QJsonObject BrowserBridge::addMediaDownload(const QJsonObject& request) {
     const double bytes = size.isDouble() ? size.toDouble() : -1.0;
     info.total_size = bytes >= 0.0 && bytes < 9.0e18 ? static_cast<int64_t>(bytes) : -1;
     info.output_path = downloadFolder();
+    info.output_is_folder = true;
     info.referer = text(request, "referer").toStdString();
     info.origin = text(request, "origin").toStdString();
     info.user_agent = text(request, "user_agent").toStdString();

@@ -37,6 +37,7 @@ const char* const messages[] = {
     QT_TRANSLATE_NOOP("Engine", "The file changed on the server"),
     QT_TRANSLATE_NOOP("Engine", "Downloaded size does not match"),
     QT_TRANSLATE_NOOP("Engine", "Cannot create temp file: %1"),
+    QT_TRANSLATE_NOOP("Engine", "%1 is no longer the temporary file this download made"),
     QT_TRANSLATE_NOOP("Engine", "Cannot read finished file"),
     QT_TRANSLATE_NOOP("Engine", "Cannot create a working folder in the download folder"),
     QT_TRANSLATE_NOOP("Engine", "List entry not found"),

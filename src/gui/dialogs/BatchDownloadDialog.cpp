@@ -134,7 +134,7 @@ void BatchDownloadDialog::onOk() {
 
     int added = 0;
     int failed = 0;
-    const std::string folder = QDir::toNativeSeparators(defaultDownloadFolder() + "/").toStdString();
+    const std::string folder = QDir::toNativeSeparators(defaultDownloadFolder()).toStdString();
     for (int i = 0; i < urlList_->count(); ++i) {
         const QString url = urlList_->item(i)->text().trimmed();
         if (url.isEmpty()) continue;
@@ -142,6 +142,7 @@ void BatchDownloadDialog::onOk() {
         engine::DownloadInfo info;
         info.url = url.toStdString();
         info.output_path = folder;
+        info.output_is_folder = true;
         info.sort_by_type = true;
         const auto result = manager_->add_download(info);
         if (result) {

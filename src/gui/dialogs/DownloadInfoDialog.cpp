@@ -269,7 +269,8 @@ void DownloadInfoDialog::submit(bool startNow) {
     info.smart_speed = smartSpeedCheck_->isChecked();
     info.open_when_done = engine::when_done_from_int(whenDoneCombo_->currentData().toInt());
     setting::openWhenDone.set(settings, info.open_when_done);
-    info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
+    info.output_path = QDir::toNativeSeparators(folder).toStdString();
+    info.output_is_folder = true;
     // The name may come from a web page: cleaned as a server's name is, it cannot leave the folder.
     const QString typed = nameEdit_->text().trimmed();
     const QString name = typed.isEmpty() ? QString()

@@ -212,7 +212,8 @@ void NewDownloadDialog::onOk() {
     info.referer = refererEdit_->text().trimmed().toStdString();
     // Only the default folder is split into type subfolders; a folder the user picked is used as is.
     info.sort_by_type = QDir::cleanPath(defaultDownloadFolder()) == QDir::cleanPath(folder);
-    info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
+    info.output_path = QDir::toNativeSeparators(folder).toStdString();
+    info.output_is_folder = true;
     info.user_agent = userAgentEdit_->text().trimmed().toStdString();
     info.cookies = cookiesEdit_->text().trimmed().toStdString();
     if (!usernameEdit_->text().isEmpty()) {

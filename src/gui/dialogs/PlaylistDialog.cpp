@@ -333,7 +333,8 @@ void PlaylistDialog::startDownloads(bool startNow) {
         info.media_format = quality.toStdString();
         // The title comes from the site: cleaned as a server's file name is, it cannot leave the folder.
         if (!name.trimmed().isEmpty()) info.suggested_filename = engine::sanitize_filename(name.toStdString());
-        info.output_path = QDir::toNativeSeparators(folder + "/").toStdString();
+        info.output_path = QDir::toNativeSeparators(folder).toStdString();
+        info.output_is_folder = true;
         info.cookies = request_.cookies.toStdString();
         info.user_agent = request_.userAgent.toStdString();
         info.smart_speed = smartSpeedCheck_->isChecked();

@@ -168,7 +168,9 @@ void DownloadListWidget::openSelectedFile() {
 void DownloadListWidget::openSelectedFolder() {
     const auto task = manager_->get_task(selectedTaskId().toStdString());
     if (!task) return;
-    const QString folder = QFileInfo(QString::fromStdString(task->snapshot().output_path)).absolutePath();
+    const engine::DownloadInfo info = task->snapshot();
+    const QString path = QString::fromStdString(info.output_path);
+    const QString folder = info.output_is_folder ? path : QFileInfo(path).absolutePath();
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 

@@ -390,5 +390,27 @@ TEST_F(CrashRestart, WritesRefusedByAReadOnlyListFolderAreMadeGoodOnceItIsWritab
     EXPECT_EQ(sha256_of_file(out / "big.bin"), sha256_of_file(source));
 }
 
+// A disk that fills up during the download: the download's folder is a small file system of its
+// own, mounted in a private namespace of the helper, so the machine's disks are left alone.
+TEST_F(CrashRestart, AFullDiskFailsTheDownloadAndCountsOnlyWrittenBytes) {
+    if (ChildProcess({"/usr/bin/unshare", "--user", "--map-root-user", "--mount", "/bin/true"}).wait() != 0) {
+        GTEST_SKIP() << "private mount namespaces are not available here";
+    }
+    serve("/full.bin", 2 * MiB, {{"ranges", "ignore"}, {"content_length", false}});
+    const auto out = dir.path() / "out";
+    std::filesystem::create_directories(out);
+    constexpr int64_t disk_size = 100 * KiB;
+    ChildProcess full({"/usr/bin/unshare", "--user", "--map-root-user", "--mount", "/bin/sh", "-c",
+                       "mount -t tmpfs -o size=" + std::to_string(disk_size) + " full \"$4\" && exec \"$0\" \"$@\"",
+                       ZANDREL_MANAGER_HELPER, data().string(), "start", server.url("/full.bin"), out.string()},
+                      {{"HELPER_RETRIES", "0"}});
+    ASSERT_TRUE(full.line().starts_with("ID "));
+    const std::string failed = full.line();
+    EXPECT_EQ(full.wait(), 1) << failed;
+    const std::string prefix = "FAILED disk_full ";
+    ASSERT_TRUE(failed.starts_with(prefix)) << failed;
+    EXPECT_LE(std::stoll(failed.substr(prefix.size())), disk_size);  // the bytes the disk took, no more
+}
+
 }  // namespace
 }  // namespace zandrel::test

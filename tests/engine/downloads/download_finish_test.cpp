@@ -80,7 +80,8 @@ TEST_F(Finish, ContentDecidesTheExtension) {
         DownloadInfo info = record_for(p);
         const auto sub = std::filesystem::path(p.substr(1)).parent_path();
         const auto folder = sub.empty() ? out_dir() : out_dir() / sub;
-        info.output_path = folder.string() + "/";
+        info.output_path = folder.string();
+        info.output_is_folder = true;
         if (c.occupy_target) write_file(folder / "picture.jpg", "older");
         const DownloadInfo done = download(info);
         ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
@@ -102,13 +103,19 @@ TEST_F(Finish, TargetFolderRulesPlaceTheFile) {
 
     DownloadInfo sorted = record_for("/clip.mp4");
     sorted.sort_by_type = true;
-    sorted.output_path = (dir.path() / "new folder").string() + "/";
+    sorted.output_path = (dir.path() / "new folder").string();
+    sorted.output_is_folder = true;
     const DownloadInfo placed = download(sorted);
     EXPECT_EQ(placed.output_path, (dir.path() / "new folder" / "Videos" / "clip.mp4").string());
 
     DownloadInfo named = record_for("/a.zip");
     named.output_path = (dir.path() / "exact-name.zip").string();
+    named.output_is_folder = false;
     EXPECT_EQ(download(named).output_path, (dir.path() / "exact-name.zip").string());
+    // A backslash is a character of a file name, not a folder's mark.
+    named.output_path = (dir.path() / "back\\").string();
+    EXPECT_EQ(download(named).output_path, (dir.path() / "back\\").string());
+    EXPECT_EQ(read_file(dir.path() / "back\\").size(), 1000u);
 }
 
 TEST_F(Finish, FilesRenamedToOneNameAtOnceBothSurvive) {
@@ -126,7 +133,8 @@ TEST_F(Finish, FilesRenamedToOneNameAtOnceBothSurvive) {
             write_file(body, jpeg_bytes + ext);
             server.route(path, {{"file", body.string()}});
             DownloadInfo info = record_for(path);
-            info.output_path = folder.string() + "/";
+            info.output_path = folder.string();
+            info.output_is_folder = true;
             tasks.push_back(std::make_unique<DownloadTask>(info));
             DownloadTask& task = *tasks.back();
             auto hold = [&task, &arrived, held = false]() mutable {
@@ -280,7 +288,8 @@ TEST_F(Finish, ImageWorkWithoutOrAgainstTheHookFailsForGood) {
         [](const std::string&, const std::string&, bool, const std::string&) -> core::Result<std::string> {
             return core::make_error(core::code::processing_failed, "Model missing");
         });
-    info.output_path = (dir.path() / "second").string() + "/";
+    info.output_path = (dir.path() / "second").string();
+    info.output_is_folder = true;
     done = download(info);
     EXPECT_EQ(done.state, DownloadState::Failed);
     EXPECT_EQ(done.error.message, "Model missing");

@@ -241,6 +241,7 @@ TEST_F(Ownership, TemporaryFilesGoOnlyByTheirIdentity) {
         DownloadInfo info = record_for("/a.bin");
         info.id = test_id(n);
         info.output_path = (out / "a.bin").string();
+        info.output_is_folder = false;
         info.temp_path = temp.string();
         if (c.identity) info.temp_identity = engine::identity_of(temp);
         info.state = c.state;

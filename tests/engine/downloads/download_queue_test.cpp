@@ -264,9 +264,9 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
         std::function<void(const std::filesystem::path& twin)> break_it;
         std::function<void()> mend;
     } cases[] = {
-        // The first write fails on the full device and takes its twin away: the next one succeeds.
-        {"a full disk", [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); },
-         [] {}},
+        // The first write refuses the link in its twin's place and takes it away: the next one succeeds.
+        {"a link at the twin's name",
+         [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); }, [] {}},
         {"a list folder that is a file",
          [&](const std::filesystem::path&) {
              std::filesystem::remove_all(list);

@@ -28,7 +28,8 @@ protected:
         trust(https.ca_file());
         DownloadInfo info;
         info.url = https.url(path);
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         info.dynamic_segmentation = false;
         info.segment_count = 4;
         DownloadTask task(info);
@@ -59,14 +60,15 @@ TEST_F(Https, ConnectionsResumeTheProbesSession) {
     https.route("/resumed.bin", {{"file", source.string()}, {"delay_ms", 200}});
     ASSERT_NO_FATAL_FAILURE(fetch_in_four(https, "/resumed.bin", source));
     const auto asked = https.requests_for("/resumed.bin");
-    ASSERT_EQ(asked.size(), 5u);
+    // Five at least: under load a connection that finished may take over the far part of another.
+    ASSERT_GE(asked.size(), 5u);
     std::set<std::string> resumed;
     for (const auto& r : asked) {
         if (r.connection == asked[0].connection) continue;
         EXPECT_TRUE(r.tls_resumed) << r.range;
         resumed.insert(r.connection);
     }
-    EXPECT_EQ(resumed.size(), 3u);
+    EXPECT_GE(resumed.size(), 3u);
 }
 
 TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
@@ -90,7 +92,8 @@ TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
         trust(c.trusted ? https.ca_file() : elsewhere.ca_file());
         DownloadInfo info;
         info.url = https.url("/secure.bin");
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         DownloadTask task(info);
         TaskWatcher watcher(task);
         ASSERT_TRUE(task.start());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <fstream>
 #include <set>
 
@@ -301,26 +302,64 @@ TEST_F(Transfer, SegmentAnsweredWithoutItsRangeFailsAtOnce) {
     EXPECT_EQ(transfers("/switch.bin").size(), task.segments_snapshot().size());  // no retries
 }
 
-TEST_F(Transfer, FailedWriteFailsTheDownloadAndCountsNoBytes) {
-    serve("/full.bin", 2 * MiB, {{"ranges", "ignore"}, {"content_length", false}});
-    DownloadTask task(record_for("/full.bin"));
-    // A disk with no space left: every write fails with ENOSPC.
-    TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
-                            if (state != DownloadState::Downloading) return;
-                            const std::string temp = task.snapshot().temp_path;
-                            std::filesystem::remove(temp);
-                            std::filesystem::create_symlink("/dev/full", temp);
-                        }});
-    ASSERT_TRUE(task.start());
-    ASSERT_TRUE(watcher.wait_finished());
-    const auto results = watcher.results();
-    ASSERT_EQ(results.size(), 1u);
-    const auto& result = results[0];
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().code, core::code::disk_full);
-    EXPECT_EQ(result.error().kind, core::Kind::disk_full);
-    EXPECT_EQ(result.error().args, std::vector<std::string>{task.snapshot().temp_path});
-    EXPECT_EQ(task.downloaded(), 0);
+// Whatever took the temporary file's place after it was checked (a link to someone else's file,
+// another name of it, another file moved there) is refused before a byte is written: the
+// download fails, counts nothing and leaves every file as it was.
+TEST_F(Transfer, AReplacedTemporaryFileIsRefusedAndNeverWrittenThrough) {
+    serve("/swap.bin", 2 * MiB, {{"ranges", "ignore"}, {"content_length", false}});
+    const auto victim = dir.path() / "victim.txt";
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& temp)> replace;
+    } cases[] = {
+        {"a link to a file",
+         [&](const auto& temp) {
+             std::filesystem::remove(temp);
+             std::filesystem::create_symlink(victim, temp);
+         }},
+        {"a link to a full device",
+         [](const auto& temp) {
+             std::filesystem::remove(temp);
+             std::filesystem::create_symlink("/dev/full", temp);
+         }},
+        {"another name of a file",
+         [&](const auto& temp) {
+             std::filesystem::remove(temp);
+             std::filesystem::create_hard_link(victim, temp);
+         }},
+        // Made while the temporary file is still there, so that it cannot get the freed inode.
+        {"another file moved there",
+         [&](const auto& temp) {
+             write_file(dir.path() / "moved.txt", "theirs");
+             std::filesystem::rename(dir.path() / "moved.txt", temp);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(out_dir());
+        write_file(victim, "theirs");
+        DownloadTask task(record_for("/swap.bin"));
+        std::string temp;
+        TaskWatcher watcher(task, {.state = [&](DownloadState state, const std::string&) {
+                                if (state != DownloadState::Downloading) return;
+                                temp = task.snapshot().temp_path;
+                                c.replace(temp);
+                            }});
+        ASSERT_TRUE(task.start());
+        ASSERT_TRUE(watcher.wait_finished());
+        const auto results = watcher.results();
+        ASSERT_EQ(results.size(), 1u);
+        const auto& result = results[0];
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().kind, core::Kind::temp_file_not_own);
+        EXPECT_EQ(result.error().args, std::vector<std::string>{temp});
+        EXPECT_EQ(task.downloaded(), 0);
+        EXPECT_EQ(read_file(victim), "theirs");
+        EXPECT_TRUE(std::filesystem::symlink_status(temp).type() != std::filesystem::file_type::not_found);
+        if (!std::filesystem::is_symlink(temp)) {
+            EXPECT_EQ(read_file(temp), "theirs");
+        }
+    }
 }
 
 TEST_F(Transfer, CancelRemovesTheTemporaryFile) {
@@ -545,6 +584,7 @@ TEST_F(Transfer, RestoredPlanSkipsTheProbeAndResumesSegments) {
     // A record as a saved list file gives it back: plan, progress and the temporary file.
     DownloadInfo info = record_for("/restored.bin");
     info.output_path = (out_dir() / "restored.bin").string();
+    info.output_is_folder = false;
     info.temp_path = info.output_path + ".zandrelpart";
     info.total_size = 1 * MiB;
     info.supports_range = true;

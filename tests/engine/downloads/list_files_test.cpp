@@ -34,6 +34,7 @@ DownloadInfo full_record() {
     info.cookies = "secret=1";
     info.auth = "Bearer secret";
     info.output_path = "/home/u/Downloads/ça va.bin";
+    info.output_is_folder = true;
     info.temp_path = "/home/u/Downloads/ça va.bin.zandrelpart";
     info.suggested_filename = "ça va.bin";
     info.media_format = "best";
@@ -108,7 +109,7 @@ TEST_F(ListFiles, WrittenFileReadsBackFieldByField) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys.size(), 40u);  // "error" beside "error_message"
+    EXPECT_EQ(keys.size(), 41u);  // "error" beside "error_message"
     EXPECT_EQ(j["version"], 2);
     EXPECT_FALSE(j.contains("cookies"));
     EXPECT_FALSE(j.contains("auth"));
@@ -352,7 +353,8 @@ TEST_F(ListFiles, NoDataFolderKeepsDownloadsInMemoryOnly) {
 TEST_F(ListFiles, MediaFilesSurviveTwoRestarts) {
     DownloadInfo info = full_record();
     info.state = DownloadState::Failed;
-    info.output_path = "/tmp/";
+    info.output_path = "/tmp";
+    info.output_is_folder = true;
     info.sort_by_type = false;
     std::filesystem::create_directories(list());
     json j = json::parse(engine::list_file_text(info, {}, {"/tmp/a.mp4", "/tmp/b.m4a"}));
@@ -376,7 +378,8 @@ TEST_F(ListFiles, MediaFilesOutsideTheFolderAreDroppedAndNeverDeleted) {
     write_file(part, "partial");
     DownloadInfo info = full_record();
     info.state = DownloadState::Failed;
-    info.output_path = folder.string() + "/";
+    info.output_path = folder.string();
+    info.output_is_folder = true;
     info.sort_by_type = false;
     const std::string own = (folder / "Clip.f137.mp4").string();
     std::filesystem::create_directories(list());
@@ -517,6 +520,38 @@ TEST_F(ListFiles, FailuresReadBothWays) {
         const auto read = engine::list_entry_from_text(entry_text(test_id(3), c.fields));
         ASSERT_TRUE(read) << c.what << ": " << read.error().to_string();
         EXPECT_EQ(read->info.error, c.expected) << c.what << ": " << read->info.error.to_string();
+    }
+}
+
+// A folder is written so that older programs, which know it only by a trailing separator, read
+// it as one; their files' trailing "/" or "\" still reads as a folder, while a file of this
+// program names a file whatever its last character.
+TEST_F(ListFiles, FoldersReadBothWays) {
+    DownloadInfo folder;
+    folder.id = test_id(4);
+    folder.url = "http://h/x.bin";
+    folder.output_path = "/d/Downloads";
+    folder.output_is_folder = true;
+    EXPECT_EQ(json::parse(engine::list_file_text(folder, {}, {}))["output_path"], "/d/Downloads/");
+
+    const struct {
+        json fields;
+        const char* path;
+        bool is_folder;
+    } cases[] = {
+        {json::parse(engine::list_file_text(folder, {}, {})), "/d/Downloads", true},
+        {{{"output_path", "/d/Downloads/"}}, "/d/Downloads", true},
+        {{{"output_path", "/d/Downloads\\"}}, "/d/Downloads", true},
+        {{{"output_path", "/"}}, "/", true},
+        {{{"output_path", "/d/file.bin"}}, "/d/file.bin", false},
+        {{{"output_path", "/d/name\\"}, {"output_is_folder", false}}, "/d/name\\", false},
+        {{{"output_path", "/d/file.bin"}, {"output_is_folder", false}}, "/d/file.bin", false},
+    };
+    for (const auto& c : cases) {
+        const auto read = engine::list_entry_from_text(entry_text(test_id(4), c.fields));
+        ASSERT_TRUE(read) << c.fields.dump() << ": " << read.error().to_string();
+        EXPECT_EQ(read->info.output_path, c.path) << c.fields.dump();
+        EXPECT_EQ(read->info.output_is_folder, c.is_folder) << c.fields.dump();
     }
 }
 

@@ -6,16 +6,18 @@
 // With IMAGE_FORMAT the download asks for a conversion, and the image hook prints "CONVERTING"
 // and holds the run there (-1 as STOP_AFTER_BYTES lets it run that far). On resume the image hook
 // converts by writing "converted " and the file's bytes under the format's extension. "start"
-// prints "COMPLETED" once the download is; "restart" starts as the program does (what was running
-// goes on by itself) and prints "STATE" and "DONE" as "resume" does. Every mode prints
+// prints "COMPLETED" once the download is, or "FAILED <kind> <bytes downloaded>" and ends; "restart" starts as the
+// program does (what was running goes on by itself) and prints "STATE" and "DONE" as "resume" does. Every mode prints
 // "LIST_TROUBLE <reason>" when list files cannot be written and "LIST_SAVED" when they can again.
 // The helper gives up root's power over file modes, so that a read-only folder holds for it.
+// HELPER_RETRIES in the environment sets how often a failed download is tried again.
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/http/network_config.h"
 #include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 
@@ -83,6 +86,11 @@ int main(int argc, char** argv) {
     if (argc < 4) return 2;
     drop_file_overrides();
     Logger::instance().console = false;
+    if (const char* retries = std::getenv("HELPER_RETRIES")) {
+        NetworkConfig config = network_config();
+        config.max_retries = std::atoi(retries);
+        set_network_config(config);
+    }
     DownloadManager manager(argv[1]);
     manager.set_list_trouble_callback([](const std::string&, std::error_code reason) {
         say(reason ? "LIST_TROUBLE " + reason.message() : "LIST_SAVED");
@@ -92,7 +100,8 @@ int main(int argc, char** argv) {
     if (mode == "start" && argc >= 5) {
         DownloadInfo info;
         info.url = argv[3];
-        info.output_path = std::string(argv[4]) + "/";
+        info.output_path = std::string(argv[4]);
+        info.output_is_folder = true;
         if (argc >= 7) {
             info.image_format = argv[6];
             set_image_processor(hold_conversion);
@@ -108,6 +117,13 @@ int main(int argc, char** argv) {
             if (!completed && task->state() == DownloadState::Completed) {
                 completed = true;
                 say("COMPLETED");
+            }
+            if (task->state() == DownloadState::Failed) {
+                const DownloadInfo failed = task->snapshot();
+                say("FAILED " + std::string(core::kind_entry(failed.error.kind).name) + " " +
+                    std::to_string(failed.downloaded.load()));
+                manager.shutdown();
+                return 1;
             }
             if (stop_after >= 0 && task->downloaded() >= stop_after) {
                 manager.shutdown();  // the orderly quit

@@ -75,7 +75,8 @@ protected:
         DownloadInfo info;
         info.url = server.url("/clip.mp4");
         info.media_format = format;
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         return info;
     }
     // The whole run through the task, as the manager starts it.
@@ -133,7 +134,8 @@ TEST_F(MediaEndToEnd, AClipNeverReplacesTheVideoTheUserHas) {
     const std::filesystem::path users = folder / "Concert.mp4";
     std::filesystem::copy_file(video_, users);
     DownloadInfo info = media("mp4");
-    info.output_path = folder.string() + "/";
+    info.output_path = folder.string();
+    info.output_is_folder = true;
     info.suggested_filename = "Concert";
     info.media_section = "*00:02-00:04";
     info.media_full_size = static_cast<int64_t>(std::filesystem::file_size(video_));
@@ -166,7 +168,8 @@ TEST_F(MediaEndToEnd, ThroughTheManagerAndCancelledThere) {
     DownloadInfo slow = media("mp4");
     slow.url = server.url("/slow.mp4");
     const std::filesystem::path slow_folder = dir.path() / "slow-out";
-    slow.output_path = slow_folder.string() + "/";
+    slow.output_path = slow_folder.string();
+    slow.output_is_folder = true;
     const std::string id = *manager.add_download(slow);
     ASSERT_TRUE(manager.start_task(id));
     ASSERT_TRUE(eventually([&] { return manager.get_task(id)->downloaded() > 16 * 1024; }, std::chrono::seconds(60)));

@@ -48,7 +48,8 @@ protected:
         DownloadInfo info;
         info.url = "https://video.test/watch?v=1";
         info.media_format = "best";
-        info.output_path = out_dir().string() + "/";
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
         return info;
     }
 };
@@ -239,7 +240,8 @@ TEST_F(MediaRun, AFileOfTheSameNameIsNeverTheDownloads) {
         TempDir root;
         const DownloadInfo info = [&] {
             DownloadInfo record = media_record();
-            record.output_path = (root.path() / "Downloads").string() + "/";
+            record.output_path = (root.path() / "Downloads").string();
+            record.output_is_folder = true;
             record.media_section = c.section;
             record.media_full_size = 10;  // tiny: a section is cut out locally
             return record;
@@ -399,7 +401,8 @@ TEST_F(MediaRun, LocalCutRulesOnAStandInDownload) {
             root.path(), "echo 'ZDRDUR|240'; head -c 100000 /dev/zero > \"$OUT/v.mp4\"; echo \"ZDRFILE|$OUT/v.mp4\"");
         tools.ffmpeg = fake_ffmpeg;
         DownloadInfo info = media_record();
-        info.output_path = (root.path() / "out").string() + "/";
+        info.output_path = (root.path() / "out").string();
+        info.output_is_folder = true;
         info.media_section = c.section;
         info.media_full_size = 10;  // tiny: always cheaper to cut locally
         DownloadTask task(info);

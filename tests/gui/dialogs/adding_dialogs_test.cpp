@@ -262,7 +262,8 @@ TEST_F(NewDownloadDialogTest, RecordCarriesTheTypedFields) {
     const DownloadInfo info = onlyRecord();
     EXPECT_EQ(info.url, "https://example.com/path/file.bin");
     EXPECT_EQ(info.referer, "https://example.com/page");
-    EXPECT_EQ(info.output_path, other.string() + "/");
+    EXPECT_EQ(info.output_path, other.string());
+    EXPECT_TRUE(info.output_is_folder);
     EXPECT_FALSE(info.sort_by_type);
     EXPECT_EQ(info.suggested_filename, " my file .bin ");
     EXPECT_EQ(info.user_agent, "Agent/2.0");
@@ -280,7 +281,8 @@ TEST_F(NewDownloadDialogTest, UntouchedOptionsKeepRecordDefaults) {
 
     const DownloadInfo info = onlyRecord();
     const DownloadInfo defaults;
-    EXPECT_EQ(info.output_path, defaultDir.string() + "/");
+    EXPECT_EQ(info.output_path, defaultDir.string());
+    EXPECT_TRUE(info.output_is_folder);
     EXPECT_TRUE(info.sort_by_type);
     EXPECT_EQ(info.referer, "");
     EXPECT_EQ(info.user_agent, "");
@@ -310,7 +312,8 @@ TEST_F(NewDownloadDialogTest, SortByTypeOnlyForTheCleanedDefaultFolder) {
         ASSERT_FALSE(tasks.empty());
         const DownloadInfo info = tasks.back()->info_copy();
         EXPECT_EQ(info.sort_by_type, sorted) << text.toStdString();
-        EXPECT_EQ(info.output_path, text.trimmed().toStdString() + "/") << text.toStdString();
+        EXPECT_EQ(info.output_path, text.trimmed().toStdString()) << text.toStdString();
+        EXPECT_TRUE(info.output_is_folder);
     }
 }
 
@@ -574,7 +577,8 @@ TEST_F(BatchDownloadDialogTest, OkAddsEveryTextIntoTheDefaultFolderSorted) {
     for (size_t i = 0; i < tasks.size(); ++i) {
         const DownloadInfo info = tasks[i]->info_copy();
         EXPECT_EQ(info.url, urls[i]);
-        EXPECT_EQ(info.output_path, defaultDir.string() + "/");
+        EXPECT_EQ(info.output_path, defaultDir.string());
+        EXPECT_TRUE(info.output_is_folder);
         EXPECT_TRUE(info.sort_by_type);
         EXPECT_EQ(info.state.load(), DownloadState::Pending);
         EXPECT_EQ(info.suggested_filename, "");

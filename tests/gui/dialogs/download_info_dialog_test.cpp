@@ -90,7 +90,8 @@ protected:
         info.referer = "https://page.example/";
         info.user_agent = "Browser/1.0";
         info.cookies = "sid=1";
-        info.output_path = qs(downloads).toStdString() + "/";
+        info.output_path = qs(downloads).toStdString();
+        info.output_is_folder = true;
         return info;
     }
     void open(DownloadInfo info, bool image = false, QJsonArray formats = {}, const QString& preselected = {}) {
@@ -521,7 +522,8 @@ TEST_F(DownloadInfoDialogTest, FolderThatCannotBeMadeIsRefusedAndNothingIsLost) 
     EXPECT_TRUE(press("Daha Sonra İndir").empty());
     EXPECT_TRUE(std::filesystem::is_directory(good));
     const DownloadInfo info = onlyRecord();
-    EXPECT_EQ(info.output_path, good.string() + "/");
+    EXPECT_EQ(info.output_path, good.string());
+    EXPECT_TRUE(info.output_is_folder);
     EXPECT_EQ(info.suggested_filename, "Kept name");
     EXPECT_EQ(info.media_format, "audio_m4a");
     EXPECT_TRUE(info.smart_speed);
@@ -593,7 +595,8 @@ TEST_F(DownloadInfoDialogTest, RecordOfEachKindFieldByField) {
 
         const DownloadInfo info = onlyRecord();
         EXPECT_EQ(info.state.load(), DownloadState::Pending);
-        EXPECT_EQ(info.output_path, (downloads / c.folder).string() + "/");
+        EXPECT_EQ(info.output_path, (downloads / c.folder).string());
+        EXPECT_TRUE(info.output_is_folder);
         EXPECT_TRUE(std::filesystem::is_directory(downloads / c.folder));
         EXPECT_EQ(info.suggested_filename, c.name);
         EXPECT_EQ(info.media_format, c.media_format);

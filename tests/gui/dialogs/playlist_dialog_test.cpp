@@ -354,7 +354,8 @@ TEST_F(PlaylistDialogTest, CheckedEntriesBecomeMediaDownloadsInThePlaylistsFolde
             if (i < c.names.size()) {
                 EXPECT_EQ(info.suggested_filename, c.names[i].toStdString());
             }
-            EXPECT_EQ(info.output_path, (expectedFolder + "/").toStdString());
+            EXPECT_EQ(info.output_path, expectedFolder.toStdString());
+            EXPECT_TRUE(info.output_is_folder);
             EXPECT_EQ(info.cookies, "sid=abc");
             EXPECT_EQ(info.user_agent, "Agent/1.0");
             EXPECT_EQ(info.referer, "");

@@ -181,7 +181,7 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     engine::set_network_config(once);
     serve("/file01.bin", 100);
     engine::DownloadInfo unwritable = record("/file01.bin");
-    unwritable.output_path = "/proc/x/";
+    unwritable.output_path = "/proc/x";
     const std::string noTemp = *manager->add_download(unwritable);
     ASSERT_TRUE(manager->start_task(noTemp));
     // A folder's name is shown as it is written, whatever markup it looks like.
