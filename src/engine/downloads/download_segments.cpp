@@ -60,7 +60,7 @@ constexpr size_t direct_write = 64 * 1024;
 constexpr int64_t write_interval_ns = 200'000'000;
 constexpr int64_t progress_interval_ns = 100'000'000;
 // How often a free connection looks again for a remainder worth taking over.
-constexpr auto free_connection_poll = std::chrono::milliseconds(50);
+constexpr auto free_connection_poll = std::chrono::milliseconds(100);
 
 // Writes bytes at the segment's next offset; only written bytes count as downloaded, so a resume
 // always starts right after what is on disk.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/http/network_config.h"
-#include "engine/util/clock.h"
 #include "engine/util/logger.h"
 
 namespace zandrel::engine {
@@ -37,9 +36,8 @@ std::optional<size_t> SegmentScheduler::next(ConnectionPace& connection, bool& l
         const int64_t left = plan_[i].length - other->received;
         if (left < min_piece + min_kept) continue;
         later = true;
-        const bool answered = other->request_bytes > 0;
-        const int64_t elapsed = now - (answered ? other->first_byte_at : other->request_began);
-        if (elapsed < (answered ? rate_settle_ns : silent_settle_ns)) continue;
+        const int64_t elapsed = now - other->request_began;
+        if (elapsed < rate_settle_ns) continue;
         const double rate = static_cast<double>(other->request_bytes) * 1e9 / static_cast<double>(elapsed);
         const double wait = rate > 0 ? static_cast<double>(left) / rate : 1e300;
         if (wait < min_wait_seconds || wait <= best_wait) continue;
@@ -93,7 +91,6 @@ void SegmentScheduler::begin_request(ConnectionPace& connection, int64_t downloa
 int64_t SegmentScheduler::take(ConnectionPace& connection, const Segment& segment, int64_t n, bool& reached_end) {
     std::lock_guard bounds(connection.bounds);
     const int64_t taken = segment.length > 0 ? std::clamp<int64_t>(segment.length - connection.received, 0, n) : n;
-    if (connection.request_bytes == 0 && taken > 0) connection.first_byte_at = steady_nanos();
     connection.received += taken;
     connection.request_bytes += taken;
     reached_end = segment.length > 0 && connection.received >= segment.length;

@@ -19,7 +19,6 @@ struct ConnectionPace {
     int64_t received = 0;       // bytes taken for the segment, written or pending
     int64_t request_began = 0;  // steady nanoseconds
     int64_t request_bytes = 0;  // taken since the current request began
-    int64_t first_byte_at = 0;  // steady nanoseconds of the request's first byte taken
     int64_t last_rate = 0;      // bytes per second of the connection's last finished segment; 0 unknown
 };
 
@@ -36,11 +35,8 @@ public:
     static constexpr int64_t min_piece = 1024 * 1024;
     // What a connection keeps of its remainder at the least when the far part is given away.
     static constexpr int64_t min_kept = 64 * 1024;
-    // A connection's speed counts only after this long past its answer's first byte: before, a
-    // start looks slower than it is. One that brought no byte at all is judged this long after
-    // its request began.
-    static constexpr int64_t rate_settle_ns = 200'000'000;
-    static constexpr int64_t silent_settle_ns = 500'000'000;
+    // A connection's speed counts only after this long into its request; before, slow starts look slow.
+    static constexpr int64_t rate_settle_ns = 500'000'000;
     // A remainder due within this many seconds is left to its connection.
     static constexpr double min_wait_seconds = 1.0;
 

@@ -30,7 +30,6 @@ void pace(ConnectionPace& connection, int64_t received, int64_t rate, int64_t no
     connection.received = received;
     connection.request_bytes = rate;
     connection.request_began = now - second;
-    connection.first_byte_at = now - second;
 }
 
 TEST(SegmentScheduler, FreeSegmentsGoOnceInPlanOrderAndCompleteOnesNever) {
@@ -103,7 +102,6 @@ TEST(SegmentScheduler, LeavesRemaindersThatAreNotWorthANewRequest) {
         {"no ranges or no size", false, false, 1 * MiB, 1 * MiB, second, false},
         {"stopping", true, true, 1 * MiB, 1 * MiB, second, false},
         {"pace not known yet", true, false, 1 * MiB, 1 * MiB, SegmentScheduler::rate_settle_ns - 1, true},
-        {"no byte yet, not for long", true, false, 0, 0, SegmentScheduler::silent_settle_ns - 1, true},
         {"due within a second", true, false, 1 * MiB, 8 * MiB, second, true},
         {"too little left to give away", true, false, 7 * MiB, 1 * MiB, second, false},
     };
@@ -119,7 +117,6 @@ TEST(SegmentScheduler, LeavesRemaindersThatAreNotWorthANewRequest) {
         busy.received = c.received;
         busy.request_bytes = c.rate * c.since / second;
         busy.request_began = now - c.since;
-        busy.first_byte_at = now - c.since;
         EXPECT_EQ(scheduler.next(free, later, now, c.stopping), std::nullopt);
         EXPECT_EQ(later, c.later);
         EXPECT_EQ(plan.size(), 1u);
