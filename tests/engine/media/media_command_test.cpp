@@ -49,7 +49,7 @@ private:
     std::optional<std::string> old_;
 };
 
-const fs::path source_dir = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+const fs::path source_dir = ZANDREL_SOURCE_DIR;
 
 TEST(MediaFormatSelector, HeightIdAndPlainCodes) {
     const std::string h1080 =
