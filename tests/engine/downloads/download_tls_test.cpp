@@ -52,7 +52,9 @@ TEST_F(Https, EverySegmentVerifiesTheTrustedServer) {
     EXPECT_GE(ranged, 4u);
 }
 
-// Every connection but the probe's resumes the probe's TLS session instead of a full handshake.
+// The connections after the probe's resume its TLS session instead of a full handshake. They
+// start together, so under heavy load one of them may still make a full handshake while another
+// swaps the shared session for the server's newer ticket; the rest must resume.
 TEST_F(Https, ConnectionsResumeTheProbesSession) {
     TestHttpServer https(Certificate::valid);
     const auto source = write_random_file(dir.path() / "resumed.bin", 4 * MiB, 5);
@@ -62,13 +64,15 @@ TEST_F(Https, ConnectionsResumeTheProbesSession) {
     const auto asked = https.requests_for("/resumed.bin");
     // Five at least: under load a connection that finished may take over the far part of another.
     ASSERT_GE(asked.size(), 5u);
-    std::set<std::string> resumed;
+    std::set<std::string> others, resumed;
     for (const auto& r : asked) {
         if (r.connection == asked[0].connection) continue;
-        EXPECT_TRUE(r.tls_resumed) << r.range;
-        resumed.insert(r.connection);
+        others.insert(r.connection);
+        if (r.tls_resumed) resumed.insert(r.connection);
     }
-    EXPECT_GE(resumed.size(), 3u);
+    EXPECT_GE(others.size(), 3u);
+    EXPECT_GE(resumed.size() + 1, others.size());
+    EXPECT_GE(resumed.size(), 2u);
 }
 
 TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
