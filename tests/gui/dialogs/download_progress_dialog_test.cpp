@@ -338,9 +338,6 @@ TEST_F(ProgressWindow, AHiddenWindowComesBackWithTheCompletionPage) {
 
 // A failure's path is shown as written, markup and markers included.
 TEST_F(ProgressWindow, AFailuresPathIsShownAsWritten) {
-    engine::NetworkConfig once;
-    once.max_retries = 0;
-    engine::set_network_config(once);
     serve("/f.bin", 100);
     engine::DownloadInfo info = record("/f.bin");
     info.output_path = "/proc/<b>%2</b>/";

@@ -176,9 +176,6 @@ TEST_F(DownloadList, FailureReasonsReadAsSentencesWhereTheEyeGoes) {
     server.route("/busy/archive.zip", {{"status", 503}});
     const std::string failed = download("/files/Quartals%20bericht.pdf", DownloadState::Failed);
     // A folder nothing can be written into: the sentence names the file it could not make.
-    engine::NetworkConfig once;
-    once.max_retries = 0;
-    engine::set_network_config(once);
     serve("/file01.bin", 100);
     engine::DownloadInfo unwritable = record("/file01.bin");
     unwritable.output_path = "/proc/x";
