@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -37,6 +40,29 @@ namespace zandrel::test {
 inline QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
     const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
     return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+inline QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// The first widget of type T under `root` that shows `text`.
+template <typename T>
+T* withText(QWidget* root, const QString& text) {
+    for (auto* w : root->findChildren<T*>()) {
+        if (w->text() == text) return w;
+    }
+    return nullptr;
+}
+
+// Replaces what `edit` holds with `text`, typed key by key.
+inline void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (text.isEmpty()) return;
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 128; })) {
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->insert(text);  // what an input method does; key clicks carry ASCII only
+    }
 }
 
 // Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.

@@ -27,8 +27,6 @@ namespace {
 using engine::DownloadInfo;
 using engine::DownloadState;
 
-QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
 QPushButton* buttonOf(QWidget* root, const QString& text) {
     for (auto* b : root->findChildren<QPushButton*>()) {
         if (b->text() == text) return b;
@@ -37,17 +35,6 @@ QPushButton* buttonOf(QWidget* root, const QString& text) {
 }
 
 QAbstractButton* okOf(QWidget* root) { return root->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    if (text.isEmpty()) {
-        QTest::keyClick(edit, Qt::Key_Delete);
-    } else if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 128; })) {
-        QTest::keyClicks(edit, text);
-    } else {
-        edit->insert(text);  // what an input method does; key clicks carry ASCII only
-    }
-}
 
 class AddingDialogFixture : public ManagerFixture {
 protected:

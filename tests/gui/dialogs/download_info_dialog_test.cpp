@@ -25,22 +25,6 @@ namespace {
 using engine::DownloadInfo;
 using engine::DownloadState;
 
-QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-template <typename T>
-T* withText(QWidget* root, const QString& text) {
-    for (auto* w : root->findChildren<T*>()) {
-        if (w->text() == text) return w;
-    }
-    return nullptr;
-}
-
 // What the combo box offers, as "text=data".
 QStringList entriesOf(const QComboBox* combo) {
     QStringList out;

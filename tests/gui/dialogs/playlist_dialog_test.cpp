@@ -18,7 +18,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -40,24 +39,6 @@ using gui::PlaylistDialog;
 using gui::PlaylistRequest;
 
 const QString playlistUrl = "https://www.youtube.com/playlist?list=PLzandrel";
-
-QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-template <typename T>
-T* withText(QWidget* root, const QString& text) {
-    for (auto* w : root->findChildren<T*>()) {
-        if (w->text() == text) return w;
-    }
-    return nullptr;
-}
-
-// What a label or tooltip shows for `text`: Qt takes a text that looks like markup as rich text.
-QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText) {
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text))) return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
 
 // The stand-in's program folder, a private temporary folder for counting cookie files, the log in
 // a file and the default download folder inside the test's folder.

@@ -41,28 +41,12 @@ constexpr const char* obsoleteKeys[] = {"download/temp_dir",     "advanced/verif
                                         "advanced/segment_size", "advanced/dynamic_segmentation",
                                         "speed/global_enabled",  "speed/global_limit"};
 
-QString qs(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
 QString downloadLocation() {
     return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
-template <typename T>
-T* withText(QWidget* root, const QString& text) {
-    for (auto* w : root->findChildren<T*>()) {
-        if (w->text() == text) return w;
-    }
-    return nullptr;
-}
-
 QAbstractButton* buttonOf(QWidget* root, QDialogButtonBox::StandardButton which) {
     return root->findChild<QDialogButtonBox*>()->button(which);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    if (!text.isEmpty()) QTest::keyClicks(edit, text);
 }
 
 void choose(QComboBox* combo, const QString& text) {
