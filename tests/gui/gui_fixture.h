@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,9 @@ inline void typeInto(QLineEdit* edit, const QString& text) {
         edit->insert(text);  // what an input method does; key clicks carry ASCII only
     }
 }
+
+// A Friday morning, for the schedule's tests.
+inline const QDateTime friday10(QDate(2026, 3, 13), QTime(10, 0));
 
 // Installs the catalogues of `lang` under a scratch parent, so that they go away afterwards.
 class WithLanguage {

@@ -26,7 +26,7 @@
 namespace zandrel::gui {
 namespace {
 
-const QDateTime friday10(QDate(2026, 3, 13), QTime(10, 0));
+using test::friday10;
 
 // The job editor, found and driven as a user would.
 struct Editor {

@@ -20,8 +20,7 @@
 namespace zandrel::gui {
 namespace {
 
-// A Friday.
-const QDateTime friday10(QDate(2026, 3, 13), QTime(10, 0));
+using test::friday10;
 
 ScheduledJob job(int days, QTime time, QDate date = friday10.date()) {
     ScheduledJob j;
