@@ -89,6 +89,8 @@ TEST_F(Queue, QueuedTasksWaitForASlotAndReturnToPendingOnStop) {
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Queued);
     const auto written = std::filesystem::last_write_time(data() / "list" / (c + ".json"));
     ASSERT_TRUE(eventually([&] { return manager.get_task(a)->state() == DownloadState::Detecting; }));
+    // b past its start, so that the stop leaves it in a state that stays (paused).
+    ASSERT_TRUE(eventually([&] { return manager.get_task(b)->state() == DownloadState::Downloading; }));
 
     manager.stop_queue();
     EXPECT_EQ(manager.get_task(c)->state(), DownloadState::Pending);
