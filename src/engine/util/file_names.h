@@ -11,6 +11,10 @@ namespace zandrel::engine {
 
 // What a download's name has appended while its data is still arriving.
 inline constexpr std::string_view temp_file_suffix = ".zandrelpart";
+// The temporary file this program gives the download saved at `output_path`.
+inline std::string temp_file_path(std::string_view output_path) {
+    return std::string(output_path) + std::string(temp_file_suffix);
+}
 
 // A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
 // without direction controls, control bytes, reserved characters, trailing dots and blanks or a
