@@ -59,6 +59,8 @@ std::optional<std::filesystem::path> find_moved_entry(const std::filesystem::pat
 std::string identity_text(const std::optional<platform::FileIdentity>& identity);
 // The identity text of the entry at `path` itself; empty when nothing is there.
 std::string identity_of(const std::filesystem::path& path);
+// The identity text of an open file; empty when it cannot be read.
+std::string identity_of(int fd);
 // True when `identity` was recorded (not empty) and the entry at `path` has it now: the file
 // this program made there, under whatever name it was made.
 bool has_identity(const std::filesystem::path& path, std::string_view identity);
