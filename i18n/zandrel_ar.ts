@@ -1144,26 +1144,6 @@ Bağlantı: %5</source>
         <translation>كل التنزيلات</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>ملفات مضغوطة</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>مستندات</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>موسيقى</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>برامج</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>فيديو</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>غير مكتملة</translation>
     </message>

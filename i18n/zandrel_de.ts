@@ -1136,26 +1136,6 @@ Verbindungen: %5</translation>
         <translation>Alle Downloads</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Archive</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Dokumente</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Musik</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Programme</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Nicht abgeschlossen</translation>
     </message>

@@ -1136,26 +1136,6 @@ Connections: %5</translation>
         <translation>All Downloads</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Compressed</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Music</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Programs</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Incomplete</translation>
     </message>

@@ -1136,26 +1136,6 @@ Connexions&#xa0;: %5</translation>
         <translation>Tous les téléchargements</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Archives</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Musique</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Programmes</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vidéos</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Non terminés</translation>
     </message>

@@ -1134,26 +1134,6 @@ Koneksi: %5</translation>
         <translation>Semua Unduhan</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Arsip</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Dokumen</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Musik</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Program</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Belum Selesai</translation>
     </message>

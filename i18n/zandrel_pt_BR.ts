@@ -1136,26 +1136,6 @@ Conexões: %5</translation>
         <translation>Todos os downloads</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Compactados</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Documentos</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Música</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Programas</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Não concluídos</translation>
     </message>

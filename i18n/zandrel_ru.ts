@@ -1138,26 +1138,6 @@ Bağlantı: %5</source>
         <translation>Все загрузки</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Архивы</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Документы</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Музыка</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Программы</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Видео</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Незавершённые</translation>
     </message>

@@ -1134,26 +1134,6 @@ Bağlantı: %5</translation>
         <translation>Tüm İndirmeler</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Sıkıştırılmış</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Belgeler</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Müzik</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Programlar</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Tamamlanmayan</translation>
     </message>

@@ -1134,26 +1134,6 @@ Kết nối: %5</translation>
         <translation>Tất cả tải xuống</translation>
     </message>
     <message>
-        <source>Sıkıştırılmış</source>
-        <translation>Tệp nén</translation>
-    </message>
-    <message>
-        <source>Belgeler</source>
-        <translation>Tài liệu</translation>
-    </message>
-    <message>
-        <source>Müzik</source>
-        <translation>Âm nhạc</translation>
-    </message>
-    <message>
-        <source>Programlar</source>
-        <translation>Chương trình</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
         <source>Tamamlanmayan</source>
         <translation>Chưa hoàn tất</translation>
     </message>

@@ -73,6 +73,14 @@ void bringToFront(QWidget* widget) {
     });
 }
 
+void showOnTop(QWidget* widget, bool takeKeyboard) {
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
+    widget->show();
+    widget->raise();
+    // Already open, showing it again would not give it the keys.
+    if (takeKeyboard) widget->activateWindow();
+}
+
 void returnPresses(QPushButton* button) {
     button->setDefault(true);
     QWidget* window = button->window();

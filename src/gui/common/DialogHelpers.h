@@ -13,6 +13,10 @@ namespace zandrel::gui {
 // Raises the window above all others, now and once more after 150 ms.
 void bringToFront(QWidget* widget);
 
+// Shows the window above the others. With `takeKeyboard` it takes the keys as well, else they stay
+// in the window where the user is typing.
+void showOnTop(QWidget* widget, bool takeKeyboard);
+
 // Return presses `button` (the window's OK) whichever other button was clicked last: it becomes the
 // default, and another push button of its window takes Return only while it has a focus that the
 // keyboard (Tab) gave it. Call once the window holds all its buttons.

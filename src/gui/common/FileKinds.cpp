@@ -27,6 +27,13 @@ constexpr FileKind kinds[] = {
 
 }  // namespace
 
+QString fileKindName(std::string_view folder) {
+    for (const FileKind& kind : kinds) {
+        if (folder == kind.folder) return QCoreApplication::translate(context, kind.name);
+    }
+    return QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size()));
+}
+
 QString fileKindFolderList() {
     QStringList entries;
     for (const FileKind& kind : kinds) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/downloads/download_manager.h"
+#include "gui/common/DialogHelpers.h"
 #include "gui/platform/LogindPower.h"
 
 namespace zandrel::gui {
@@ -163,9 +164,7 @@ QDialog* AfterDownloads::showCountdown(int action) {
 
     // It opens by itself: on top, but the keys stay where the user is typing (a Return meant for
     // another window must not cancel it).
-    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
-    dialog->show();
-    dialog->raise();
+    showOnTop(dialog, false);
     return dialog;
 }
 

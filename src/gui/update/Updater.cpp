@@ -22,8 +22,6 @@ namespace zandrel::gui {
 
 namespace {
 
-QString engineText(const core::Error& error) { return translateEngineError(error); }
-
 bool isActive(engine::DownloadState state) {
     using enum engine::DownloadState;
     return state == Connecting || state == Detecting || state == Downloading || state == Retrying;
@@ -95,7 +93,7 @@ Updater::CheckResult Updater::runCheck(std::shared_ptr<std::atomic<bool>> cancel
     CheckResult result;
     const auto manifest = engine::check_for_update(places.source);
     if (!manifest) {
-        result.error = engineText(manifest.error());
+        result.error = translateEngineError(manifest.error());
         return result;
     }
     if (auto ytdlp = engine::update_ytdlp(manifest->ytdlp_dir, *cancel, places.tools, places.source.ca_file); !ytdlp) {
@@ -109,7 +107,7 @@ Updater::CheckResult Updater::runCheck(std::shared_ptr<std::atomic<bool>> cancel
         auto installer = engine::download_app_update(manifest->app, *cancel, places.updates, places.source.ca_file);
         if (installer) result.installerPath = *installer;
         else
-            result.error = engineText(installer.error());
+            result.error = translateEngineError(installer.error());
     }
     return result;
 }
@@ -164,7 +162,8 @@ void Updater::promptUpdate() {
         quit_();
         return;
     }
-    QMessageBox::warning(nullptr, "Zandrel", tr("Güncelleme başlatılamadı: %1").arg(engineText(started.error())));
+    QMessageBox::warning(nullptr, "Zandrel",
+                         tr("Güncelleme başlatılamadı: %1").arg(translateEngineError(started.error())));
     // The next check fetches the manifest and the installer again.
     pendingApp_ = {};
 }

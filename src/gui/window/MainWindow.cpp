@@ -21,6 +21,7 @@
 
 #include "engine/downloads/download_manager.h"
 #include "engine/util/logger.h"
+#include "gui/common/FileKinds.h"
 #include "gui/schedule/AfterDownloads.h"
 #include "gui/schedule/ScheduleRunner.h"
 #include "gui/settings/EngineSettings.h"
@@ -94,11 +95,12 @@ void MainWindow::setupCategoryDock() {
         return it;
     };
     QTreeWidgetItem* all = item(Category::All, tr("Tüm İndirmeler"));
-    const std::pair<Category, QString> children[] = {{Category::Compressed, tr("Sıkıştırılmış")},
-                                                     {Category::Documents, tr("Belgeler")},
-                                                     {Category::Music, tr("Müzik")},
-                                                     {Category::Programs, tr("Programlar")},
-                                                     {Category::Videos, tr("Video")}};
+    // The kinds are named as the settings name them beside their folders.
+    const std::pair<Category, QString> children[] = {{Category::Compressed, fileKindName("Compressed")},
+                                                     {Category::Documents, fileKindName("Documents")},
+                                                     {Category::Music, fileKindName("Music")},
+                                                     {Category::Programs, fileKindName("Programs")},
+                                                     {Category::Videos, fileKindName("Videos")}};
     for (const auto& [category, label] : children) all->addChild(item(category, label));
     categoryTree_->addTopLevelItem(all);
     categoryTree_->addTopLevelItem(item(Category::Unfinished, tr("Tamamlanmayan")));

@@ -198,9 +198,7 @@ BridgeUi MainWindow::bridgeUi() const {
     ui.confirmDownload = [manager = manager_](engine::DownloadInfo info, bool isImage, const QJsonArray& options,
                                               const QString& format) -> QWidget* {
         auto* dialog = new DownloadInfoDialog(manager, std::move(info), isImage, options, format, nullptr);
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
+        showOnTop(dialog, true);
         return dialog;
     };
     // The downloads behind the open confirmation windows, counted where the user looks for news.
@@ -259,11 +257,7 @@ void MainWindow::openExtensionSetup(bool takeKeyboard) {
         if (QApplication::activeModalWidget() != nullptr) extensionSetup_->setWindowModality(Qt::ApplicationModal);
     }
     // Offered by itself, it comes to the front without taking the keys from where the user types.
-    extensionSetup_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
-    extensionSetup_->show();
-    extensionSetup_->raise();
-    // Already open (offered earlier and left behind), showing it again would not give it the keys.
-    if (takeKeyboard) extensionSetup_->activateWindow();
+    showOnTop(extensionSetup_, takeKeyboard);
 }
 
 void MainWindow::offerExtensionSetup(std::chrono::milliseconds delay) {
