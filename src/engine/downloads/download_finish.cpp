@@ -131,7 +131,7 @@ bool DownloadTask::owns_temp_file() const {
 }
 
 bool DownloadTask::is_own_temp_file(int fd) const {
-    return info_.temp_identity.empty() || identity_text(platform::file_identity(fd)) == info_.temp_identity;
+    return info_.temp_identity.empty() || identity_of(fd) == info_.temp_identity;
 }
 
 void DownloadTask::place_output(const std::filesystem::path& file) {

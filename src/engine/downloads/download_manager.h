@@ -153,6 +153,8 @@ private:
     // failed; returns when the next lagging record falls due.
     std::chrono::steady_clock::time_point save_lagging(bool retry);
 
+    // Adds `n` to the counts `state` is in (Cancelled is in none).
+    void count_state_locked(DownloadState state, int32_t n);
     // Brings the task's share of the statistics and slots up to date.
     void account_locked(Tracking& tracking, bool publish = true);
     void publish_stats_locked();

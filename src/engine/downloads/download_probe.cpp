@@ -194,14 +194,14 @@ core::Result<> DownloadTask::detect_file_info() {
     wanted_filename_ = to_utf8(target.filename());
     // The temporary file an earlier run of this download made goes on; any other name is claimed,
     // which keeps a download that starts at the same moment off it.
-    const bool own_temp = !names_folder && owns_temp_file() && info_.temp_path == output + ".zandrelpart";
-    if (!own_temp) target = claim_unique_path(target, ".zandrelpart");
+    const bool own_temp = !names_folder && owns_temp_file() && info_.temp_path == temp_file_path(output);
+    if (!own_temp) target = claim_unique_path(target, temp_file_suffix);
     {
         std::lock_guard lock(run_mutex_);
         info_.suggested_filename = to_utf8(target.filename());
         info_.output_path = to_utf8(target);
         info_.output_is_folder = false;
-        info_.temp_path = info_.output_path + ".zandrelpart";
+        info_.temp_path = temp_file_path(info_.output_path);
         if (!own_temp) info_.temp_identity = identity_of(path_from_utf8(info_.temp_path));
     }
 

@@ -32,6 +32,13 @@ bool saved_at_once(DownloadState state) {
 
 }  // namespace
 
+void DownloadManager::count_state_locked(DownloadState state, int32_t n) {
+    if (state == DownloadState::Downloading) downloading_ += n;
+    if (is_active(state)) active_ += n;
+    if (state == DownloadState::Queued) queued_ += n;
+    if (state == DownloadState::Pending) pending_ += n;
+}
+
 void DownloadManager::account_locked(Tracking& t, bool publish) {
     if (!t.listed) return;
     const DownloadState state = t.task->state();
@@ -40,14 +47,8 @@ void DownloadManager::account_locked(Tracking& t, bool publish) {
     bytes_sum_ += bytes - t.bytes;
     speed_sum_ += speed - t.speed;
     if (state != t.state) {
-        auto count = [this](DownloadState s, int32_t n) {
-            if (s == DownloadState::Downloading) downloading_ += n;
-            if (is_active(s)) active_ += n;
-            if (s == DownloadState::Queued) queued_ += n;
-            if (s == DownloadState::Pending) pending_ += n;
-        };
-        count(t.state, -1);
-        count(state, 1);
+        count_state_locked(t.state, -1);
+        count_state_locked(state, 1);
     }
     t.bytes = bytes;
     t.speed = speed;
@@ -67,13 +68,8 @@ void DownloadManager::forget_locked(Tracking& t) {
     bytes_sum_ -= bytes;
     speed_sum_ -= speed;
     t.bytes = t.speed = 0;
-    if (t.state != DownloadState::Cancelled) {
-        if (t.state == DownloadState::Downloading) --downloading_;
-        if (is_active(t.state)) --active_;
-        if (t.state == DownloadState::Queued) --queued_;
-        if (t.state == DownloadState::Pending) --pending_;
-        t.state = DownloadState::Cancelled;
-    }
+    count_state_locked(t.state, -1);
+    t.state = DownloadState::Cancelled;
     publish_stats_locked();
     if (t.failing) {
         t.failing = false;

@@ -407,14 +407,20 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
     }
 }
 
-// True when a whole-file answer to If-Range carries no validator that differs from the probed
-// version's: the server just does not serve ranges past the probe.
-bool DownloadTask::same_version(CURL* handle) const {
+// An answer whose bytes cannot join the plan: when it carries no validator that differs from the
+// probed version's, the server just does not serve ranges past the probe and the file is fetched
+// over one connection from the first byte; another version starts over.
+void DownloadTask::turn_down_answer(CURL* handle) {
     auto differs = [](const std::string& served, const std::string& probed) {
         return !served.empty() && !probed.empty() && served != probed;
     };
-    return !differs(response_header(handle, "ETag"), info_.etag) &&
-           !differs(response_header(handle, "Last-Modified"), info_.last_modified);
+    const bool same_version = !differs(response_header(handle, "ETag"), info_.etag) &&
+                              !differs(response_header(handle, "Last-Modified"), info_.last_modified);
+    if (same_version) {
+        ranges_refused_ = true;
+    } else {
+        source_changed_ = true;
+    }
 }
 
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
@@ -430,11 +436,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         if (status == 200 && transfer.validated) {
             // A whole file in answer to If-Range: another version of the file, whose bytes must
             // not join those of the version the plan was made for, unless it is the same one.
-            if (same_version(transfer.handle)) {
-                ranges_refused_ = true;
-            } else {
-                source_changed_ = true;
-            }
+            turn_down_answer(transfer.handle);
             return 0;
         }
         if (status == 206 && total > 0 && total != info_.total_size) {
@@ -450,11 +452,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         // connection from the first byte, another one starts over.
         const int64_t expected = segment.start + segment.downloaded + static_cast<int64_t>(transfer.pending.size());
         if (content_range_start(content_range) != expected) {
-            if (same_version(transfer.handle)) {
-                ranges_refused_ = true;
-            } else {
-                source_changed_ = true;
-            }
+            turn_down_answer(transfer.handle);
             return 0;
         }
         transfer.checked_range = true;

@@ -149,7 +149,7 @@ private:
     // The body of a segment's answer, as libcurl hands it over; `context` is its SegmentTransfer.
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
-    bool same_version(CURL* handle) const;
+    void turn_down_answer(CURL* handle);  // sets ranges_refused_ or source_changed_
     core::Result<> fail_permanently(core::Error error);
     void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex_
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked

@@ -19,6 +19,7 @@
 #include "engine/media/media_command.h"
 #include "engine/record/download_fields.h"
 #include "engine/util/clock.h"
+#include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
 
@@ -276,7 +277,7 @@ bool covers_the_file(const std::vector<Segment>& segments, int64_t total) {
 // The list file may have been edited: resume only into the program's own temporary file and only
 // from progress that fits its segments.
 void distrust_foreign_resume_data(DownloadInfo& info) {
-    const bool foreign_temp = !info.temp_path.empty() && info.temp_path != info.output_path + ".zandrelpart";
+    const bool foreign_temp = !info.temp_path.empty() && info.temp_path != temp_file_path(info.output_path);
     // Without a temporary file a plan can only be one whose file this download placed.
     const bool placed_by_no_one = info.temp_path.empty() && info.output_identity.empty() && !info.segments.empty() &&
                                   info.state != DownloadState::Completed;

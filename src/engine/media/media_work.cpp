@@ -47,7 +47,7 @@ std::optional<MediaWork> open_media_work(const std::vector<OwnedFile>& owned, co
     platform::remove_abandoned_work_folders(folder, media_work_prefix, {}, abandoned_after);
     platform::WorkFolder made = platform::make_work_folder(folder, media_work_prefix);
     if (!made.held) return std::nullopt;
-    std::string identity = identity_text(platform::file_identity(made.held.get()));
+    std::string identity = identity_of(made.held.get());
     return MediaWork{std::move(made.path), std::move(identity), std::move(made.held)};
 }
 

@@ -191,6 +191,8 @@ std::string identity_text(const std::optional<platform::FileIdentity>& identity)
 
 std::string identity_of(const std::filesystem::path& path) { return identity_text(platform::file_identity(path)); }
 
+std::string identity_of(int fd) { return identity_text(platform::file_identity(fd)); }
+
 bool has_identity(const std::filesystem::path& path, std::string_view identity) {
     return !identity.empty() && identity_of(path) == identity;
 }

@@ -11,6 +11,10 @@ namespace zandrel::engine {
 
 // What a download's name has appended while its data is still arriving.
 inline constexpr std::string_view temp_file_suffix = ".zandrelpart";
+// The temporary file this program gives the download saved at `output_path`.
+inline std::string temp_file_path(std::string_view output_path) {
+    return std::string(output_path) + std::string(temp_file_suffix);
+}
 
 // A safe file name, never empty and always UTF-8 (see valid_utf8): the last path component
 // without direction controls, control bytes, reserved characters, trailing dots and blanks or a
@@ -55,6 +59,8 @@ std::optional<std::filesystem::path> find_moved_entry(const std::filesystem::pat
 std::string identity_text(const std::optional<platform::FileIdentity>& identity);
 // The identity text of the entry at `path` itself; empty when nothing is there.
 std::string identity_of(const std::filesystem::path& path);
+// The identity text of an open file; empty when it cannot be read.
+std::string identity_of(int fd);
 // True when `identity` was recorded (not empty) and the entry at `path` has it now: the file
 // this program made there, under whatever name it was made.
 bool has_identity(const std::filesystem::path& path, std::string_view identity);
