@@ -40,7 +40,8 @@ protected:
 
 TEST_F(Queue, StartQueueFillsTheLimitInOrderOfAdding) {
     serve("/slow.bin", 2 * MiB, {{"rate", 100 * KiB}});
-    serve("/quick.bin", 32 * KiB);
+    // Quick, but not before the first look: a slot that frees starts the next download at once.
+    serve("/quick.bin", 32 * KiB, {{"delay_ms", 500}});
     DownloadManager manager(data());
     std::vector<std::string> ids;
     // The second download finishes quickly, so its slot goes to the fifth.
