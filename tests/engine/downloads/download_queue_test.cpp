@@ -266,16 +266,17 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
         const char* name;
         std::function<void(const std::filesystem::path& twin)> break_it;
         std::function<void()> mend;
+        bool mends_itself;
     } cases[] = {
         // The first write refuses the link in its twin's place and takes it away: the next one succeeds.
         {"a link at the twin's name",
-         [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); }, [] {}},
+         [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); }, [] {}, true},
         {"a list folder that is a file",
          [&](const std::filesystem::path&) {
              std::filesystem::remove_all(list);
              write_file(list, "in the way");
          },
-         [&] { std::filesystem::remove(list); }},
+         [&] { std::filesystem::remove(list); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +306,13 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
         ASSERT_TRUE(manager.add_download(other));
         {
             std::lock_guard lock(mutex);
-            ASSERT_EQ(told.size(), 1u);
+            // A self-mending failure may already be told mended by the worker's next save.
+            if (c.mends_itself) {
+                ASSERT_GE(told.size(), 1u);
+                ASSERT_LE(told.size(), 2u);
+            } else {
+                ASSERT_EQ(told.size(), 1u);
+            }
             EXPECT_EQ(told[0].first, list.string());
             EXPECT_TRUE(told[0].second);
         }
