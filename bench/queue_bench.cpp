@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,8 +32,8 @@ double cpu_seconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// List files written, counted as the renames of their twins onto them (both ends watched: alike
-// events in a row would be merged).
+// List files written, counted as the renames (or swaps) that put a new file under a list file's
+// name (both ends watched: alike events in a row would be merged).
 int count_writes(int fd) {
     int writes = 0;
     alignas(inotify_event) char buffer[65536];
@@ -41,7 +42,8 @@ int count_writes(int fd) {
         if (n <= 0) return writes;
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if ((event->mask & IN_MOVED_TO) != 0) ++writes;
+            if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 && std::string_view(event->name).ends_with(".json"))
+                ++writes;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

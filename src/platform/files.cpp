@@ -120,6 +120,8 @@ int64_t read_head(int fd, char* buffer, size_t size) {
     return static_cast<int64_t>(got);
 }
 
+void start_writeback(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 bool set_file_size(int fd, int64_t size) {
     int rc;
     do {
@@ -187,6 +189,17 @@ MoveResult move_without_replacing(const std::filesystem::path& from, const std::
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) return MoveResult::exists;
     return copy_into_twin(from, to);
+}
+
+ExchangeResult exchange_files(const std::filesystem::path& a, const std::filesystem::path& b) {
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return ExchangeResult::exchanged;
+    switch (errno) {
+        case ENOENT: return ExchangeResult::missing;
+        case EINVAL:
+        case ENOSYS:
+        case EOPNOTSUPP: return ExchangeResult::unsupported;
+        default: return ExchangeResult::failed;
+    }
 }
 
 bool set_origin_attributes(const std::filesystem::path& file, std::string_view origin_url,

@@ -48,6 +48,10 @@ bool write_all_at(int fd, const char* data, size_t size, int64_t offset);
 // Reads up to `size` bytes from the start of the file; the count read, or -1 on failure.
 int64_t read_head(int fd, char* buffer, size_t size);
 
+// Starts writing the file's bytes to the disk without waiting for them, so that a rename done
+// after this never names a file whose bytes a power cut could still take.
+void start_writeback(int fd);
+
 // Sets the file's length; a longer file stays sparse, so this costs no disk writes.
 bool set_file_size(int fd, int64_t size);
 
@@ -60,6 +64,11 @@ enum class MoveResult { moved, exists, failed };
 // replaced. Across file systems copies into a twin beside `to`, syncs it, claims `to` for it the
 // same way and deletes `from`. `exists` when `to` was taken; `from` then stays as it was.
 MoveResult move_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+enum class ExchangeResult { exchanged, missing, unsupported, failed };
+// Swaps the files at `a` and `b` in one step, so that each name always leads to one whole file.
+// `missing` when either is not there; `unsupported` when the file system cannot swap.
+ExchangeResult exchange_files(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Records where a downloaded file came from in the freedesktop extended attributes
 // (user.xdg.origin.url, and user.xdg.referrer.url when a referrer is given). False when the file

@@ -13,4 +13,8 @@ namespace zandrel::platform {
 // ends, so a crashed holder never blocks the next one. Empty when another open file holds it.
 core::Result<std::optional<UniqueFd>> try_lock_file(const std::filesystem::path& path);
 
+// The same lock on an existing folder itself, which leaves no file behind in it. Empty when
+// another open file holds it.
+core::Result<std::optional<UniqueFd>> try_lock_folder(const std::filesystem::path& folder);
+
 }  // namespace zandrel::platform

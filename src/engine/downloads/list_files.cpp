@@ -22,6 +22,7 @@
 #include "engine/util/file_names.h"
 #include "engine/util/text_utils.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 
 namespace zandrel::engine {
 
@@ -380,23 +381,38 @@ namespace {
 
 std::error_code last_system_error() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
-// The system's reason when the file could not be written; the twin is gone then.
-std::error_code write_through_twin(const std::string& path, const std::string& text) {
-    const std::string twin = path + ".tmp";
+// Writes the whole of `text` into `file` (a twin or the spare), never through a link; with
+// `writeback` its bytes start for the disk at once. The system's reason when it could not; the
+// file is gone then.
+std::error_code write_whole(const std::string& file, const std::string& text, bool writeback) {
     std::error_code failure;
     {
-        platform::UniqueFd out = platform::open_for_writing(path_from_utf8(twin), true);
+        platform::UniqueFd out = platform::open_for_writing(path_from_utf8(file), true);
         if (!out) {
             failure = last_system_error();
-            // A link in the twin's place is never written through: it goes, so the next write can succeed.
-            if (failure == std::errc::too_many_symbolic_link_levels) std::remove(twin.c_str());
+            // A link in the file's place is never written through: it goes, so the next write can succeed.
+            if (failure == std::errc::too_many_symbolic_link_levels) std::remove(file.c_str());
             return failure;
         }
         errno = 0;
-        if (!platform::write_all(out.get(), text)) failure = last_system_error();
+        if (!platform::write_all(out.get(), text)) {
+            failure = last_system_error();
+        } else if (writeback) {
+            platform::start_writeback(out.get());
+        }
     }
-    if (!failure && std::rename(twin.c_str(), path.c_str()) != 0) failure = last_system_error();
-    if (failure) std::remove(twin.c_str());
+    if (failure) std::remove(file.c_str());
+    return failure;
+}
+
+// The system's reason when the file could not be written; the twin is gone then.
+std::error_code write_through_twin(const std::string& path, const std::string& text) {
+    const std::string twin = path + ".tmp";
+    // A rename onto an older file makes the file system write the new bytes first.
+    if (const std::error_code failure = write_whole(twin, text, false)) return failure;
+    if (std::rename(twin.c_str(), path.c_str()) == 0) return {};
+    const std::error_code failure = last_system_error();
+    std::remove(twin.c_str());
     return failure;
 }
 
@@ -416,14 +432,61 @@ bool ListFolder::newest_locked(const std::string& id, uint64_t ticket) {
     return true;
 }
 
+ListFolder::~ListFolder() {
+    // Only the spare of the folder this object locked: in a folder made anew it may be another's.
+    if (folder_lock_ && platform::file_identity(dir_) == folder_seen_) {
+        std::error_code ec;
+        std::filesystem::remove(dir_ / list_spare_name, ec);
+    }
+}
+
+std::error_code ListFolder::prepare_locked() {
+    std::optional<platform::FileIdentity> folder = platform::file_identity(dir_);
+    if (folder && folder == folder_seen_) return {};
+    if (!folder) {
+        std::error_code failure;
+        std::filesystem::create_directories(dir_, failure);
+        if (failure) return failure;
+        folder = platform::file_identity(dir_);
+    }
+    folder_lock_.reset();
+    spare_kept_ = false;
+    auto lock = platform::try_lock_folder(dir_);
+    // Only a definite answer stands until the folder changes: a folder that could not be opened
+    // is tried again at the next write.
+    if (!lock) return {};
+    folder_seen_ = folder;
+    if (*lock) folder_lock_ = std::move(**lock);
+    return {};
+}
+
+std::error_code ListFolder::write_through_spare_locked(const std::string& path, const std::string& text) {
+    const std::string spare = to_utf8(dir_ / list_spare_name);
+    // A swap, unlike a rename onto an older file, does not make the file system write the new
+    // bytes before the names, which a power cut could leave naming an empty file. Emptying a
+    // spare that holds bytes does (when the file is closed); a spare made now is sent on its way
+    // here, when a swap is to follow.
+    const bool writeback = !spare_kept_ && platform::file_identity(path_from_utf8(path)).has_value();
+    spare_kept_ = false;
+    if (const std::error_code failure = write_whole(spare, text, writeback)) return failure;
+    switch (platform::exchange_files(path_from_utf8(spare), path_from_utf8(path))) {
+        case platform::ExchangeResult::exchanged: spare_kept_ = true; return {};
+        case platform::ExchangeResult::missing: break;  // the download's first file takes the spare
+        case platform::ExchangeResult::unsupported: can_swap_ = false; break;
+        case platform::ExchangeResult::failed: return last_system_error();
+    }
+    if (std::rename(spare.c_str(), path.c_str()) != 0) return last_system_error();
+    return {};
+}
+
 std::error_code ListFolder::write(const std::string& id, uint64_t ticket, const std::string& text) {
     if (!is_download_id(id)) return std::make_error_code(std::errc::invalid_argument);
     std::lock_guard lock(mutex_);
     if (!newest_locked(id, ticket)) return {};  // a newer copy is on disk already
-    std::error_code failure;
-    std::filesystem::create_directories(dir_, failure);
-    if (failure) return failure;
-    return write_through_twin(to_utf8(dir_ / (id + ".json")), text);
+    if (const std::error_code failure = prepare_locked()) return failure;
+    const std::string path = to_utf8(dir_ / (id + ".json"));
+    if (folder_lock_ && can_swap_) return write_through_spare_locked(path, text);
+    return write_through_twin(path, text);
 }
 
 void ListFolder::remove(const std::string& id, uint64_t ticket) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -12,6 +13,8 @@
 
 #include "core/error.h"
 #include "engine/record/download_info.h"
+#include "platform/files.h"
+#include "platform/unique_fd.h"
 
 namespace zandrel::engine {
 
@@ -52,12 +55,23 @@ core::Result<ListEntry> list_entry_from_text(std::string_view text);
 // no twin behind.
 core::Result<> write_list_file(const std::string& path, const std::string& text);
 
+// The file of a list folder that every write of its holder goes through (see ListFolder).
+inline constexpr std::string_view list_spare_name = ".spare.tmp";
+
 // Writes and deletes the files of one list folder. Their texts are copied under the manager's
 // lock and written after it is released; a copy older than the last write or removal of its id
 // is dropped, so that a late periodic save never undoes a final one.
+// While it holds the folder's lock, a write goes into the folder's spare file, which then trades
+// places with the list file in one step: the list file is whole at every moment, and the old one
+// becomes the next spare. A file made and another freed at every write cost the file system far
+// more, the more so the more files it freed in the last minutes. Without the lock (another holder
+// of the same folder, a file system that cannot swap) each write goes through its own twin.
 class ListFolder {
 public:
     explicit ListFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    ~ListFolder();
+    ListFolder(const ListFolder&) = delete;
+    ListFolder& operator=(const ListFolder&) = delete;
 
     // Orders a copy: taken together with the copy, under the lock that orders the copies.
     uint64_t ticket() { return ++tickets_; }
@@ -69,11 +83,18 @@ public:
 private:
     // Records `ticket` as the id's newest unless a newer one was seen; false then.
     bool newest_locked(const std::string& id, uint64_t ticket);
+    // Makes the folder when it is missing and takes its lock when it is one not seen before.
+    std::error_code prepare_locked();
+    std::error_code write_through_spare_locked(const std::string& path, const std::string& text);
 
     std::filesystem::path dir_;
     std::atomic<uint64_t> tickets_{0};
-    std::mutex mutex_;  // one write at a time: two of one id would share the twin
+    std::mutex mutex_;  // one write at a time: they share the spare, two of one id the twin
     std::map<std::string, uint64_t, std::less<>> newest_;
+    std::optional<platform::FileIdentity> folder_seen_;  // the folder the lock was tried on
+    platform::UniqueFd folder_lock_;                     // held: the spare is this object's
+    bool can_swap_ = true;
+    bool spare_kept_ = false;  // the spare is the file the last swap put there
 };
 
 }  // namespace zandrel::engine

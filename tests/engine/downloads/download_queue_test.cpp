@@ -264,13 +264,13 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
     const auto list = data() / "list";
     const struct {
         const char* name;
-        std::function<void(const std::filesystem::path& twin)> break_it;
+        std::function<void(const std::filesystem::path& spare)> break_it;
         std::function<void()> mend;
         bool mends_itself;
     } cases[] = {
-        // The first write refuses the link in its twin's place and takes it away: the next one succeeds.
-        {"a link at the twin's name",
-         [](const std::filesystem::path& twin) { std::filesystem::create_symlink("/dev/full", twin); }, [] {}, true},
+        // The first write refuses the link in the spare's place and takes it away: the next one succeeds.
+        {"a link at the spare's name",
+         [](const std::filesystem::path& spare) { std::filesystem::create_symlink("/dev/full", spare); }, [] {}, true},
         {"a list folder that is a file",
          [&](const std::filesystem::path&) {
              std::filesystem::remove_all(list);
@@ -296,7 +296,7 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
         };
         engine::DownloadInfo info = record_for("/idle.bin");
         info.id = test_id(1);
-        c.break_it(list / (info.id + ".json.tmp"));
+        c.break_it(list / engine::list_spare_name);
         core::Result<> saved;
         ASSERT_TRUE(manager.add_download(info, &saved));
         EXPECT_FALSE(saved);  // the caller learns that the download is not safe yet
@@ -334,11 +334,12 @@ TEST_F(Queue, AFailedListWriteIsToldOnceAndTriedAgainUntilItSucceeds) {
     }
 }
 
-// Turns a list file's ".tmp" twin into a FIFO that is already full: a save of that download stays
-// in its write, as on a stalled disk, until release().
-class StalledTwin {
+// Turns the list folder's spare file, which every write goes through, into a FIFO that is already
+// full: the next save stays in its write, as on a stalled disk, until release().
+class StalledSpare {
 public:
-    explicit StalledTwin(const std::filesystem::path& list_file) : path_(list_file.string() + ".tmp") {
+    explicit StalledSpare(const std::filesystem::path& list) : path_((list / engine::list_spare_name).string()) {
+        std::filesystem::remove(path_);  // the file the last write swapped out
         EXPECT_EQ(::mkfifo(path_.c_str(), 0644), 0);
         reader_.reset(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         platform::UniqueFd filler(::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
@@ -346,7 +347,7 @@ public:
         while (::write(filler.get(), block.data(), block.size()) > 0) {
         }
     }
-    // Once the filler has gone the reader sees a hang-up, until a save opens the twin.
+    // Once the filler has gone the reader sees a hang-up, until a save opens the spare.
     bool save_waiting() const {
         pollfd p{reader_.get(), POLLIN, 0};
         ::poll(&p, 1, 0);
@@ -390,8 +391,8 @@ TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
         DownloadManager manager(data());
         manager.restore();  // starts the worker
         const std::string id = *manager.add_download(record_for(c.path));
-        std::unique_ptr<StalledTwin> twin;
-        if (!c.periodic) twin = std::make_unique<StalledTwin>(data() / "list" / (id + ".json"));
+        std::unique_ptr<StalledSpare> spare;
+        if (!c.periodic) spare = std::make_unique<StalledSpare>(data() / "list");
         std::future<core::Result<>> cancel;
         if (c.state == 7) {
             cancel = std::async(std::launch::async, [&] { return manager.cancel_task(id); });
@@ -401,12 +402,12 @@ TEST_F(Queue, ListWritesLeaveTheManagerFreeForOtherCallers) {
         if (c.periodic) {
             // Once the transfer's start is on disk, the next write is the worker's.
             ASSERT_TRUE(eventually([&] { return list_json(id)["state"] == DownloadState::Downloading; }));
-            twin = std::make_unique<StalledTwin>(data() / "list" / (id + ".json"));
+            spare = std::make_unique<StalledSpare>(data() / "list");
         }
-        ASSERT_TRUE(eventually([&] { return twin->save_waiting(); }, std::chrono::seconds(20))) << c.save;
+        ASSERT_TRUE(eventually([&] { return spare->save_waiting(); }, std::chrono::seconds(20))) << c.save;
         auto other_caller = std::async(std::launch::async, [&] { return manager.list_tasks().size(); });
         const bool answered = other_caller.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        const std::string text = twin->release();
+        const std::string text = spare->release();
         EXPECT_TRUE(answered) << c.save;
         EXPECT_EQ(json::parse(text)["state"], c.state) << c.save;
         if (cancel.valid()) {

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <future>
+#include <set>
 
 #include "core/error_codes.h"
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_manager.h"
 #include "engine/record/download_fields.h"
 #include "engine/util/clock.h"
+#include "platform/files.h"
 #include "platform/unique_fd.h"
 
 namespace zandrel::test {
@@ -302,6 +304,7 @@ TEST_F(ListFiles, RestoreRepairsOrdersAndSkipsWhatIsNotADownload) {
     write_file(list() / "copy of e.json", entry(e, 4, 600));
     write_file(list() / "loud.JSON", entry(test_id(1), 0, 1));
     write_file(list() / "left.json.tmp", entry(test_id(2), 0, 1));
+    write_file(list() / engine::list_spare_name, entry(test_id(3), 0, 1));  // the older file a swap left
     write_file(list() / "bad.json", "[]");
     std::filesystem::create_directories(list() / "folder.json");
     std::filesystem::create_directories(list() / "sub");
@@ -453,6 +456,43 @@ TEST_F(ListFiles, AListFileThatCannotBeWrittenIsAnErrorLine) {
     EXPECT_NE(error.find(*id), std::string::npos) << error;
     EXPECT_NE(error.find("list"), std::string::npos) << error;
     EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;  // the system's reason
+}
+
+// The names in the list folder.
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(ListFiles, RewritesSwapThroughOneSpareThatNoOtherHolderOfTheFolderTouches) {
+    const std::string a = test_id(1), b = test_id(2), c = test_id(3);
+    const auto spare = list() / engine::list_spare_name;
+    auto file_of = [&](const std::string& id) { return list() / (id + ".json"); };
+    {
+        engine::ListFolder folder(list());
+        ASSERT_FALSE(folder.write(a, folder.ticket(), "a, the first text and a long one"));
+        ASSERT_FALSE(folder.write(b, folder.ticket(), "b1"));
+        // A rewrite makes no file and frees none: the old one becomes the spare.
+        const auto first_a = platform::file_identity(file_of(a));
+        ASSERT_FALSE(folder.write(a, folder.ticket(), "a2"));
+        EXPECT_EQ(platform::file_identity(spare), first_a);
+        ASSERT_FALSE(folder.write(b, folder.ticket(), "b2"));  // into the longer text a held
+        {
+            // Another holder of the folder at the same time: its writes go through twins.
+            engine::ListFolder other(list());
+            ASSERT_FALSE(other.write(c, other.ticket(), "c1"));
+            ASSERT_FALSE(other.write(c, other.ticket(), "c2"));
+        }
+        EXPECT_EQ(read_file(spare), "b1");  // what the last swap left, untouched by the other
+        EXPECT_EQ(read_file(file_of(a)), "a2");
+        EXPECT_EQ(read_file(file_of(b)), "b2");
+        EXPECT_EQ(read_file(file_of(c)), "c2");
+        folder.remove(b, folder.ticket());
+        ASSERT_FALSE(folder.write(a, folder.ticket(), "a3"));
+        EXPECT_EQ(read_file(file_of(a)), "a3");
+    }
+    EXPECT_EQ(names_in(list()), (std::set<std::string>{a + ".json", c + ".json"}));  // the spare went with its holder
 }
 
 // A list file's text: `fields` with `id` and, unless `fields` has one, a URL.
