@@ -1,7 +1,7 @@
 // Many downloads through the manager's queue, as the program runs them: a real list folder, the
 // queue started with a concurrency limit, every download added first.
-//   queue_bench URL_LIST FOLDER DATA_DIR CONCURRENT
-// URL_LIST holds one address a line. Ends with "downloads=<n> completed=<n> seconds=<s> cpu=<s>
+//   queue_bench URL_LIST FOLDER DATA_DIR CONCURRENT [CA_FILE]
+// URL_LIST holds one address a line; CA_FILE, certificates to trust instead of the system's. Ends with "downloads=<n> completed=<n> seconds=<s> cpu=<s>
 // list_writes=<n>"; exit code 0 only when every download completed.
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/downloads/download_manager.h"
+#include "engine/http/network_config.h"
 #include "engine/util/logger.h"
 
 namespace engine = zandrel::engine;
@@ -52,9 +53,14 @@ int count_writes(int fd) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs("usage: queue_bench URL_LIST FOLDER DATA_DIR CONCURRENT\n", stderr);
+    if (argc != 5 && argc != 6) {
+        std::fputs("usage: queue_bench URL_LIST FOLDER DATA_DIR CONCURRENT [CA_FILE]\n", stderr);
         return 2;
+    }
+    if (argc == 6) {
+        engine::NetworkConfig config = engine::network_config();
+        config.ca_file = argv[5];
+        engine::set_network_config(config);
     }
     std::vector<std::string> urls;
     std::ifstream list(argv[1]);

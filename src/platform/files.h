@@ -88,6 +88,17 @@ std::optional<FileIdentity> file_identity(const std::filesystem::path& path);
 // The identity of an open file; none when it cannot be read.
 std::optional<FileIdentity> file_identity(int fd);
 
+// What changes when a file is written or replaced: its identity, size and change times.
+struct FileStamp {
+    FileIdentity identity;
+    int64_t size = 0;
+    int64_t modified_ns = 0;
+    int64_t changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file `path` leads to (through links); none when nothing is there.
+std::optional<FileStamp> file_stamp(const std::filesystem::path& path);
+
 // True when the descriptor is a terminal (console colours are written only then).
 bool is_terminal(int fd);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/error_codes.h"
+#include "engine/http/run_shares.h"
 #include "engine/util/clock.h"
 #include "engine/util/logger.h"
 
@@ -12,7 +13,8 @@ namespace {
 core::Result<> task_not_found() { return core::fail(core::Kind::task_not_found); }
 }  // namespace
 
-DownloadManager::DownloadManager(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)), lists_(list_dir()) {}
+DownloadManager::DownloadManager(std::filesystem::path data_dir)
+    : data_dir_(std::move(data_dir)), lists_(list_dir()), shares_(std::make_shared<RunShares>()) {}
 
 DownloadManager::~DownloadManager() {
     stopping_ = true;
@@ -91,6 +93,7 @@ core::Result<DownloadManager::TrackingPtr> DownloadManager::insert_locked(Downlo
     auto tracking = std::make_shared<Tracking>();
     tracking->id = info.id;
     auto task = std::make_shared<DownloadTask>(std::move(info), callbacks_for(tracking));
+    task->use_shares(shares_);
     tracking->task = task.get();
     tracking->listed = true;
     tracking->state = DownloadState::Cancelled;  // counted nowhere yet

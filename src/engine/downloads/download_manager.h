@@ -186,6 +186,7 @@ private:
     bool work_ = false;  // under wake_mutex_: retired tasks wait for the worker
     std::filesystem::path data_dir_;
     ListFolder lists_;
+    std::shared_ptr<RunShares> shares_;  // what every task's runs share
     // Running sums behind `stats` and the queue pass, under mutex_.
     int64_t bytes_sum_ = 0;
     int64_t speed_sum_ = 0;

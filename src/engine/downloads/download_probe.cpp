@@ -13,6 +13,7 @@
 #include "engine/http/network_config.h"
 #include "engine/http/response_file_name.h"
 #include "engine/http/retry_after.h"
+#include "engine/http/run_shares.h"
 #include "engine/http/tls_trust.h"
 #include "engine/http/transfer_error.h"
 #include "engine/util/file_kinds.h"
@@ -95,17 +96,18 @@ CurlHeaders authorization_headers(const DownloadInfo& info) {
     return CurlHeaders(curl_slist_append(nullptr, ("Authorization: " + header_safe(info.auth)).c_str()));
 }
 
-TlsTrust& DownloadTask::tls_trust() const {
+TrustedShare& DownloadTask::run_tls() const {
     std::lock_guard lock(tls_mutex_);
-    if (!tls_trust_) tls_trust_ = std::make_unique<TlsTrust>(network_config().ca_file);
-    return *tls_trust_;
+    if (!tls_) {
+        const std::string ca_file = network_config().ca_file;
+        tls_ = shares_ ? shares_->current(ca_file) : std::make_shared<TrustedShare>(ca_file);
+    }
+    return *tls_;
 }
 
-CurlShare& DownloadTask::run_share() const {
-    std::lock_guard lock(tls_mutex_);
-    if (!share_) share_ = std::make_unique<CurlShare>();
-    return *share_;
-}
+TlsTrust& DownloadTask::tls_trust() const { return run_tls().trust; }
+
+CurlShare& DownloadTask::run_share() const { return run_tls().share; }
 
 core::Result<> DownloadTask::read_file_info() {
     CurlHandle handle = make_curl_handle();

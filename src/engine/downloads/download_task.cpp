@@ -8,6 +8,7 @@
 #include "core/error_codes.h"
 #include "engine/http/curl_share.h"
 #include "engine/http/network_config.h"
+#include "engine/http/run_shares.h"
 #include "engine/http/tls_trust.h"
 #include "engine/media/media_command.h"
 #include "engine/media/media_run.h"
@@ -235,7 +236,7 @@ void DownloadTask::thread_main() {
         {
             // What the run's handles shared is not kept for a download that may never run again.
             std::lock_guard lock(tls_mutex_);
-            share_.reset();
+            tls_.reset();
         }
         {
             std::lock_guard lock(run_mutex_);
@@ -272,10 +273,9 @@ void DownloadTask::run() {
     ensure_curl_global_init();
     probe_handle_.reset();
     {
-        // Each run reads the certificates anew, so a changed bundle counts from the next run.
+        // A changed bundle counts from the next run: the shares read it again once it changed.
         std::lock_guard lock(tls_mutex_);
-        tls_trust_.reset();
-        share_.reset();
+        tls_.reset();
     }
     {
         std::lock_guard lock(run_mutex_);  // with set_speed_limit: the limiter follows the record

@@ -23,6 +23,8 @@ namespace zandrel::engine {
 
 class CurlShare;
 class TlsTrust;
+class RunShares;
+struct TrustedShare;
 
 // The process-wide image hook: (finished file, target image format, remove background, the name the
 // download was meant to have before it was made unique, empty when unknown) -> new path.
@@ -65,6 +67,9 @@ public:
     // Replaces the callbacks and returns the ones it replaced, so that a caller can chain them.
     // Only while no run is going: the task's threads read them without a lock.
     Callbacks set_callbacks(Callbacks callbacks);
+    // What the runs share with other downloads' runs. Only before the first start; without it
+    // each run reads the certificates anew and shares only among its own connections.
+    void use_shares(std::shared_ptr<RunShares> shares) { shares_ = std::move(shares); }
 
     core::Result<> start();    // never waits: a run still ending takes the next one on its thread
     core::Result<> pause();    // only while Downloading
@@ -137,9 +142,10 @@ private:
     void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
-    CurlShare& run_share() const;         // one per run, shared by its handles
+    TrustedShare& run_tls() const;        // the shares' or, without them, one per run
+    CurlShare& run_share() const;         // run_tls()'s, shared by the run's handles
     void remove_partial_files();          // caller holds run_mutex_
-    TlsTrust& tls_trust() const;          // one per run, shared by its handles
+    TlsTrust& tls_trust() const;          // run_tls()'s, shared by the run's handles
     core::Result<> transfer_segments();
     // One connection: `handle` when it is given (the probe's, whose connection is open), else a
     // new one. On the task thread it also publishes the progress, as no one else is left to.
@@ -216,9 +222,9 @@ private:
     std::thread thread_;
     std::mutex wake_mutex_;  // wakes the progress loop when the last segment ends
     std::condition_variable wake_;
+    std::shared_ptr<RunShares> shares_;  // set before the first run
     mutable std::mutex tls_mutex_;
-    mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
-    mutable std::unique_ptr<CurlShare> share_;     // under tls_mutex_
+    mutable std::shared_ptr<TrustedShare> tls_;  // the run's, under tls_mutex_
     // Task thread only: the probe's handle, whose open connection the transfer's first request
     // goes on with. Declared after the share, so that it goes first.
     CurlHandle probe_handle_;

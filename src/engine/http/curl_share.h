@@ -7,10 +7,10 @@ typedef void CURLSH;
 
 namespace zandrel::engine {
 
-// What the handles of one download's run share across their threads: TLS sessions, so that
-// every connection after the first resumes the first one's session instead of a full handshake,
-// and resolved addresses. Connections themselves are not shared: libcurl's shared connection
-// cache is not safe between threads. Every handle given to it must be gone before it is.
+// What the handles of one download's run, or of every run of a manager's downloads, share across
+// their threads: TLS sessions, so that every connection after the first resumes the first one's
+// session instead of a full handshake, and resolved addresses. Connections themselves are not shared: libcurl's shared
+// connection cache is not safe between threads. Every handle given to it must be gone before it is.
 class CurlShare {
 public:
     CurlShare();

@@ -27,30 +27,40 @@ TlsTrust::TlsTrust(std::string ca_file) : ca_file_(std::move(ca_file)) {}
 TlsTrust::~TlsTrust() { X509_STORE_free(store_); }
 
 X509_STORE* TlsTrust::store(CURL* handle) {
-    std::call_once(loaded_, [&] {
-        const char* file = ca_file_.empty() ? nullptr : ca_file_.c_str();
-        const char* folder = nullptr;
-        if (!file) {
-            // The bundle and the folder libcurl would read itself.
-            curl_easy_getinfo(handle, CURLINFO_CAINFO, &file);
-            curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
-        }
-        if (!file && !folder) return;
-        X509_STORE* store = X509_STORE_new();
-        if (!store) return;
-        bool ok = true;
-        if (file && X509_STORE_load_file(store, file) != 1) ok = false;
-        // A folder is searched one hashed name at a time when a chain needs it, as libcurl does.
-        if (ok && folder && X509_STORE_load_path(store, folder) != 1) ok = false;
-        if (!ok) {
-            X509_STORE_free(store);
-            return;
-        }
-        // libcurl sets this on the store it builds: a trusted intermediate is an anchor too.
-        X509_STORE_set_flags(store, X509_V_FLAG_PARTIAL_CHAIN);
-        store_ = store;
-    });
+    std::lock_guard lock(mutex_);
+    if (read_) return store_;
+    read_ = true;
+    const char* file = ca_file_.empty() ? nullptr : ca_file_.c_str();
+    const char* folder = nullptr;
+    if (!file) {
+        // The bundle and the folder libcurl would read itself.
+        curl_easy_getinfo(handle, CURLINFO_CAINFO, &file);
+        curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
+    }
+    if (file) {
+        read_from_ = file;
+        stamp_ = platform::file_stamp(read_from_);
+    }
+    if (!file && !folder) return nullptr;
+    X509_STORE* store = X509_STORE_new();
+    if (!store) return nullptr;
+    bool ok = true;
+    if (file && X509_STORE_load_file(store, file) != 1) ok = false;
+    // A folder is searched one hashed name at a time when a chain needs it, as libcurl does.
+    if (ok && folder && X509_STORE_load_path(store, folder) != 1) ok = false;
+    if (!ok) {
+        X509_STORE_free(store);
+        return nullptr;
+    }
+    // libcurl sets this on the store it builds: a trusted intermediate is an anchor too.
+    X509_STORE_set_flags(store, X509_V_FLAG_PARTIAL_CHAIN);
+    store_ = store;
     return store_;
+}
+
+bool TlsTrust::current() const {
+    std::lock_guard lock(mutex_);
+    return read_from_.empty() || platform::file_stamp(read_from_) == stamp_;
 }
 
 void TlsTrust::apply(CURL* handle) {

@@ -1,10 +1,11 @@
-// Downloads over HTTPS: every connection of a download checks the server against the same
-// certificates, read once, and refuses what it refused before.
+// Downloads over HTTPS: every connection of a download (and of a manager's downloads) checks the
+// server against the same certificates, read once, and refuses what it refused before.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/download_fixture.h"
+#include "engine/downloads/download_manager.h"
 
 namespace zandrel::test {
 namespace {
@@ -108,6 +109,43 @@ TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
         EXPECT_EQ(done.error.args, std::vector<std::string>{"127.0.0.1"});
         EXPECT_TRUE(https.requests_for("/secure.bin").empty());  // no request got past the handshake
     }
+}
+
+// The downloads of one manager read the certificates once and go on from one another's TLS
+// session; a bundle changed between two downloads counts from the next one.
+TEST_F(Https, AManagersDownloadsShareTheirTrustUntilTheBundleChanges) {
+    TestHttpServer https(Certificate::valid);
+    TestHttpServer elsewhere(Certificate::valid);
+    const auto source = write_random_file(dir.path() / "small.bin", 64 * KiB, 3);
+    for (const char* path : {"/a.bin", "/b.bin", "/c.bin"}) https.route(path, {{"file", source.string()}});
+    const auto bundle = dir.path() / "trust.pem";
+    std::filesystem::copy_file(https.ca_file(), bundle);
+    trust(bundle);
+    engine::DownloadManager manager{std::filesystem::path()};
+    auto fetch = [&](const char* path) {
+        DownloadInfo info;
+        info.url = https.url(path);
+        info.output_path = out_dir().string();
+        info.output_is_folder = true;
+        const auto task = manager.get_task(*manager.add_download(info));
+        EXPECT_TRUE(manager.start_task(task->id()));
+        EXPECT_TRUE(eventually([&] { return engine::is_final(task->state()); }));
+        task->join_thread();
+        return task->info_copy();
+    };
+    ASSERT_EQ(fetch("/a.bin").state, DownloadState::Completed);
+    ASSERT_EQ(fetch("/b.bin").state, DownloadState::Completed);
+    const auto first = https.requests_for("/a.bin"), second = https.requests_for("/b.bin");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    // No full handshake for the second: its request resumed the first one's session or went on
+    // over its connection.
+    EXPECT_TRUE(second[0].tls_resumed || second[0].connection == first.back().connection);
+    std::filesystem::copy_file(elsewhere.ca_file(), bundle, std::filesystem::copy_options::overwrite_existing);
+    const DownloadInfo refused = fetch("/c.bin");
+    EXPECT_EQ(refused.state, DownloadState::Failed);
+    EXPECT_EQ(refused.error.kind, core::Kind::certificate_rejected) << refused.error.to_string();
+    EXPECT_TRUE(https.requests_for("/c.bin").empty());
 }
 
 }  // namespace
