@@ -77,7 +77,8 @@ CurlHandle DownloadTask::make_curl_handle() const {
                                       .connect_timeout = config.connect_timeout,
                                       .stall_timeout = config.read_timeout,
                                       .user_agent = agent,
-                                      .proxy = &config});
+                                      .proxy = &config},
+                                     shares_ ? run_tls().idle.take() : CurlHandle());
     if (!handle) return handle;
     CURL* h = handle.get();
     if (!info_.referer.empty()) curl_easy_setopt(h, CURLOPT_REFERER, header_safe(info_.referer).c_str());
@@ -108,6 +109,10 @@ TrustedShare& DownloadTask::run_tls() const {
 TlsTrust& DownloadTask::tls_trust() const { return run_tls().trust; }
 
 CurlShare& DownloadTask::run_share() const { return run_tls().share; }
+
+void DownloadTask::keep_handle(CurlHandle handle) const {
+    if (handle && shares_) run_tls().idle.keep(std::move(handle));
+}
 
 core::Result<> DownloadTask::read_file_info() {
     CurlHandle handle = make_curl_handle();

@@ -8,6 +8,7 @@
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/http/run_shares.h"
 #include "engine/util/clock.h"
 #include "engine/util/text_utils.h"
 
@@ -211,6 +212,7 @@ void DownloadManager::worker_loop() {
         if (tick) {
             update_stats();
             process_queue();
+            shares_->drop_stale_handles();
             next_tick = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
         // Failed writes are tried again at every tick; lagging files when they fall due.

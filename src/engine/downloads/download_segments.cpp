@@ -273,6 +273,12 @@ core::Result<> DownloadTask::transfer_segments() {
 void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
                                   std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
     if (!handle) handle = make_curl_handle();
+    // Kept open for later runs once this connection ends, after what its options name is gone.
+    struct KeepHandle {
+        const DownloadTask& task;
+        CurlHandle& handle;
+        ~KeepHandle() { task.keep_handle(std::move(handle)); }
+    } keep{*this, handle};
     CurlHeaders headers = authorization_headers(info_);
     const std::string validator = info_.supports_range ? if_range_validator(info_) : std::string();
     if (!validator.empty()) {

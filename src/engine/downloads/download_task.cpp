@@ -316,7 +316,7 @@ void DownloadTask::run() {
                     }
                 }
                 if (result) result = run_segments();
-                probe_handle_.reset();  // unused when the transfer never began
+                keep_handle(std::move(probe_handle_));  // unused when the transfer never began
             }
             if (result) result = post_process();
         }

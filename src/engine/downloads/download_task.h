@@ -142,10 +142,12 @@ private:
     void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
-    TrustedShare& run_tls() const;        // the shares' or, without them, one per run
-    CurlShare& run_share() const;         // run_tls()'s, shared by the run's handles
-    void remove_partial_files();          // caller holds run_mutex_
-    TlsTrust& tls_trust() const;          // run_tls()'s, shared by the run's handles
+    // Keeps a handle whose run is done with it open for later runs (with shares; else it goes).
+    void keep_handle(CurlHandle handle) const;
+    TrustedShare& run_tls() const;  // the shares' or, without them, one per run
+    CurlShare& run_share() const;   // run_tls()'s, shared by the run's handles
+    void remove_partial_files();    // caller holds run_mutex_
+    TlsTrust& tls_trust() const;    // run_tls()'s, shared by the run's handles
     core::Result<> transfer_segments();
     // One connection: `handle` when it is given (the probe's, whose connection is open), else a
     // new one. On the task thread it also publishes the progress, as no one else is left to.

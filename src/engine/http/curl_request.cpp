@@ -6,8 +6,8 @@
 
 namespace zandrel::engine {
 
-CurlHandle make_request(const RequestBase& base) {
-    CurlHandle handle(curl_easy_init());
+CurlHandle make_request(const RequestBase& base, CurlHandle reuse) {
+    CurlHandle handle = reuse ? std::move(reuse) : CurlHandle(curl_easy_init());
     if (!handle) return handle;
     CURL* h = handle.get();
     // libcurl copies string options, so the temporaries below may go.

@@ -21,8 +21,9 @@ struct RequestBase {
     const NetworkConfig* proxy = nullptr;  // the settings' proxy; none leaves it to libcurl
 };
 
-// A new easy handle that follows redirects, fails on an HTTP error status and never raises
-// signals, with the options of `base`. Empty when libcurl cannot make a handle.
-CurlHandle make_request(const RequestBase& base);
+// An easy handle that follows redirects, fails on an HTTP error status and never raises signals,
+// with the options of `base`: `reuse` (a handle with its options reset, whose connections are
+// taken up when they fit), else a new one. Empty when libcurl cannot make a handle.
+CurlHandle make_request(const RequestBase& base, CurlHandle reuse = {});
 
 }  // namespace zandrel::engine

@@ -1,6 +1,51 @@
 #include "engine/http/run_shares.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/util/clock.h"
+
 namespace zandrel::engine {
+
+namespace {
+constexpr size_t max_idle_handles = 16;
+// Many servers close an idle connection after 5 to 75 seconds; libcurl finds a closed one and
+// connects anew, so this only bounds the sockets held open while nothing runs.
+constexpr int64_t max_idle_ns = 30'000'000'000;
+}  // namespace
+
+CurlHandle IdleHandles::take() {
+    std::lock_guard lock(mutex_);
+    if (idle_.empty()) return {};
+    CurlHandle handle = std::move(idle_.back().handle);
+    idle_.pop_back();
+    return handle;
+}
+
+void IdleHandles::keep(CurlHandle handle) {
+    if (!handle) return;
+    curl_easy_reset(handle.get());
+    std::vector<Idle> dropped;  // closed outside the lock
+    std::lock_guard lock(mutex_);
+    if (idle_.size() >= max_idle_handles) {
+        dropped.push_back(std::move(idle_.front()));
+        idle_.erase(idle_.begin());
+    }
+    idle_.push_back({std::move(handle), steady_nanos()});
+}
+
+void IdleHandles::drop_stale() {
+    std::vector<Idle> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        const int64_t oldest = steady_nanos() - max_idle_ns;
+        const auto fresh = std::ranges::find_if(idle_, [&](const Idle& idle) { return idle.since >= oldest; });
+        std::move(idle_.begin(), fresh, std::back_inserter(dropped));
+        idle_.erase(idle_.begin(), fresh);
+    }
+}
 
 std::shared_ptr<TrustedShare> RunShares::current(const std::string& ca_file) {
     std::lock_guard lock(mutex_);
@@ -8,6 +53,15 @@ std::shared_ptr<TrustedShare> RunShares::current(const std::string& ca_file) {
         current_ = std::make_shared<TrustedShare>(ca_file);
     }
     return current_;
+}
+
+void RunShares::drop_stale_handles() {
+    std::shared_ptr<TrustedShare> shared;
+    {
+        std::lock_guard lock(mutex_);
+        shared = current_;
+    }
+    if (shared) shared->idle.drop_stale();
 }
 
 }  // namespace zandrel::engine

@@ -253,6 +253,24 @@ TEST_F(Queue, AQuickDownloadWritesOnlyWhatARestartNeeds) {
     EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
 }
 
+TEST_F(Queue, AListFromOneServerGoesOnOverTheConnectionOfTheDownloadBefore) {
+    const std::vector<std::string> paths{"/one.bin", "/two.bin", "/three.bin"};
+    for (const auto& path : paths) serve(path, 16 * KiB);
+    DownloadManager manager{std::filesystem::path()};
+    manager.max_concurrent = 1;
+    std::vector<std::string> ids;
+    for (const auto& path : paths) ids.push_back(*manager.add_download(record_for(path)));
+    manager.start_queue();
+    for (const auto& id : ids) {
+        ASSERT_TRUE(eventually([&] { return manager.get_task(id)->state() == DownloadState::Completed; }));
+    }
+    std::set<std::string> connections;
+    for (const auto& path : paths) {
+        for (const auto& request : server.requests_for(path)) connections.insert(request.connection);
+    }
+    EXPECT_EQ(connections.size(), 1u);
+}
+
 // The names in a folder.
 std::set<std::string> names_in(const std::filesystem::path& folder) {
     std::set<std::string> names;
