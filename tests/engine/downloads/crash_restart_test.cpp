@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/download_fixture.h"
+#include "engine/downloads/list_files.h"
 #include "engine/util/file_names.h"
 #include "support/child_process.h"
 
@@ -376,7 +377,8 @@ TEST_F(CrashRestart, WritesRefusedByAReadOnlyListFolderAreMadeGoodOnceItIsWritab
         }
     }
     EXPECT_TRUE(says_running(saved_record(data(), id)));
-    EXPECT_EQ(names_in(list), (std::set<std::string>{id + ".json"}));  // no twin left behind
+    // No twin left behind; the spare the writes go through stays while the program runs.
+    EXPECT_EQ(names_in(list), (std::set<std::string>{id + ".json", std::string(engine::list_spare_name)}));
     std::filesystem::permissions(list, std::filesystem::perms::owner_all);
     EXPECT_EQ(first->line(), "LIST_SAVED");
     EXPECT_EQ(list_json(id)["state"], DownloadState::Completed);
