@@ -138,13 +138,13 @@ private:
     void write_origin_attributes();
     void update_progress();
     CurlHandle make_curl_handle() const;  // the handle must be gone before the next run begins
-    // A connection that runs its requests until `wanted` turns false or a stop: a pause, a
-    // cancel or a stop reaches it at once, whatever it waits for.
-    CURLcode perform_request(CurlConnection& connection, const std::function<bool()>& wanted);
-    void interrupt_waits();  // after a stop flag is set: connections and free connections look at it
     CurlShare& run_share() const;         // one per run, shared by its handles
     void remove_partial_files();          // caller holds run_mutex_
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
+    // One request of `connection`, until its end or until `wanted` turns false or the run stops:
+    // a pause, a cancel or a stop reaches it at once, whatever it waits for.
+    CURLcode perform_request(CurlConnection& connection, const std::function<bool()>& wanted);
+    void interrupt_waits();  // after a stop flag is set: connections and free connections look at it
     core::Result<> transfer_segments();
     // One connection: `connection` when it is given (the probe's, whose connection is open), else
     // a new one. On the task thread it also publishes the progress, as no one else is left to.

@@ -78,7 +78,7 @@ TEST(SegmentScheduler, SplitsTheSlowestRemainderByPace) {
         ASSERT_EQ(scheduler.next(slow, later, 0, false), 0u);
         ASSERT_EQ(scheduler.next(fast, later, 0, false), 1u);
         pace(slow, c.received, 1 * MiB, now);  // 7 MiB or more left at 1 MiB/s
-        pace(fast, 4 * MiB, 4 * MiB, now);  // 4 MiB left at 4 MiB/s: 1 s
+        pace(fast, 4 * MiB, 4 * MiB, now);     // 4 MiB left at 4 MiB/s: 1 s
         free.last_rate = c.own_rate;
         ASSERT_EQ(scheduler.next(free, later, now, false), 2u);
         EXPECT_FALSE(later);
