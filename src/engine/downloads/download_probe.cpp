@@ -70,17 +70,18 @@ bool DownloadTask::asked_to_wait(CURL* handle, long status) {
     return true;
 }
 
-CurlHandle DownloadTask::make_curl_handle() const {
+CurlConnection DownloadTask::open_connection() const {
+    CurlConnection connection = shares_ ? run_tls().idle.take() : CurlConnection();
+    if (!connection) connection = CurlConnection(CurlHandle(curl_easy_init()));
+    if (!connection) return connection;
+    CURL* h = connection.handle();
     const NetworkConfig config = network_config();
     const std::string agent = header_safe(info_.user_agent);
-    CurlHandle handle = make_request({.url = effective_url_.empty() ? info_.url : effective_url_,
-                                      .connect_timeout = config.connect_timeout,
-                                      .stall_timeout = config.read_timeout,
-                                      .user_agent = agent,
-                                      .proxy = &config},
-                                     shares_ ? run_tls().idle.take() : CurlHandle());
-    if (!handle) return handle;
-    CURL* h = handle.get();
+    set_request_options(h, {.url = effective_url_.empty() ? info_.url : effective_url_,
+                            .connect_timeout = config.connect_timeout,
+                            .stall_timeout = config.read_timeout,
+                            .user_agent = agent,
+                            .proxy = &config});
     if (!info_.referer.empty()) curl_easy_setopt(h, CURLOPT_REFERER, header_safe(info_.referer).c_str());
     if (!info_.cookies.empty()) curl_easy_setopt(h, CURLOPT_COOKIE, header_safe(info_.cookies).c_str());
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -88,13 +89,27 @@ CurlHandle DownloadTask::make_curl_handle() const {
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_requested_);
     tls_trust().apply(h);
     run_share().apply(h);
-    return handle;
+    return connection;
 }
 
 // The Authorization header of the record, or none when it has no value.
 CurlHeaders authorization_headers(const DownloadInfo& info) {
     if (info.auth.empty()) return CurlHeaders();
     return CurlHeaders(curl_slist_append(nullptr, ("Authorization: " + header_safe(info.auth)).c_str()));
+}
+
+CURLcode DownloadTask::perform_request(CurlConnection& connection, const std::function<bool()>& wanted) {
+    const CurlConnectionList::Entry listed(live_connections_, connection);
+    return connection.perform([&] { return !stop_requested_.load(std::memory_order_relaxed) && wanted(); });
+}
+
+void DownloadTask::interrupt_waits() {
+    live_connections_.wake_all();
+    {
+        // A free connection between its look at the flags and its wait still gets the notice.
+        std::lock_guard lock(free_mutex_);
+    }
+    free_wake_.notify_all();
 }
 
 TrustedShare& DownloadTask::run_tls() const {
@@ -110,14 +125,14 @@ TlsTrust& DownloadTask::tls_trust() const { return run_tls().trust; }
 
 CurlShare& DownloadTask::run_share() const { return run_tls().share; }
 
-void DownloadTask::keep_handle(CurlHandle handle) const {
-    if (handle && shares_) run_tls().idle.keep(std::move(handle));
+void DownloadTask::keep_connection(CurlConnection connection) const {
+    if (connection && shares_) run_tls().idle.keep(std::move(connection));
 }
 
 core::Result<> DownloadTask::read_file_info() {
-    CurlHandle handle = make_curl_handle();
-    if (!handle) return core::fail(core::Kind::cannot_create_request);
-    CURL* h = handle.get();
+    CurlConnection connection = open_connection();
+    if (!connection) return core::fail(core::Kind::cannot_create_request);
+    CURL* h = connection.handle();
     CurlHeaders headers = authorization_headers(info_);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
@@ -125,14 +140,15 @@ core::Result<> DownloadTask::read_file_info() {
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_taken);
 
-    CURLcode rc = curl_easy_perform(h);
+    auto always = [] { return true; };
+    CURLcode rc = perform_request(connection, always);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_HTTP_RETURNED_ERROR) {
         // A busy server that says when to come back is not asked again before then.
         if (!asked_to_wait(h, status)) {
             curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
-            rc = curl_easy_perform(h);
+            rc = perform_request(connection, always);
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
             if (rc == CURLE_HTTP_RETURNED_ERROR) (void)asked_to_wait(h, status);
         }
@@ -174,7 +190,7 @@ core::Result<> DownloadTask::read_file_info() {
     detected_filename_ = fix_extension_from_content_type(name, info_.content_type);
     // Its options are the transfer's but for the header list, which goes with this call.
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-    probe_handle_ = std::move(handle);
+    probe_connection_ = std::move(connection);
     return {};
 }
 

@@ -212,7 +212,7 @@ void DownloadManager::worker_loop() {
         if (tick) {
             update_stats();
             process_queue();
-            shares_->drop_stale_handles();
+            shares_->drop_stale_connections();
             next_tick = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
         // Failed writes are tried again at every tick; lagging files when they fall due.

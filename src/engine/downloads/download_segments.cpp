@@ -11,6 +11,7 @@
 #include "engine/downloads/download_task.h"
 #include "engine/downloads/segment_scheduler.h"
 #include "engine/downloads/segment_writer.h"
+#include "engine/http/curl_connection.h"
 #include "engine/http/http_headers.h"
 #include "engine/http/network_config.h"
 #include "engine/http/transfer_error.h"
@@ -30,6 +31,7 @@ struct SegmentTransfer {
     const std::atomic<bool>* task_stop = nullptr;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
+    CurlConnection* connection = nullptr;
     CURL* handle = nullptr;
     bool ranged = false;
     bool validated = false;  // the request carries If-Range
@@ -214,14 +216,14 @@ core::Result<> DownloadTask::transfer_segments() {
     // The first connection goes on with the probe's handle and its open connection, on this
     // thread: a small file costs one connection and no thread of its own, a larger one a thread
     // for each connection after the first.
-    CurlHandle first = std::move(probe_handle_);
+    CurlConnection first = std::move(probe_connection_);
     if (connections >= 1) {
         std::atomic<size_t> remaining{connections - 1};
         std::vector<std::thread> workers;
         workers.reserve(connections - 1);
         for (size_t slot = 1; slot < connections; ++slot) {
             workers.emplace_back([this, &results, &remaining, &writer, &scheduler] {
-                segment_worker(writer, scheduler, results, CurlHandle(), false);
+                segment_worker(writer, scheduler, results, CurlConnection(), false);
                 if (remaining.fetch_sub(1) == 1) {
                     std::lock_guard lock(wake_mutex_);
                     wake_.notify_all();
@@ -270,14 +272,15 @@ core::Result<> DownloadTask::transfer_segments() {
 }
 
 void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
-                                  std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
-    if (!handle) handle = make_curl_handle();
+                                  std::vector<core::Result<>>& results, CurlConnection connection,
+                                  bool on_task_thread) {
+    if (!connection) connection = open_connection();
     // Kept open for later runs once this connection ends, after what its options name is gone.
-    struct KeepHandle {
+    struct KeepConnection {
         const DownloadTask& task;
-        CurlHandle& handle;
-        ~KeepHandle() { task.keep_handle(std::move(handle)); }
-    } keep{*this, handle};
+        CurlConnection& connection;
+        ~KeepConnection() { task.keep_connection(std::move(connection)); }
+    } keep{*this, connection};
     CurlHeaders headers = authorization_headers(info_);
     const std::string validator = info_.supports_range ? if_range_validator(info_) : std::string();
     if (!validator.empty()) {
@@ -287,11 +290,14 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
     transfer.task = this;
     transfer.task_stop = &stop_requested_;
     transfer.writer = &writer;
-    transfer.handle = handle.get();
+    transfer.connection = &connection;
+    transfer.handle = connection.handle();
+    // A split that leaves this connection's segment nothing more to receive ends its request at once.
+    transfer.pace.wake = [&connection] { connection.wake(); };
     transfer.ranged = info_.supports_range;
     transfer.validated = !validator.empty();
-    if (handle) {
-        CURL* h = handle.get();
+    if (connection) {
+        CURL* h = connection.handle();
         // A handle that made the probe asks the address it ended at, as a new one would.
         if (!effective_url_.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url_.c_str());
         curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
@@ -316,15 +322,16 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
             // segment may also leave nothing to wait for.
             {
                 std::unique_lock lock(free_mutex_);
-                free_wake_.wait_for(lock, free_connection_poll, [&] { return segment_ends_.load() != ends_seen; });
+                free_wake_.wait_for(lock, free_connection_poll,
+                                    [&] { return segment_ends_.load() != ends_seen || stop_requested_.load(); });
             }
             publish_now_and_then(transfer);  // on the task thread, the others' progress meanwhile
             continue;
         }
         if (!index) return;
         transfer.segment = &info_.segments[*index];  // room for every split was made: it stays put
-        core::Result<> result = handle ? download_segment(*index, transfer)
-                                       : core::fail(core::Kind::cannot_create_request);
+        core::Result<> result = connection ? download_segment(*index, transfer)
+                                           : core::fail(core::Kind::cannot_create_request);
         scheduler.release(*index);
         transfer.segment = nullptr;
         {
@@ -372,7 +379,13 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         transfer.checked_range = false;
         transfer.reached_end = false;
         const int64_t had = segment.downloaded;
-        const CURLcode perform_rc = curl_easy_perform(h);
+        const CURLcode perform_rc = perform_request(*transfer.connection, [&] {
+            if (source_changed_.load(std::memory_order_relaxed) || ranges_refused_.load(std::memory_order_relaxed)) {
+                return false;
+            }
+            // Split off up to the bytes already taken: nothing more of this answer is wanted.
+            return !SegmentScheduler::full(transfer.pace, segment, transfer.reached_end);
+        });
         const bool flushed = flush_pending(transfer);
         {
             std::lock_guard lock(segment_mutex_);
@@ -429,6 +442,7 @@ void DownloadTask::turn_down_answer(CURL* handle) {
     } else {
         source_changed_ = true;
     }
+    live_connections_.wake_all();  // the others' answers are no longer wanted either
 }
 
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
@@ -449,6 +463,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         }
         if (status == 206 && total > 0 && total != info_.total_size) {
             source_changed_ = true;
+            live_connections_.wake_all();
             return 0;
         }
         if (status != 206) {

@@ -32,6 +32,7 @@ DownloadTask::~DownloadTask() {
         rerun_ = false;
         stop_requested_ = true;
     }
+    interrupt_waits();
     join_thread();
 }
 
@@ -80,6 +81,7 @@ core::Result<> DownloadTask::pause() {
         stop_requested_ = true;
         publish_state(DownloadState::Paused);
     }
+    interrupt_waits();
     announce_state(DownloadState::Paused, message);
     return {};
 }
@@ -101,6 +103,7 @@ core::Result<> DownloadTask::cancel() {
         }
         publish_state(DownloadState::Cancelled);
     }
+    interrupt_waits();
     announce_state(DownloadState::Cancelled, message);
     if (callbacks_.complete) callbacks_.complete(core::fail(core::Kind::cancelled));
     return {};
@@ -125,6 +128,7 @@ void DownloadTask::stop() {
             publish_state(DownloadState::Paused);
         }
     }
+    interrupt_waits();
     if (pause_now) announce_state(DownloadState::Paused, message);
     join_thread();
 }
@@ -271,7 +275,7 @@ bool DownloadTask::wait_for_retry(int64_t seconds) {
 
 void DownloadTask::run() {
     ensure_curl_global_init();
-    probe_handle_.reset();
+    probe_connection_ = {};
     {
         // A changed bundle counts from the next run: the shares read it again once it changed.
         std::lock_guard lock(tls_mutex_);
@@ -316,7 +320,7 @@ void DownloadTask::run() {
                     }
                 }
                 if (result) result = run_segments();
-                keep_handle(std::move(probe_handle_));  // unused when the transfer never began
+                keep_connection(std::move(probe_connection_));  // unused when the transfer never began
             }
             if (result) result = post_process();
         }

@@ -6,10 +6,13 @@
 
 namespace zandrel::engine {
 
-CurlHandle make_request(const RequestBase& base, CurlHandle reuse) {
-    CurlHandle handle = reuse ? std::move(reuse) : CurlHandle(curl_easy_init());
-    if (!handle) return handle;
-    CURL* h = handle.get();
+CurlHandle make_request(const RequestBase& base) {
+    CurlHandle handle(curl_easy_init());
+    if (handle) set_request_options(handle.get(), base);
+    return handle;
+}
+
+void set_request_options(CURL* h, const RequestBase& base) {
     // libcurl copies string options, so the temporaries below may go.
     curl_easy_setopt(h, CURLOPT_URL, std::string(base.url).c_str());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
@@ -32,7 +35,6 @@ CurlHandle make_request(const RequestBase& base, CurlHandle reuse) {
     }
     const std::string agent(base.user_agent.empty() ? engine_user_agent : base.user_agent);
     curl_easy_setopt(h, CURLOPT_USERAGENT, agent.c_str());
-    return handle;
 }
 
 }  // namespace zandrel::engine

@@ -21,9 +21,10 @@ struct RequestBase {
     const NetworkConfig* proxy = nullptr;  // the settings' proxy; none leaves it to libcurl
 };
 
-// An easy handle that follows redirects, fails on an HTTP error status and never raises signals,
-// with the options of `base`: `reuse` (a handle with its options reset, whose connections are
-// taken up when they fit), else a new one. Empty when libcurl cannot make a handle.
-CurlHandle make_request(const RequestBase& base, CurlHandle reuse = {});
+// A new easy handle that follows redirects, fails on an HTTP error status and never raises
+// signals, with the options of `base`. Empty when libcurl cannot make a handle.
+CurlHandle make_request(const RequestBase& base);
+// The same options on a handle made before (one kept with its options reset, say).
+void set_request_options(CURL* handle, const RequestBase& base);
 
 }  // namespace zandrel::engine

@@ -10,33 +10,33 @@
 namespace zandrel::engine {
 
 namespace {
-constexpr size_t max_idle_handles = 16;
+constexpr size_t max_idle_connections = 16;
 // Many servers close an idle connection after 5 to 75 seconds; libcurl finds a closed one and
 // connects anew, so this only bounds the sockets held open while nothing runs.
 constexpr int64_t max_idle_ns = 30'000'000'000;
 }  // namespace
 
-CurlHandle IdleHandles::take() {
+CurlConnection IdleConnections::take() {
     std::lock_guard lock(mutex_);
     if (idle_.empty()) return {};
-    CurlHandle handle = std::move(idle_.back().handle);
+    CurlConnection connection = std::move(idle_.back().connection);
     idle_.pop_back();
-    return handle;
+    return connection;
 }
 
-void IdleHandles::keep(CurlHandle handle) {
-    if (!handle) return;
-    curl_easy_reset(handle.get());
+void IdleConnections::keep(CurlConnection connection) {
+    if (!connection) return;
+    curl_easy_reset(connection.handle());
     std::vector<Idle> dropped;  // closed outside the lock
     std::lock_guard lock(mutex_);
-    if (idle_.size() >= max_idle_handles) {
+    if (idle_.size() >= max_idle_connections) {
         dropped.push_back(std::move(idle_.front()));
         idle_.erase(idle_.begin());
     }
-    idle_.push_back({std::move(handle), steady_nanos()});
+    idle_.push_back({std::move(connection), steady_nanos()});
 }
 
-void IdleHandles::drop_stale() {
+void IdleConnections::drop_stale() {
     std::vector<Idle> dropped;
     {
         std::lock_guard lock(mutex_);
@@ -55,7 +55,7 @@ std::shared_ptr<TrustedShare> RunShares::current(const std::string& ca_file) {
     return current_;
 }
 
-void RunShares::drop_stale_handles() {
+void RunShares::drop_stale_connections() {
     std::shared_ptr<TrustedShare> shared;
     {
         std::lock_guard lock(mutex_);

@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/http/curl_handle.h"
+#include "engine/http/curl_connection.h"
 #include "engine/http/curl_share.h"
 #include "engine/http/tls_trust.h"
 
 namespace zandrel::engine {
 
-// Handles whose connections stay open after a run, for the next runs' requests to the same
-// servers: a list of downloads from one server costs a few connections instead of one per file.
-class IdleHandles {
+// Connections (their handles) that stay open after a run, for the next runs' requests to the
+// same servers: a list of downloads from one server costs a few connections instead of one per file.
+class IdleConnections {
 public:
-    // The handle kept last, its connections open; empty when none is kept.
-    CurlHandle take();
-    // Keeps the handle with its options reset (they name the run's objects), up to a few; the
-    // oldest go first.
-    void keep(CurlHandle handle);
+    // The connection kept last, open; empty when none is kept.
+    CurlConnection take();
+    // Keeps the connection with its handle's options reset (they name the run's objects), up to a
+    // few; the oldest go first.
+    void keep(CurlConnection connection);
     // Closes what was kept longer than servers usually keep an idle connection.
     void drop_stale();
 
 private:
     struct Idle {
-        CurlHandle handle;
+        CurlConnection connection;
         int64_t since = 0;  // steady nanoseconds
     };
     std::mutex mutex_;
@@ -34,13 +34,13 @@ private:
 };
 
 // The certificates connections trust, the TLS sessions (and resolved names) they hand on to one
-// another and their idle handles. A resumed session or an open connection is not verified
+// another and their idle connections. A resumed session or an open connection is not verified
 // again, so either is taken up only by connections that trust the certificates that verified it.
 struct TrustedShare {
     explicit TrustedShare(std::string ca_file) : trust(std::move(ca_file)) {}
     TlsTrust trust;
     CurlShare share;
-    IdleHandles idle;  // last: the handles go before the share and the trust they use
+    IdleConnections idle;  // last: the connections go before the share and the trust they use
 };
 
 // What the runs of many downloads (a manager's) share: one TrustedShare, so that the certificates
@@ -50,7 +50,7 @@ struct TrustedShare {
 class RunShares {
 public:
     std::shared_ptr<TrustedShare> current(const std::string& ca_file);
-    void drop_stale_handles();
+    void drop_stale_connections();
 
 private:
     std::mutex mutex_;
