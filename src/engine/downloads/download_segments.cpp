@@ -213,24 +213,26 @@ core::Result<> DownloadTask::transfer_segments() {
             return false;
         },
         &stop_requested_);
-    // The first connection goes on with the probe's handle and its open connection, on this
-    // thread: a small file costs one connection and no thread of its own, a larger one a thread
-    // for each connection after the first.
+    // The first connection goes on with the probe's handle and its open connection. A single one
+    // runs on this thread: a small file costs one connection and no thread of its own. With more,
+    // this thread publishes the progress, which a connection held back by a speed limit cannot.
     CurlConnection first = std::move(probe_connection_);
-    if (connections >= 1) {
-        std::atomic<size_t> remaining{connections - 1};
-        std::vector<std::thread> workers;
-        workers.reserve(connections - 1);
-        for (size_t slot = 1; slot < connections; ++slot) {
-            workers.emplace_back([this, &results, &remaining, &writer, &scheduler] {
-                segment_worker(writer, scheduler, results, CurlConnection(), false);
-                if (remaining.fetch_sub(1) == 1) {
-                    std::lock_guard lock(wake_mutex_);
-                    wake_.notify_all();
-                }
-            });
-        }
+    if (connections == 1) {
         segment_worker(writer, scheduler, results, std::move(first), true);
+    } else if (connections > 1) {
+        std::atomic<size_t> remaining{connections};
+        std::vector<std::thread> workers;
+        workers.reserve(connections);
+        for (size_t slot = 0; slot < connections; ++slot) {
+            workers.emplace_back(
+                [this, &results, &remaining, &writer, &scheduler, connection = std::move(first)]() mutable {
+                    segment_worker(writer, scheduler, results, std::move(connection), false);
+                    if (remaining.fetch_sub(1) == 1) {
+                        std::lock_guard lock(wake_mutex_);
+                        wake_.notify_all();
+                    }
+                });
+        }
         {
             std::unique_lock lock(wake_mutex_);
             while (remaining.load() != 0) {
@@ -320,12 +322,9 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
         if (!index && later) {
             // A remainder may become worth taking over once its pace is known; the end of any
             // segment may also leave nothing to wait for.
-            {
-                std::unique_lock lock(free_mutex_);
-                free_wake_.wait_for(lock, free_connection_poll,
-                                    [&] { return segment_ends_.load() != ends_seen || stop_requested_.load(); });
-            }
-            publish_now_and_then(transfer);  // on the task thread, the others' progress meanwhile
+            std::unique_lock lock(free_mutex_);
+            free_wake_.wait_for(lock, free_connection_poll,
+                                [&] { return segment_ends_.load() != ends_seen || stop_requested_.load(); });
             continue;
         }
         if (!index) return;
