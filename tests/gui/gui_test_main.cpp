@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         QCoreApplication::setOrganizationName("Zandrel");
         QCoreApplication::setApplicationName("Zandrel");
         zandrel::gui::useSettingsFormat();
+        // A pooled thread ends right after its task: one that only ends when the application
+        // does may still be freeing its TLS library state while the leak check at exit runs.
+        QThreadPool::globalInstance()->setExpiryTimeout(0);
         // A playlist dialog that a test opens on the way finds no tool, so nothing leaves the
         // machine; the tests of the listing bring their own.
         zandrel::gui::PlaylistDialog::setProgramDir(home / "no-program");

@@ -27,6 +27,9 @@ Route options (all optional):
                      U+0000..U+00FF as single bytes, as old servers do)
   rate               bytes per second
   slow_start         an answer whose body starts at this byte is sent at slow_rate instead
+  stall_after        after this many body bytes the answer sends nothing more and holds its
+                     connection until the client ends it; only answers whose body starts at
+                     stall_start when that is given
   drop_after         end the connection after this many body bytes; drop_count responses
                      (default -1, all); drop_mode "close" (FIN, default) or "reset" (RST)
   total              the size to announce in Content-Length (200) and Content-Range
@@ -39,6 +42,7 @@ import io
 import json
 import os
 import re
+import select
 import signal
 import socket
 import ssl
@@ -408,8 +412,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             rate = int(options.get("slow_rate", 0))
         drop_after = options.get("drop_after")
         drop_after = None if drop_after is None else int(drop_after)
+        stall_after = options.get("stall_after")
+        if "stall_start" in options and int(options["stall_start"]) != start:
+            stall_after = None
+        stall_after = None if stall_after is None else int(stall_after)
         if drop_after is not None and drop_after < length and STATE.take_drop(key):
             limit, drop = drop_after, True
+        elif stall_after is not None and stall_after < length:
+            limit, drop = stall_after, False
         else:
             limit, drop = length, False
 
@@ -433,6 +443,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
                         time.sleep(wait)
         if drop:
             self.abort(reset=options.get("drop_mode", "close") == "reset")
+        if limit < length and not drop:
+            self.hold_until_client_leaves()
+
+    def hold_until_client_leaves(self):
+        self.close_connection = True
+        while True:
+            readable, _, _ = select.select([self.connection], [], [], 0.1)
+            if not readable:
+                continue
+            try:
+                if not self.connection.recv(4096):
+                    return
+            except (OSError, ssl.SSLError):
+                return
 
 
 class Server(http.server.ThreadingHTTPServer):

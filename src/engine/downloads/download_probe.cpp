@@ -95,6 +95,20 @@ CurlHeaders authorization_headers(const DownloadInfo& info) {
     return CurlHeaders(curl_slist_append(nullptr, ("Authorization: " + header_safe(info.auth)).c_str()));
 }
 
+CURLcode DownloadTask::perform_request(CurlConnection& connection, const std::function<bool()>& wanted) {
+    const CurlConnectionList::Entry listed(live_connections_, connection);
+    return connection.perform([&] { return !stop_requested_.load(std::memory_order_relaxed) && wanted(); });
+}
+
+void DownloadTask::interrupt_waits() {
+    live_connections_.wake_all();
+    {
+        // A free connection between its look at the flags and its wait still gets the notice.
+        std::lock_guard lock(free_mutex_);
+    }
+    free_wake_.notify_all();
+}
+
 TlsTrust& DownloadTask::tls_trust() const {
     std::lock_guard lock(tls_mutex_);
     if (!tls_trust_) tls_trust_ = std::make_unique<TlsTrust>(network_config().ca_file);
@@ -108,9 +122,9 @@ CurlShare& DownloadTask::run_share() const {
 }
 
 core::Result<> DownloadTask::read_file_info() {
-    CurlHandle handle = make_curl_handle();
-    if (!handle) return core::fail(core::Kind::cannot_create_request);
-    CURL* h = handle.get();
+    CurlConnection connection(make_curl_handle());
+    if (!connection) return core::fail(core::Kind::cannot_create_request);
+    CURL* h = connection.handle();
     CurlHeaders headers = authorization_headers(info_);
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
@@ -118,14 +132,15 @@ core::Result<> DownloadTask::read_file_info() {
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_taken);
 
-    CURLcode rc = curl_easy_perform(h);
+    auto always = [] { return true; };
+    CURLcode rc = perform_request(connection, always);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_HTTP_RETURNED_ERROR) {
         // A busy server that says when to come back is not asked again before then.
         if (!asked_to_wait(h, status)) {
             curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
-            rc = curl_easy_perform(h);
+            rc = perform_request(connection, always);
             curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
             if (rc == CURLE_HTTP_RETURNED_ERROR) (void)asked_to_wait(h, status);
         }
@@ -167,7 +182,7 @@ core::Result<> DownloadTask::read_file_info() {
     detected_filename_ = fix_extension_from_content_type(name, info_.content_type);
     // Its options are the transfer's but for the header list, which goes with this call.
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-    probe_handle_ = std::move(handle);
+    probe_connection_ = std::move(connection);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/downloads/download_task.h"
 #include "engine/downloads/segment_scheduler.h"
 #include "engine/downloads/segment_writer.h"
+#include "engine/http/curl_connection.h"
 #include "engine/http/http_headers.h"
 #include "engine/http/network_config.h"
 #include "engine/http/transfer_error.h"
@@ -30,6 +31,7 @@ struct SegmentTransfer {
     const std::atomic<bool>* task_stop = nullptr;
     Segment* segment = nullptr;
     SegmentWriter* writer = nullptr;
+    CurlConnection* connection = nullptr;
     CURL* handle = nullptr;
     bool ranged = false;
     bool validated = false;  // the request carries If-Range
@@ -213,7 +215,7 @@ core::Result<> DownloadTask::transfer_segments() {
         &stop_requested_);
     // The first connection goes on with the probe's handle and its open connection. A single one
     // runs on this thread: a small file costs one connection and no thread of its own.
-    CurlHandle first = std::move(probe_handle_);
+    CurlConnection first = std::move(probe_connection_);
     if (connections == 1) {
         segment_worker(writer, scheduler, results, std::move(first), true);
     } else if (connections > 1) {
@@ -222,8 +224,8 @@ core::Result<> DownloadTask::transfer_segments() {
         workers.reserve(connections);
         for (size_t slot = 0; slot < connections; ++slot) {
             workers.emplace_back(
-                [this, &results, &remaining, &writer, &scheduler, handle = std::move(first)]() mutable {
-                    segment_worker(writer, scheduler, results, std::move(handle), false);
+                [this, &results, &remaining, &writer, &scheduler, connection = std::move(first)]() mutable {
+                    segment_worker(writer, scheduler, results, std::move(connection), false);
                     if (remaining.fetch_sub(1) == 1) {
                         std::lock_guard lock(wake_mutex_);
                         wake_.notify_all();
@@ -271,8 +273,9 @@ core::Result<> DownloadTask::transfer_segments() {
 }
 
 void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,
-                                  std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread) {
-    if (!handle) handle = make_curl_handle();
+                                  std::vector<core::Result<>>& results, CurlConnection connection,
+                                  bool on_task_thread) {
+    if (!connection) connection = CurlConnection(make_curl_handle());
     CurlHeaders headers = authorization_headers(info_);
     const std::string validator = info_.supports_range ? if_range_validator(info_) : std::string();
     if (!validator.empty()) {
@@ -282,11 +285,14 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
     transfer.task = this;
     transfer.task_stop = &stop_requested_;
     transfer.writer = &writer;
-    transfer.handle = handle.get();
+    transfer.connection = &connection;
+    transfer.handle = connection.handle();
+    // A split that leaves this connection's segment nothing more to receive ends its request at once.
+    transfer.pace.wake = [&connection] { connection.wake(); };
     transfer.ranged = info_.supports_range;
     transfer.validated = !validator.empty();
-    if (handle) {
-        CURL* h = handle.get();
+    if (connection) {
+        CURL* h = connection.handle();
         // A handle that made the probe asks the address it ended at, as a new one would.
         if (!effective_url_.empty()) curl_easy_setopt(h, CURLOPT_URL, effective_url_.c_str());
         curl_easy_setopt(h, CURLOPT_RANGE, nullptr);
@@ -310,13 +316,14 @@ void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& sched
             // A remainder may become worth taking over once its pace is known; the end of any
             // segment may also leave nothing to wait for.
             std::unique_lock lock(free_mutex_);
-            free_wake_.wait_for(lock, free_connection_poll, [&] { return segment_ends_.load() != ends_seen; });
+            free_wake_.wait_for(lock, free_connection_poll,
+                                [&] { return segment_ends_.load() != ends_seen || stop_requested_.load(); });
             continue;
         }
         if (!index) return;
         transfer.segment = &info_.segments[*index];  // room for every split was made: it stays put
-        core::Result<> result = handle ? download_segment(*index, transfer)
-                                       : core::fail(core::Kind::cannot_create_request);
+        core::Result<> result = connection ? download_segment(*index, transfer)
+                                           : core::fail(core::Kind::cannot_create_request);
         scheduler.release(*index);
         transfer.segment = nullptr;
         {
@@ -364,7 +371,13 @@ core::Result<> DownloadTask::download_segment(size_t index, SegmentTransfer& tra
         transfer.checked_range = false;
         transfer.reached_end = false;
         const int64_t had = segment.downloaded;
-        const CURLcode perform_rc = curl_easy_perform(h);
+        const CURLcode perform_rc = perform_request(*transfer.connection, [&] {
+            if (source_changed_.load(std::memory_order_relaxed) || ranges_refused_.load(std::memory_order_relaxed)) {
+                return false;
+            }
+            // Split off up to the bytes already taken: nothing more of this answer is wanted.
+            return !SegmentScheduler::full(transfer.pace, segment, transfer.reached_end);
+        });
         const bool flushed = flush_pending(transfer);
         {
             std::lock_guard lock(segment_mutex_);
@@ -421,6 +434,7 @@ void DownloadTask::turn_down_answer(CURL* handle) {
     } else {
         source_changed_ = true;
     }
+    live_connections_.wake_all();  // the others' answers are no longer wanted either
 }
 
 size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer& transfer) {
@@ -441,6 +455,7 @@ size_t DownloadTask::write_callback(const char* data, size_t n, SegmentTransfer&
         }
         if (status == 206 && total > 0 && total != info_.total_size) {
             source_changed_ = true;
+            live_connections_.wake_all();
             return 0;
         }
         if (status != 206) {

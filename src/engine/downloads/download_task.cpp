@@ -31,6 +31,7 @@ DownloadTask::~DownloadTask() {
         rerun_ = false;
         stop_requested_ = true;
     }
+    interrupt_waits();
     join_thread();
 }
 
@@ -79,6 +80,7 @@ core::Result<> DownloadTask::pause() {
         stop_requested_ = true;
         publish_state(DownloadState::Paused);
     }
+    interrupt_waits();
     announce_state(DownloadState::Paused, message);
     return {};
 }
@@ -100,6 +102,7 @@ core::Result<> DownloadTask::cancel() {
         }
         publish_state(DownloadState::Cancelled);
     }
+    interrupt_waits();
     announce_state(DownloadState::Cancelled, message);
     if (callbacks_.complete) callbacks_.complete(core::fail(core::Kind::cancelled));
     return {};
@@ -124,6 +127,7 @@ void DownloadTask::stop() {
             publish_state(DownloadState::Paused);
         }
     }
+    interrupt_waits();
     if (pause_now) announce_state(DownloadState::Paused, message);
     join_thread();
 }
@@ -270,7 +274,7 @@ bool DownloadTask::wait_for_retry(int64_t seconds) {
 
 void DownloadTask::run() {
     ensure_curl_global_init();
-    probe_handle_.reset();
+    probe_connection_ = {};
     {
         // Each run reads the certificates anew, so a changed bundle counts from the next run.
         std::lock_guard lock(tls_mutex_);
@@ -316,7 +320,7 @@ void DownloadTask::run() {
                     }
                 }
                 if (result) result = run_segments();
-                probe_handle_.reset();  // unused when the transfer never began
+                probe_connection_ = {};  // unused when the transfer never began
             }
             if (result) result = post_process();
         }

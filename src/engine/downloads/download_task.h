@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "engine/http/curl_connection.h"
 #include "engine/http/curl_handle.h"
 #include "engine/http/rate_limiter.h"
 #include "engine/media/media_job.h"
@@ -140,16 +141,20 @@ private:
     CurlShare& run_share() const;         // one per run, shared by its handles
     void remove_partial_files();          // caller holds run_mutex_
     TlsTrust& tls_trust() const;          // one per run, shared by its handles
+    // One request of `connection`, until its end or until `wanted` turns false or the run stops:
+    // a pause, a cancel or a stop reaches it at once, whatever it waits for.
+    CURLcode perform_request(CurlConnection& connection, const std::function<bool()>& wanted);
+    void interrupt_waits();  // after a stop flag is set: connections and free connections look at it
     core::Result<> transfer_segments();
-    // One connection: `handle` when it is given (the probe's, whose connection is open), else a
-    // new one. On the task thread it also publishes the progress, as no one else is left to.
+    // One connection: `connection` when it is given (the probe's, whose connection is open), else
+    // a new one. On the task thread it also publishes the progress, as no one else is left to.
     void segment_worker(class SegmentWriter& writer, class SegmentScheduler& scheduler,
-                        std::vector<core::Result<>>& results, CurlHandle handle, bool on_task_thread);
+                        std::vector<core::Result<>>& results, CurlConnection connection, bool on_task_thread);
     core::Result<> download_segment(size_t index, struct SegmentTransfer& transfer);
     // The body of a segment's answer, as libcurl hands it over; `context` is its SegmentTransfer.
     static size_t receive_body(char* data, size_t size, size_t count, void* context);
     size_t write_callback(const char* data, size_t size, struct SegmentTransfer& transfer);
-    void turn_down_answer(CURL* handle);  // sets ranges_refused_ or source_changed_
+    void turn_down_answer(CURL* handle);  // sets ranges_refused_ or source_changed_ and wakes the others
     core::Result<> fail_permanently(core::Error error);
     void publish_state(DownloadState state);  // and no reason any more; caller holds run_mutex_
     void announce_state(DownloadState state, std::string_view message);  // callback and log, unlocked
@@ -219,9 +224,11 @@ private:
     mutable std::mutex tls_mutex_;
     mutable std::unique_ptr<TlsTrust> tls_trust_;  // under tls_mutex_
     mutable std::unique_ptr<CurlShare> share_;     // under tls_mutex_
-    // Task thread only: the probe's handle, whose open connection the transfer's first request
-    // goes on with. Declared after the share, so that it goes first.
-    CurlHandle probe_handle_;
+    // The run's connections that wait for bytes, woken by a stop.
+    CurlConnectionList live_connections_;
+    // Task thread only: the probe's connection, which the transfer's first request goes on with.
+    // Declared after the share, so that it goes first.
+    CurlConnection probe_connection_;
 };
 
 // A new plan for the record's file: up to `max_segments` touching ranges of its `segment_count`,

@@ -34,7 +34,7 @@ std::optional<size_t> SegmentScheduler::next(ConnectionPace& connection, bool& l
         if (!other || other == &connection) continue;
         std::lock_guard bounds(other->bounds);
         const int64_t left = plan_[i].length - other->received;
-        if (left < min_piece + min_kept) continue;
+        if (left < min_piece) continue;
         later = true;
         const int64_t elapsed = now - other->request_began;
         if (elapsed < rate_settle_ns) continue;
@@ -48,12 +48,17 @@ std::optional<size_t> SegmentScheduler::next(ConnectionPace& connection, bool& l
     }
     if (best_wait == 0) return {};
     Segment& old_piece = plan_[victim];
-    std::lock_guard bounds(holders_[victim]->bounds);
+    ConnectionPace& slow = *holders_[victim];
+    std::lock_guard bounds(slow.bounds);
     // The other connection went on since it was looked at: cut from where it is now.
-    const int64_t left = old_piece.length - holders_[victim]->received;
-    if (left < min_piece + min_kept) return {};
-    const int64_t kept = std::clamp<int64_t>(static_cast<int64_t>(static_cast<double>(left) * best_share), min_kept,
-                                             left - min_piece);
+    const int64_t received = slow.received;
+    const int64_t left = old_piece.length - received;
+    if (left < min_piece) return {};
+    int64_t kept = static_cast<int64_t>(static_cast<double>(left) * best_share);
+    // A piece never becomes empty: a length of 0 would stand for an open range.
+    if (kept < min_kept) kept = received > 0 ? 0 : min_kept;
+    kept = std::min(kept, left - min_piece);
+    if (received + kept == 0) return {};
     const int64_t gift = left - kept;
     later = false;
     Segment piece;
@@ -65,6 +70,7 @@ std::optional<size_t> SegmentScheduler::next(ConnectionPace& connection, bool& l
     old_piece.length = piece.start - old_piece.start;
     plan_.push_back(piece);
     ZLOG_INF("Bytes {}-{} of a slow connection go to a free one", piece.start, piece.end);
+    if (kept == 0 && slow.wake) slow.wake();
     return claim(plan_.size() - 1, connection, now);
 }
 
@@ -86,6 +92,12 @@ void SegmentScheduler::begin_request(ConnectionPace& connection, int64_t downloa
     connection.received = downloaded;
     connection.request_began = now;
     connection.request_bytes = 0;
+}
+
+bool SegmentScheduler::full(ConnectionPace& connection, const Segment& segment, bool& reached_end) {
+    std::lock_guard bounds(connection.bounds);
+    if (segment.length > 0 && connection.received >= segment.length) reached_end = true;
+    return reached_end;
 }
 
 int64_t SegmentScheduler::take(ConnectionPace& connection, const Segment& segment, int64_t n, bool& reached_end) {

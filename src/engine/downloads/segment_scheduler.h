@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -20,6 +21,9 @@ struct ConnectionPace {
     int64_t request_began = 0;  // steady nanoseconds
     int64_t request_bytes = 0;  // taken since the current request began
     int64_t last_rate = 0;      // bytes per second of the connection's last finished segment; 0 unknown
+    // Set before the connection's first claim: wakes it when a split leaves the segment it holds
+    // nothing more to receive. Called under the plan's mutex and `bounds`; it must not block.
+    std::function<void()> wake;
 };
 
 // Which connection holds which segment of one transfer, and how the plan grows when a free
@@ -33,7 +37,9 @@ public:
     // A remainder is split only when the part given away is at least this large: smaller pieces
     // cost a new request for little gain.
     static constexpr int64_t min_piece = 1024 * 1024;
-    // What a connection keeps of its remainder at the least when the far part is given away.
+    // What a connection keeps of its remainder at the least when the far part is given away. A
+    // smaller share is not worth waiting for: the free connection takes everything past what the
+    // slow one has, and the slow one ends at once.
     static constexpr int64_t min_kept = 64 * 1024;
     // A connection's speed counts only after this long into its request; before, slow starts look slow.
     static constexpr int64_t rate_settle_ns = 500'000'000;
@@ -57,6 +63,9 @@ public:
     // segment's length moves when a free connection takes its far part: what is taken here and
     // what is given away are decided under one lock, so no byte is written twice.
     static int64_t take(ConnectionPace& connection, const Segment& segment, int64_t n, bool& reached_end);
+    // Whether the connection has taken every byte of its segment, which a split may have shortened
+    // to what it had; sets `reached_end` when it has.
+    static bool full(ConnectionPace& connection, const Segment& segment, bool& reached_end);
 
 private:
     enum class Claim : uint8_t { free, owned, done };

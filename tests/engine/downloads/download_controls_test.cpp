@@ -98,6 +98,59 @@ TEST_F(Controls, ControlsEndARunThatWaitsForTheSpeedLimit) {
     }
 }
 
+// Every answer stops after its first bytes and holds its connection until the client ends it, and
+// the stall timeout is far beyond the test's wait: only the control itself can end the run, and
+// it must do so while the connections still wait. A paused download then goes on from its bytes.
+TEST_F(Controls, ControlsEndConnectionsThatWaitForBytes) {
+    engine::NetworkConfig config;
+    config.max_retries = 0;
+    config.connections = 4;
+    config.read_timeout = 600;
+    engine::set_network_config(config);
+    using Control = void (*)(std::unique_ptr<DownloadTask>&);
+    struct Case {
+        const char* name;
+        Control control;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"pause", [](std::unique_ptr<DownloadTask>& t) { ASSERT_TRUE(t->pause()); }, true},
+        {"cancel", [](std::unique_ptr<DownloadTask>& t) { ASSERT_TRUE(t->cancel()); }, false},
+        {"stop", [](std::unique_ptr<DownloadTask>& t) { t->stop(); }, false},
+        {"destroy", [](std::unique_ptr<DownloadTask>& t) { t.reset(); }, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/held" + std::to_string(n++) + ".bin";
+        const auto source = serve(path, 8 * MiB, {{"stall_after", 64 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
+        DownloadInfo info = record_for(path);
+        info.dynamic_segmentation = false;
+        info.segment_count = 4;
+        auto task = std::make_unique<DownloadTask>(info);
+        TaskWatcher watcher(*task);
+        ASSERT_TRUE(task->start());
+        ASSERT_TRUE(eventually([&] { return transfers(path).size() == 4; }));
+        c.control(task);
+        ASSERT_TRUE(watcher.wait_finished());
+        if (!task) continue;
+        task->join_thread();
+        const auto states = watcher.states();
+        EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 0);
+        EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Failed), 0);
+        if (!c.resumes) continue;
+        EXPECT_EQ(task->state(), DownloadState::Paused);
+        EXPECT_TRUE(watcher.results().empty());  // a pause is no outcome
+        server.route(path, {{"file", source.string()}, {"headers", {{"ETag", "\"v1\""}}}});
+        ASSERT_TRUE(task->resume());
+        ASSERT_TRUE(watcher.wait_finished(2));
+        const DownloadInfo done = task->info_copy();
+        ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
+        EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+        EXPECT_EQ(transfers(path).size(), 8u);  // each segment asked once more, from its own bytes
+    }
+}
+
 // The limit still holds: a download cannot finish sooner than its size allows at its rate.
 TEST_F(Controls, SpeedLimitStillHolds) {
     set_config(0, 4);

@@ -55,6 +55,37 @@ TEST_F(SplitSegments, FreeConnectionsTakeOverTheSlowRemainder) {
     EXPECT_GT(requests.size(), 4u);
 }
 
+TEST_F(SplitSegments, SlowConnectionGivenNothingMoreEndsAtOnce) {
+    // The first range's answer stops after 32 KiB and holds its connection, and the stall timeout
+    // is far beyond the test's wait: the file is only finished when a free connection takes
+    // everything past those bytes and the held connection ends without waiting for more.
+    engine::NetworkConfig config;
+    config.max_retries = 0;
+    config.read_timeout = 600;
+    engine::set_network_config(config);
+    const auto source = serve("/held-start.bin", 8 * MiB,
+                              {{"stall_start", 0}, {"stall_after", 32 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
+    DownloadTask task(four_connections("/held-start.bin"));
+    TaskWatcher watcher(task);
+    ASSERT_TRUE(task.start());
+    ASSERT_TRUE(watcher.wait_finished());
+    const DownloadInfo done = task.info_copy();
+    ASSERT_EQ(done.state, DownloadState::Completed) << done.error.to_string();
+    EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
+    const auto states = watcher.states();
+    EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 0);
+
+    const auto pieces = task.segments_snapshot();
+    expect_covers(pieces, 8 * MiB);
+    for (const auto& p : pieces) EXPECT_TRUE(p.complete);
+    EXPECT_EQ(pieces[0].length, 32 * KiB);  // it kept only what it had
+    int taken_over = 0;
+    for (const auto& r : transfers("/held-start.bin")) {
+        if (r.range == fmt::format("bytes={}-{}", 32 * KiB, 2 * MiB - 1)) ++taken_over;
+    }
+    EXPECT_EQ(taken_over, 1);
+}
+
 TEST_F(SplitSegments, SplitPlanSavedMidwayResumesByteExact) {
     // Everything slow, the first range slowest: the download is still running after a split.
     const auto source = serve("/split.bin", 8 * MiB, {{"rate", 512 * KiB}, {"slow_start", 0}, {"slow_rate", 32 * KiB}});

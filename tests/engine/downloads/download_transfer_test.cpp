@@ -223,9 +223,13 @@ TEST_F(Transfer, TheProbesConnectionCarriesTheFirstSegment) {
         // A connection that ends its segment before the others have begun takes the next one.
         EXPECT_LE(connections.size(), c.connections);
         ASSERT_FALSE(asked.empty());
-        EXPECT_GE(std::count_if(asked.begin(), asked.end(),
-                                [&](const RecordedRequest& r) { return r.connection == asked[0].connection; }),
-                  2);
+        // With several connections the probe's may start last and find every segment taken, so only
+        // the count above holds there.
+        if (c.connections == 1) {
+            EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                                    [&](const RecordedRequest& r) { return r.connection == asked[0].connection; }),
+                      2);
+        }
     }
 }
 

@@ -51,15 +51,19 @@ TEST(SegmentScheduler, FreeSegmentsGoOnceInPlanOrderAndCompleteOnesNever) {
 }
 
 // The free connection takes the far part of the remainder that would take longest; the slower
-// the other connection is next to the free one's own pace, the less it keeps.
+// the other connection is next to the free one's own pace, the less it keeps. A share too small
+// to wait for is given away whole, and its connection is woken to end its request.
 TEST(SegmentScheduler, SplitsTheSlowestRemainderByPace) {
     const struct {
         const char* name;
         int64_t own_rate;  // the free connection's last pace; 0 unknown
-        int64_t kept;      // of the slow connection's 7 MiB left
+        int64_t received;  // by the slow connection, at 1 MiB/s
+        int64_t kept;      // of what the slow connection has left
     } cases[] = {
-        {"own pace unknown: halves", 0, 7 * MiB / 2},
-        {"three times faster: keeps a quarter", 3 * MiB, 7 * MiB / 4},
+        {"own pace unknown: halves", 0, 1 * MiB, 7 * MiB / 2},
+        {"three times faster: keeps a quarter", 3 * MiB, 1 * MiB, 7 * MiB / 4},
+        {"a thousand times faster: keeps nothing", 1000 * MiB, 1 * MiB, 0},
+        {"nothing received: keeps the least", 1000 * MiB, 0, SegmentScheduler::min_kept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,25 +71,29 @@ TEST(SegmentScheduler, SplitsTheSlowestRemainderByPace) {
         std::vector<Segment> plan = plan_of({{0, 8 * MiB - 1}, {8 * MiB, 16 * MiB - 1}});
         SegmentScheduler scheduler(plan, mutex, true);
         ConnectionPace slow, fast, free;
+        int wakes = 0;
+        slow.wake = [&wakes] { ++wakes; };
         bool later = false;
         const int64_t now = 10 * second;
         ASSERT_EQ(scheduler.next(slow, later, 0, false), 0u);
         ASSERT_EQ(scheduler.next(fast, later, 0, false), 1u);
-        pace(slow, 1 * MiB, 1 * MiB, now);  // 7 MiB left at 1 MiB/s: 7 s
-        pace(fast, 4 * MiB, 4 * MiB, now);  // 4 MiB left at 4 MiB/s: 1 s
+        pace(slow, c.received, 1 * MiB, now);  // 7 MiB or more left at 1 MiB/s
+        pace(fast, 4 * MiB, 4 * MiB, now);     // 4 MiB left at 4 MiB/s: 1 s
         free.last_rate = c.own_rate;
         ASSERT_EQ(scheduler.next(free, later, now, false), 2u);
         EXPECT_FALSE(later);
         ASSERT_EQ(plan.size(), 3u);
-        EXPECT_EQ(plan[0].length, 1 * MiB + c.kept);
+        EXPECT_EQ(plan[0].length, c.received + c.kept);
         EXPECT_EQ(plan[2].start, plan[0].end + 1);
         EXPECT_EQ(plan[2].end, 8 * MiB - 1);
         EXPECT_EQ(plan[2].index, 2);
         EXPECT_EQ(plan[1].length, 8 * MiB);  // the fast one is left alone
         // The slow connection takes no byte past its new end.
         bool reached_end = false;
+        EXPECT_EQ(SegmentScheduler::full(slow, plan[0], reached_end), c.kept == 0);
         EXPECT_EQ(SegmentScheduler::take(slow, plan[0], 8 * MiB, reached_end), c.kept);
         EXPECT_TRUE(reached_end);
+        EXPECT_EQ(wakes, c.kept == 0 ? 1 : 0);
     }
 }
 
@@ -103,7 +111,8 @@ TEST(SegmentScheduler, LeavesRemaindersThatAreNotWorthANewRequest) {
         {"stopping", true, true, 1 * MiB, 1 * MiB, second, false},
         {"pace not known yet", true, false, 1 * MiB, 1 * MiB, SegmentScheduler::rate_settle_ns - 1, true},
         {"due within a second", true, false, 1 * MiB, 8 * MiB, second, true},
-        {"too little left to give away", true, false, 7 * MiB, 1 * MiB, second, false},
+        {"too little left to give away", true, false, 8 * MiB - SegmentScheduler::min_piece + 1, 1 * MiB, second,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
