@@ -51,6 +51,8 @@ public:
     std::string url(std::string_view path) const;
     // The certificate to trust (CURLOPT_CAINFO) with TLS; empty without.
     std::filesystem::path ca_file() const { return cert_; }
+    // The private key of that certificate, for another server to show it; empty without TLS.
+    std::filesystem::path key_file() const { return key_; }
 
     // Replaces the route for `path` (a path, or a full target with a query, which then wins
     // over the same path's route).

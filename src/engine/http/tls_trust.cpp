@@ -15,8 +15,13 @@ CURLcode attach_store(CURL* handle, void* ssl_ctx, void* trust) {
     X509_STORE* store = static_cast<TlsTrust*>(trust)->store(handle);
     // Without certificates no peer can be verified: refused as libcurl refuses a missing bundle.
     if (!store) return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX* context = static_cast<SSL_CTX*>(ssl_ctx);
     // The context takes its own reference; the store stays shared.
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(ssl_ctx), store);
+    SSL_CTX_set1_cert_store(context, store);
+    // libcurl turns session tickets off. Over TLS 1.2 its shared sessions then resume only on a
+    // server that keeps a session cache, which many (nginx by default) do not, and every
+    // connection of a download makes a full handshake. A ticket lets the server keep nothing.
+    SSL_CTX_clear_options(context, SSL_OP_NO_TICKET);
     return CURLE_OK;
 }
 

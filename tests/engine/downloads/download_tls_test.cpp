@@ -1,11 +1,16 @@
 // Downloads over HTTPS: every connection of a download (and of a manager's downloads) checks the
 // server against the same certificates, read once, and refuses what it refused before.
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/download_fixture.h"
 #include "engine/downloads/download_manager.h"
+#include "engine/http/curl_request.h"
+#include "engine/http/curl_share.h"
+#include "engine/http/tls_trust.h"
+#include "support/child_process.h"
 
 namespace zandrel::test {
 namespace {
@@ -74,6 +79,50 @@ TEST_F(Https, ConnectionsResumeTheProbesSession) {
     EXPECT_GE(others.size(), 3u);
     EXPECT_GE(resumed.size() + 1, others.size());
     EXPECT_GE(resumed.size(), 2u);
+}
+
+// A server without a session cache (nginx's default) resumes TLS 1.2 sessions by ticket only,
+// which libcurl does not ask for by itself: handles set up as a download's must still resume the
+// first one's session.
+TEST_F(Https, ConnectionsResumeAServerThatKeepsNoSessions) {
+    const TestHttpServer certificate_maker(Certificate::valid);
+    ChildProcess tls_server({ZANDREL_TEST_OPENSSL, "s_server", "-accept", "127.0.0.1:0", "-tls1_2", "-no_cache", "-www",
+                             "-cert", certificate_maker.ca_file().string(), "-key",
+                             certificate_maker.key_file().string()});
+    std::string port;
+    while (port.empty()) {
+        const std::string line = tls_server.line();
+        if (line.empty()) break;
+        if (line.starts_with("ACCEPT 127.0.0.1:")) port = line.substr(line.find(':') + 1);
+    }
+    ASSERT_FALSE(port.empty()) << "openssl s_server did not start";
+    // Its status page tells whether the connection was new or resumed.
+    const std::string url = "https://127.0.0.1:" + port + "/";
+    engine::TlsTrust trust(certificate_maker.ca_file().string());
+    engine::CurlShare share;
+    auto handshake = [&]() -> std::string {
+        engine::RequestBase base;
+        base.url = url;
+        engine::CurlHandle handle = engine::make_request(base);
+        CURL* h = handle.get();
+        trust.apply(h);
+        share.apply(h);
+        std::string page;
+        curl_easy_setopt(
+            h, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+                static_cast<std::string*>(out)->append(data, size * count);
+                return size * count;
+            });
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &page);
+        const CURLcode rc = curl_easy_perform(h);
+        if (rc != CURLE_OK) return curl_easy_strerror(rc);
+        if (page.find("\nReused, TLSv1.2") != std::string::npos) return "resumed";
+        if (page.find("\nNew, TLSv1.2") != std::string::npos) return "full";
+        return page;
+    };
+    EXPECT_EQ(handshake(), "full");
+    EXPECT_EQ(handshake(), "resumed");
+    EXPECT_EQ(handshake(), "resumed");
 }
 
 TEST_F(Https, UntrustedExpiredOrMisnamedServersAreRefused) {
