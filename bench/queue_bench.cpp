@@ -1,8 +1,8 @@
 // Many downloads through the manager's queue, as the program runs them: a real list folder, the
 // queue started with a concurrency limit, every download added first.
 //   queue_bench URL_LIST FOLDER DATA_DIR CONCURRENT [CA_FILE]
-// URL_LIST holds one address a line; CA_FILE, certificates to trust instead of the system's. Ends with "downloads=<n> completed=<n> seconds=<s> cpu=<s>
-// list_writes=<n>"; exit code 0 only when every download completed.
+// URL_LIST holds one address a line; CA_FILE, certificates to trust instead of the system's. Ends with "downloads=<n>
+// completed=<n> seconds=<s> cpu=<s> list_writes=<n>"; exit code 0 only when every download completed.
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
