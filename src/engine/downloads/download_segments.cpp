@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <functional>
 #include <system_error>
+#include <thread>
 
 #include "core/error_codes.h"
 #include "engine/downloads/download_task.h"
@@ -14,6 +15,7 @@
 #include "engine/http/curl_connection.h"
 #include "engine/http/http_headers.h"
 #include "engine/http/network_config.h"
+#include "engine/http/run_shares.h"
 #include "engine/http/transfer_error.h"
 #include "engine/util/clock.h"
 #include "engine/util/file_names.h"
@@ -220,29 +222,7 @@ core::Result<> DownloadTask::transfer_segments() {
     if (connections == 1) {
         segment_worker(writer, scheduler, results, std::move(first), true);
     } else if (connections > 1) {
-        std::atomic<size_t> remaining{connections};
-        std::vector<std::thread> workers;
-        workers.reserve(connections);
-        for (size_t slot = 0; slot < connections; ++slot) {
-            workers.emplace_back(
-                [this, &results, &remaining, &writer, &scheduler, connection = std::move(first)]() mutable {
-                    segment_worker(writer, scheduler, results, std::move(connection), false);
-                    if (remaining.fetch_sub(1) == 1) {
-                        std::lock_guard lock(wake_mutex_);
-                        wake_.notify_all();
-                    }
-                });
-        }
-        {
-            std::unique_lock lock(wake_mutex_);
-            while (remaining.load() != 0) {
-                wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining.load() == 0; });
-                lock.unlock();
-                update_progress();
-                lock.lock();
-            }
-        }
-        for (auto& w : workers) w.join();
+        run_connections(connections, writer, scheduler, results, first);
     }
     update_progress();
     file.reset();
@@ -271,6 +251,51 @@ core::Result<> DownloadTask::transfer_segments() {
         if (!results[i]) return results[i];
     }
     return {};
+}
+
+void DownloadTask::run_connections(size_t connections, SegmentWriter& writer, SegmentScheduler& scheduler,
+                                   std::vector<core::Result<>>& results, CurlConnection& first) {
+    size_t remaining = connections;  // under wake_mutex_
+    // Only references into this frame: the job keeps nothing of it once it has said it is done,
+    // and its connection has been kept or closed by then.
+    auto job = [this, &results, &remaining, &writer, &scheduler, &first](bool first_slot) {
+        segment_worker(writer, scheduler, results, first_slot ? std::move(first) : CurlConnection(), false);
+        std::lock_guard lock(wake_mutex_);
+        if (--remaining == 0) wake_.notify_all();
+    };
+    WorkerThreads* pool = shares_ ? &shares_->connection_threads() : nullptr;
+    std::vector<std::thread> own;  // without a pool, or when it cannot start one
+    own.reserve(connections);
+    size_t not_started = 0;
+    for (size_t slot = 0; slot < connections; ++slot) {
+        const bool first_slot = slot == 0;
+        if (pool && pool->run([job, first_slot] { job(first_slot); })) continue;
+        try {
+            own.emplace_back(job, first_slot);
+        } catch (const std::system_error&) {
+            // The other connections take its segments over.
+            ++not_started;
+        }
+    }
+    bool here = false;
+    {
+        std::unique_lock lock(wake_mutex_);
+        remaining -= not_started;
+        here = remaining == 0;  // not a thread to be had: one connection on this thread
+        if (not_started > 0 && !here) {
+            ZLOG_WRN("Task {}: {} of its connections could not be started; the others take their parts over", id(),
+                     not_started);
+        }
+        while (!here && remaining != 0) {
+            wake_.wait_for(lock, std::chrono::milliseconds(100), [&] { return remaining == 0; });
+            lock.unlock();
+            update_progress();
+            lock.lock();
+        }
+    }
+    if (here) segment_worker(writer, scheduler, results, std::move(first), true);
+    for (auto& thread : own) thread.join();
+    keep_connection(std::move(first));  // still here when its connection could not be started
 }
 
 void DownloadTask::segment_worker(SegmentWriter& writer, SegmentScheduler& scheduler,

@@ -156,6 +156,10 @@ private:
     CURLcode perform_request(CurlConnection& connection, const std::function<bool()>& wanted);
     void interrupt_waits();  // after a stop flag is set: connections and free connections look at it
     core::Result<> transfer_segments();
+    // Runs the transfer's connections on the shares' threads (or threads of its own) and returns
+    // once every one has ended; this thread publishes the progress meanwhile.
+    void run_connections(size_t connections, class SegmentWriter& writer, class SegmentScheduler& scheduler,
+                         std::vector<core::Result<>>& results, CurlConnection& first);
     // One connection: `connection` when it is given (the probe's, whose connection is open), else
     // a new one. On the task thread it also publishes the progress, as no one else is left to.
     void segment_worker(class SegmentWriter& writer, class SegmentScheduler& scheduler,

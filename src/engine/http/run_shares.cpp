@@ -47,6 +47,10 @@ void IdleConnections::drop_stale() {
     }
 }
 
+// As long as an idle connection: a thread kept costs little more than the socket.
+RunShares::RunShares()
+    : threads_(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(max_idle_ns))) {}
+
 std::shared_ptr<TrustedShare> RunShares::current(const std::string& ca_file) {
     std::lock_guard lock(mutex_);
     if (!current_ || current_->trust.ca_file() != ca_file || !current_->trust.current()) {

@@ -9,6 +9,7 @@
 #include "engine/http/curl_connection.h"
 #include "engine/http/curl_share.h"
 #include "engine/http/tls_trust.h"
+#include "engine/util/worker_threads.h"
 
 namespace zandrel::engine {
 
@@ -47,14 +48,19 @@ struct TrustedShare {
 // are read once and the downloads of a list from one server resume one session instead of each
 // making a full handshake. A run that starts after the certificate file changed, or with another
 // one to trust, gets a new one.
+// It also keeps the threads the runs' connections run on, which a list of downloads would
+// otherwise start and end by the thousand.
 class RunShares {
 public:
+    RunShares();
     std::shared_ptr<TrustedShare> current(const std::string& ca_file);
     void drop_stale_connections();
+    WorkerThreads& connection_threads() { return threads_; }
 
 private:
     std::mutex mutex_;
     std::shared_ptr<TrustedShare> current_;  // under mutex_
+    WorkerThreads threads_;                  // goes first: it waits for the connections still running
 };
 
 }  // namespace zandrel::engine

@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -269,6 +270,41 @@ TEST_F(Queue, AListFromOneServerGoesOnOverTheConnectionOfTheDownloadBefore) {
         for (const auto& request : server.requests_for(path)) connections.insert(request.connection);
     }
     EXPECT_EQ(connections.size(), 1u);
+}
+
+TEST_F(Queue, SegmentedDownloadsShareTheManagersThreadsAndEndWithIt) {
+    // Four connections each, two at a time: the later downloads' connections run on the threads
+    // the earlier ones left.
+    std::vector<std::filesystem::path> sources;
+    std::vector<std::string> ids;
+    std::optional<DownloadManager> manager(std::in_place, std::filesystem::path());
+    manager->max_concurrent = 2;
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = "/part-" + std::to_string(i) + ".bin";
+        sources.push_back(serve(path, 1 * MiB + 777 * i, {}, 11 + i));
+        ids.push_back(*manager->add_download(record_for(path)));
+    }
+    manager->start_queue();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto task = manager->get_task(ids[i]);
+        ASSERT_TRUE(eventually([&] { return task->state() == DownloadState::Completed; })) << i;
+        EXPECT_EQ(task->info_copy().segment_count, 4u);
+        EXPECT_EQ(sha256_of_file(task->info_copy().output_path), sha256_of_file(sources[i])) << i;
+    }
+
+    // Going with connections still receiving: every one of them ends before the manager is gone.
+    std::vector<std::string> slow;
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = "/slow-" + std::to_string(i) + ".bin";
+        serve(path, 2 * MiB, {{"rate", 64 * KiB}});
+        slow.push_back(*manager->add_download(record_for(path)));
+        ASSERT_TRUE(manager->start_task(slow.back()));
+    }
+    for (const auto& id : slow) {
+        const auto task = manager->get_task(id);
+        ASSERT_TRUE(eventually([&] { return task->downloaded() > 128 * KiB; }));
+    }
+    manager.reset();
 }
 
 // The names in a folder.
