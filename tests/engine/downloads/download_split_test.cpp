@@ -56,15 +56,17 @@ TEST_F(SplitSegments, FreeConnectionsTakeOverTheSlowRemainder) {
 }
 
 TEST_F(SplitSegments, SlowConnectionGivenNothingMoreEndsAtOnce) {
-    // The first range's answer stops after 32 KiB and holds its connection, and the stall timeout
+    // The first range's answer stops after 4 KiB and holds its connection, and the stall timeout
     // is far beyond the test's wait: the file is only finished when a free connection takes
-    // everything past those bytes and the held connection ends without waiting for more.
+    // everything past those bytes and the held connection ends without waiting for more. So few
+    // bytes make the held one's pace so low beside the others' that its share rounds to nothing
+    // even when a loaded machine slows the others down.
     engine::NetworkConfig config;
     config.max_retries = 0;
     config.read_timeout = 600;
     engine::set_network_config(config);
     const auto source = serve("/held-start.bin", 8 * MiB,
-                              {{"stall_start", 0}, {"stall_after", 32 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
+                              {{"stall_start", 0}, {"stall_after", 4 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
     DownloadTask task(four_connections("/held-start.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
@@ -78,10 +80,10 @@ TEST_F(SplitSegments, SlowConnectionGivenNothingMoreEndsAtOnce) {
     const auto pieces = task.segments_snapshot();
     expect_covers(pieces, 8 * MiB);
     for (const auto& p : pieces) EXPECT_TRUE(p.complete);
-    EXPECT_EQ(pieces[0].length, 32 * KiB);  // it kept only what it had
+    EXPECT_EQ(pieces[0].length, 4 * KiB);  // it kept only what it had
     int taken_over = 0;
     for (const auto& r : transfers("/held-start.bin")) {
-        if (r.range == fmt::format("bytes={}-{}", 32 * KiB, 2 * MiB - 1)) ++taken_over;
+        if (r.range == fmt::format("bytes={}-{}", 4 * KiB, 2 * MiB - 1)) ++taken_over;
     }
     EXPECT_EQ(taken_over, 1);
 }
