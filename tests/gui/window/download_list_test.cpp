@@ -357,8 +357,10 @@ TEST_F(DownloadList, RefreshReportsOnlyTheCellsThatChanged) {
     }
     EXPECT_EQ(selectedIds(list), std::vector<std::string>{after});
 
-    // Paused, the row is recoloured once; then nothing moves and nothing is reported.
+    // Paused, the row is recoloured once; then nothing moves and nothing is reported. The pause
+    // does not wait for the run, whose last bytes and speed may still land: it is waited for here.
     ASSERT_TRUE(manager->pause_task(running));
+    manager->get_task(running)->join_thread();
     list.refresh();
     changed.clear();
     list.refresh();
