@@ -60,13 +60,15 @@ TEST_F(SplitSegments, SlowConnectionGivenNothingMoreEndsAtOnce) {
     // is far beyond the test's wait: the file is only finished when a free connection takes
     // everything past those bytes and the held connection ends without waiting for more. So few
     // bytes make the held one's pace so low beside the others' that its share rounds to nothing
-    // even when a loaded machine slows the others down.
+    // even when a loaded machine slows the others down, and the others' pace makes them free only
+    // well after the held one has had its bytes: one judged before its first byte would keep 64 KiB.
     engine::NetworkConfig config;
     config.max_retries = 0;
     config.read_timeout = 600;
     engine::set_network_config(config);
-    const auto source = serve("/held-start.bin", 8 * MiB,
-                              {{"stall_start", 0}, {"stall_after", 4 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
+    const auto source = serve(
+        "/held-start.bin", 8 * MiB,
+        {{"rate", 2 * MiB}, {"stall_start", 0}, {"stall_after", 4 * KiB}, {"headers", {{"ETag", "\"v1\""}}}});
     DownloadTask task(four_connections("/held-start.bin"));
     TaskWatcher watcher(task);
     ASSERT_TRUE(task.start());
