@@ -192,8 +192,9 @@ TEST_F(SplitSegments, WholeFileAnswersToRangesFallBackToOneConnection) {
         EXPECT_EQ(sha256_of_file(done.output_path), sha256_of_file(source));
         EXPECT_FALSE(done.supports_range);
         const auto fetched = transfers(path);
-        ASSERT_FALSE(fetched.empty());
-        EXPECT_EQ(fetched.back().range, "");  // the last request asked for the whole file
+        // One request asked for the whole file. Not necessarily the last one logged: a ranged
+        // request given up at once as the others turned down may reach the server's log later.
+        EXPECT_EQ(std::ranges::count_if(fetched, [](const auto& r) { return r.range.empty(); }), 1);
         const auto states = watcher.states();
         EXPECT_EQ(std::count(states.begin(), states.end(), DownloadState::Retrying), 0);
     }
