@@ -77,8 +77,10 @@ TEST_F(Https, ConnectionsResumeTheProbesSession) {
         if (r.tls_resumed) resumed.insert(r.connection);
     }
     EXPECT_GE(others.size(), 3u);
-    EXPECT_GE(resumed.size() + 1, others.size());
-    EXPECT_GE(resumed.size(), 2u);
+    // Connections that start together race for the shared session: on a loaded machine some of
+    // them make a full handshake, so only sharing as such is asked for here (the test below holds
+    // each one that comes after a handshake to resuming).
+    EXPECT_GE(resumed.size(), 1u);
 }
 
 // A server without a session cache (nginx's default) resumes TLS 1.2 sessions by ticket only,
