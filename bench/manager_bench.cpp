@@ -12,6 +12,7 @@
 #include "engine/downloads/download_manager.h"
 #include "engine/downloads/list_files.h"
 #include "engine/util/clock.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 
 using namespace zandrel::engine;
@@ -29,7 +30,7 @@ std::string sample_list_file(int i, const std::string& id) {
     info.url = "https://downloads.example.test/files/archive-" + std::to_string(i) + ".zip";
     info.referer = "https://example.test/page";
     info.output_path = "/home/user/Downloads/archive-" + std::to_string(i) + ".zip";
-    info.temp_path = info.output_path + ".zandrelpart";
+    info.temp_path = temp_file_path(info.output_path);
     info.suggested_filename = "archive-" + std::to_string(i) + ".zip";
     info.total_size = 80 * 1024 * 1024;
     info.supports_range = true;

@@ -21,6 +21,7 @@
 #include "engine/downloads/list_files.h"
 #include "engine/store/download_database.h"
 #include "engine/util/clock.h"
+#include "engine/util/file_names.h"
 #include "engine/util/logger.h"
 #include "gui/language/Languages.h"
 #include "gui/platform/SettingsFormat.h"
@@ -44,7 +45,7 @@ std::string sampleListFile(int i) {
     info.suggested_filename = "item-" + std::to_string(i) + "." + suffixes[i % 8];
     info.url = "https://downloads.example.test/files/" + info.suggested_filename;
     info.output_path = "/home/user/Downloads/" + info.suggested_filename;
-    info.temp_path = info.output_path + ".zandrelpart";
+    info.temp_path = engine::temp_file_path(info.output_path);
     info.total_size = 80 * 1024 * 1024 + i;
     info.supports_range = true;
     info.segment_count = 8;
